@@ -1,0 +1,16 @@
+#include "app/apppaths.h"
+#include "app/mainunit.h"
+#include "app/program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorbelin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorbelin"));
+
+    const std::unique_ptr<TForm1> form1 = createWindows(AppPaths::forRunningProgram());
+    form1->show();
+    return app.exec();
+}

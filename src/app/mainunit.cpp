@@ -1,0 +1,272 @@
+#include "mainunit.h"
+
+#include "app/listbox.h"
+#include "app/logo.h"
+#include "app/titlepanel.h"
+#include "display/kleurunit.h"
+#include "training/woordenunit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont tahoma(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+const QColor Green(0x00, 0x80, 0x00);
+
+} // namespace
+
+TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(paths)
+{
+    QWidget::setFont(tahoma(16, true));
+    resize(777, 665);
+    WebAddress = QStringLiteral("https://zorbelin.org/");
+
+    setUpFrame();
+    setUpPracticePage();
+    setUpTraining();
+    setUpWordLibrary();
+    setUpTranslation();
+
+    // C1 to C8: the timer waits for the first showing; the document is empty until the word data
+    // file is opened; the motions have their Dutch names until the texts are read.
+    OneShot->stop();
+    WordDoc = QDomDocument();
+    WordDocActive = false;
+    Texts = TResources();
+    TextTable::setDefaults(Texts);
+    cbTonen->clear();
+    cbTonen->addItems({Texts.sDisplayItem1, Texts.sDisplayItem2, Texts.sDisplayItem3, Texts.sDisplayItem4,
+                       Texts.sDisplayItem5});
+    cbTonen->setCurrentIndex(0);
+    cbLanguages->clear();
+    cbLanguages->hide();
+    ResourceFile = Paths.resourceFile;
+    Store.sFile = Paths.settingsFile;
+    LanguageIds.clear();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setUpFrame()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    Panel1 = new TitlePanel(this);
+    Panel1->setFixedHeight(49);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFont(tahoma(24, true));
+    Panel1->setAutoFillBackground(true);
+    QPalette titlePalette = Panel1->palette();
+    titlePalette.setColor(QPalette::Window, MoneyGreen);
+    titlePalette.setColor(QPalette::WindowText, Green);
+    Panel1->setPalette(titlePalette);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    connect(Panel1, &TitlePanel::doubleClicked, this, [this] { handle([this] { Panel1DblClick(); }); });
+    outer->addWidget(Panel1);
+
+    QPalette buttonPalette = palette();
+    buttonPalette.setColor(QPalette::ButtonText, Green);
+    btInfo = new QPushButton(Panel1);
+    btInfo->setGeometry(8, 3, 75, 21);
+    btInfo->setFont(tahoma(11, false));
+    btInfo->setPalette(buttonPalette);
+    connect(btInfo, &QPushButton::clicked, this, [this] { handle([this] { btInfoClick(); }); });
+    btWeb = new QPushButton(QStringLiteral("website"), Panel1);
+    btWeb->setGeometry(8, 25, 75, 21);
+    btWeb->setFont(tahoma(11, false));
+    btWeb->setPalette(buttonPalette);
+    connect(btWeb, &QPushButton::clicked, this, [this] { handle([this] { btWebClick(); }); });
+
+    cbLanguages = new QComboBox(Panel1);
+    cbLanguages->setGeometry(628, 10, 145, 24);
+    cbLanguages->setFont(tahoma(13, true));
+    cbLanguages->setPalette(buttonPalette);
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    outer->addLayout(body, 1);
+
+    lbLevels = new ListBox(this);
+    lbLevels->setFixedWidth(97);
+    lbLevels->setToolTip(QStringLiteral("Selecteer het niveau"));
+    lbLevels->addItems({QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2"), QStringLiteral("Niveau 3"),
+                        QStringLiteral("Niveau 4")});
+    body->addWidget(lbLevels);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setChildrenCollapsible(false);
+    lbLijst = new ListBox(Splitter1);
+    lbLijst->setToolTip(QStringLiteral("Selecteer de lijst"));
+    lbLijst->setMinimumWidth(4);
+    PageControl1 = new QTabWidget(Splitter1);
+    PageControl1->setFont(tahoma(16, true));
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet3->setFont(tahoma(13, false));
+    PageControl1->addTab(TabSheet1, QString());
+    PageControl1->addTab(TabSheet2, QString());
+    PageControl1->addTab(TabSheet3, QString());
+    Splitter1->addWidget(lbLijst);
+    Splitter1->addWidget(PageControl1);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({184, 777 - 97 - 184});
+    body->addWidget(Splitter1, 1);
+
+    for (ListBox *box : {lbLevels, lbLijst}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        box->setPalette(p);
+    }
+
+    logoImage = new QLabel(TabSheet1);
+    logoImage->setPixmap(makeLogo());
+    logoImage->setGeometry(0, 0, 144, 64);
+    logoImage->hide();
+
+    OneShot = new QTimer(this);
+    OneShot->setSingleShot(false);
+    OneShot->setInterval(100);
+    connect(OneShot, &QTimer::timeout, this, [this] { handle([this] { OneShotTimer(); }); });
+
+    Trainer = new QTimer(this);
+    Trainer->setTimerType(Qt::PreciseTimer);
+}
+
+void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)
+{
+    fmWoorden = woorden;
+    fmKleur = kleur;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_startedUp) {
+        OneShot->start();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The language list keeps its place against the right edge of the title panel.
+    cbLanguages->move(width() - (777 - 628), 10);
+    // The preview keeps a margin of 16 pixels on both sides of the page.
+    pWord->resize(TabSheet1->width() - 2 * pWord->x(), pWord->height());
+}
+
+void TForm1::OneShotTimer()
+{
+    // S1: runs once, whatever happens further on.
+    OneShot->stop();
+    m_startedUp = true;
+
+    // S2, S3
+    lbLevels->selectRow(0);
+    lbLijst->selectRow(0);
+    cbTonen->setCurrentIndex(0);
+    setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
+
+    // S4, S5, S6
+    sbSnelheid->setValue(10);
+    sbGrootte->setValue(24);
+    eLijst->clear();
+    eSoort->clear();
+    mWords->clear();
+    {
+        const QSignalBlocker blocker(PageControl1);
+        PageControl1->setTabVisible(1, false);
+        PageControl1->setTabVisible(2, false);
+        PageControl1->setCurrentIndex(0);
+    }
+
+    // S7, S8, S9
+    WordFile = Paths.wordFile;
+    fillFontList();
+    QCoreApplication::processEvents();
+
+    // S10
+    Store.iMove = 0;
+    Store.cVoor = 0;
+    Store.cAchter = 0xC0C0C0;
+    Store.sLanguage.clear();
+    readSettings();
+    ReadResources(Store.sLanguage);
+    updateExample();
+
+    // S11: a word data file that cannot be opened ends the start-up here.
+    openWordFile();
+
+    // S12 to S14
+    PictureCount = 0;
+    Pictures.clear();
+    PictureDir = Paths.pictureDir;
+    scanPictures();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    stopTraining();
+    WordDoc = QDomDocument();
+    WordDocActive = false;
+    // A settings file that cannot be written is reported, and the program closes all the same.
+    handle([this] { saveSettings(); });
+    if (fmWoorden) {
+        fmWoorden->hide();
+    }
+    event->accept();
+}
+
+void TForm1::Panel1DblClick()
+{
+    // Hiding the page in view makes another page current without running the page-change handler.
+    const QSignalBlocker blocker(PageControl1);
+    const bool show = !PageControl1->isTabVisible(1);
+    PageControl1->setTabVisible(1, show);
+    PageControl1->setTabVisible(2, PageControl1->isTabVisible(1));
+}
+
+void TForm1::btInfoClick()
+{
+    if (fmWoorden) {
+        fmWoorden->setPicture(logoImage->pixmap());
+    }
+    Messages::information(this, Texts.sMessage3);
+}
+
+void TForm1::btWebClick() { QDesktopServices::openUrl(QUrl(WebAddress)); }
+
+void TForm1::stopTraining()
+{
+    if (btStartStop->text() == Texts.sStart2) {
+        btStartStopClick();
+    }
+}

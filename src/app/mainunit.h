@@ -1,0 +1,201 @@
+#pragma once
+
+#include "app/apppaths.h"
+#include "app/messages.h"
+#include "display/tstore.h"
+#include "texts/tresources.h"
+#include "words/tinstellingen.h"
+
+#include <QDomDocument>
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+class ListBox;
+class TitlePanel;
+class TfmKleur;
+class TfmWoorden;
+
+// The main window: title panel, level and list boxes, and the three pages (practice, list editing,
+// translation). It holds the program's state and runs the deferred start-up.
+//
+// Its work is split by subsystem over several source files: the frame and start-up here
+// (app/mainunit.cpp), the word library (words/form1words.cpp), the display options and settings
+// (display/form1display.cpp), the training (training/form1training.cpp) and the interface texts
+// (texts/form1texts.cpp).
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(const AppPaths &paths, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The word window and the colour picker, created right after the main window.
+    void attachWindows(TfmWoorden *woorden, TfmKleur *kleur);
+    TfmWoorden *wordWindow() const { return fmWoorden; }
+    TfmKleur *colourPicker() const { return fmKleur; }
+
+    // ---- Application shell -------------------------------------------------------------------
+    void OneShotTimer();
+    void Panel1DblClick();
+    void btInfoClick();
+    void btWebClick();
+    void stopTraining();
+
+    QString WordFile;
+    QString ResourceFile;
+    QString PictureDir;
+    QString WebAddress;
+    const AppPaths Paths;
+
+    TitlePanel *Panel1 = nullptr;
+    QPushButton *btInfo = nullptr;
+    QPushButton *btWeb = nullptr;
+    QComboBox *cbLanguages = nullptr;
+    ListBox *lbLevels = nullptr;
+    ListBox *lbLijst = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QLabel *logoImage = nullptr;
+    QTimer *OneShot = nullptr;
+    QTimer *Trainer = nullptr;
+
+    // ---- Word library ------------------------------------------------------------------------
+    void openWordFile();
+    void leesLevels();
+    void leesLijst();
+    void lbLevelsClick();
+    void lbLijstClick();
+    void mWordsChange();
+    void btSaveClick();
+
+    TInstellingen Current;
+    QDomDocument WordDoc;
+    bool WordDocActive = false;
+
+    QLabel *Label8 = nullptr; // word count on the practice page
+    QFrame *Panel2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *eLijst = nullptr;
+    QLineEdit *eSoort = nullptr;
+    QPushButton *btSave = nullptr;
+    QPlainTextEdit *mWords = nullptr;
+
+    // ---- Flash training ----------------------------------------------------------------------
+    void btStartStopClick();
+    void TrainerTimer();
+    void volgendeWoord();
+    void vorigeWoord();
+    void ToonWoord(int xp, int yp, int stp);
+    void DisplayProgress();
+    void toonPlaatje();
+    void scanPictures();
+
+    QStringList Pictures; // the paths of the reward pictures; slot 1 of the design is index 0 here
+    int PictureCount = 0;
+
+    QPushButton *btStartStop = nullptr;
+
+    // ---- Display settings --------------------------------------------------------------------
+    void sbSnelheidChange();
+    void sbGrootteChange();
+    void cbFontsChange();
+    void Button2Click();
+    void Button3Click();
+    quint32 vraagKleur(quint32 kleur);
+    void setFont(const QString &sFont);
+    void updateExample();
+    void fillFontList();
+    void readSettings();
+    void saveSettings();
+
+    TStore Store;
+
+    QLabel *Label1 = nullptr;
+    QScrollBar *sbSnelheid = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QScrollBar *sbGrootte = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label9 = nullptr;
+    QComboBox *cbFonts = nullptr;
+    QLabel *Label10 = nullptr;
+    QComboBox *cbTonen = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Image2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *pWord = nullptr;
+
+    // ---- Interface texts ---------------------------------------------------------------------
+    void ReadResources(const QString &sId);
+    void cbLanguagesChange();
+    void PageControl1Change();
+    void LoadResources();
+    void lbLanguagesClick();
+    void LVSelectItem(QTreeWidgetItem *item);
+    void eTargetChange();
+    void btSaveResourcesClick();
+
+    TResources Texts;
+    QStringList LanguageIds;
+
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    ListBox *lbLanguages = nullptr;
+    QPushButton *btSaveResources = nullptr;
+    QTreeWidget *LV = nullptr;
+    QLineEdit *eSource = nullptr;
+    QLineEdit *eTarget = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Each subsystem builds its own page and connects its own handlers.
+    void setUpFrame();
+    void setUpWordLibrary();   // words/form1words.cpp
+    void setUpPracticePage();  // display/form1display.cpp
+    void setUpTraining();      // training/form1training.cpp
+    void setUpTranslation();   // texts/form1texts.cpp
+    void applyTexts();         // writes Texts into the controls of the three windows
+
+    // Runs a user event's handler; a failure inside it is shown and the program goes on.
+    template<typename Handler>
+    void handle(Handler &&handler);
+
+    TfmWoorden *fmWoorden = nullptr;
+    TfmKleur *fmKleur = nullptr;
+    bool m_startedUp = false;
+    QStringList m_truncatedListsReported;
+};
+
+template<typename Handler>
+void TForm1::handle(Handler &&handler)
+{
+    Messages::guarded(this, std::forward<Handler>(handler));
+}

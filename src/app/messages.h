@@ -1,0 +1,40 @@
+#pragma once
+
+#include "failure.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program goes through here: modal, one OK button, titled with the
+// program's name. Tests install a recorder so that nothing blocks on a modal box.
+namespace Messages {
+
+enum class Kind { Information, Warning, Error };
+
+using Recorder = std::function<void(Kind kind, const QString &text)>;
+
+void information(QWidget *parent, const QString &text);
+void warning(QWidget *parent, const QString &text);
+void error(QWidget *parent, const QString &text);
+
+// While a recorder is set, messages go to it instead of to the screen. Pass {} to show them again.
+void setRecorder(Recorder recorder);
+
+void reportException(QWidget *parent);
+
+// Runs one event handler. A failure inside it ends the handler and is shown as an error message;
+// the program goes on with the next event.
+template<typename Handler>
+void guarded(QWidget *parent, Handler &&handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        reportException(parent);
+    }
+}
+
+} // namespace Messages

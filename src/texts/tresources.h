@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The interface texts in force. Written only by TForm1::ReadResources; every other piece of the
+// program reads a field at the moment it shows the text.
+struct TResources
+{
+    QString sInfo;
+    QString sTitle;
+    QString sTab1;
+    QString sTab2;
+    QString sTab3;
+    QString sSpeed;
+    QString sSize;
+    QString sFont;
+    QString sDisplay;
+    QString sWordColor;
+    QString sWordBackground;
+    QString sNumber;
+    QString sStart1;
+    QString sStart2;
+    QString sChange;
+    QString sExample;
+    QString sList;
+    QString sKind;
+    QString sWords;
+    QString sSave;
+    QString sDisplayItem1;
+    QString sDisplayItem2;
+    QString sDisplayItem3;
+    QString sDisplayItem4;
+    QString sDisplayItem5;
+    QString sMainCaption;
+    QString sColorFormCaption;
+    QString sWordFormCaption;
+    QString sRed;
+    QString sGreen;
+    QString sBlue;
+    QString sStandardColor;
+    QString sOK;
+    QString sCancel;
+    QString sMessage1;
+    QString sMessage2;
+    QString sMessage3;
+};
+
+namespace TextTable {
+
+inline constexpr int FieldCount = 37;
+
+// The program's version, shown after sMainCaption in the main window's caption.
+inline const QString Version = QStringLiteral("1.3");
+
+// The line break that "#" in the about text turns into: a carriage return alone.
+inline constexpr QChar LineBreak = QChar(13);
+
+struct Field
+{
+    const char16_t *name;
+    QString TResources::*member;
+    const char16_t *defaultText;
+};
+
+// The 37 fields in table order; their names are also the keys of the resource file.
+const std::array<Field, FieldCount> &fields();
+
+// Puts the built-in Dutch text into every field, undoing any translation.
+void setDefaults(TResources &texts);
+
+// Replaces the field called name (exact, case-sensitive). Returns false, changing nothing, when no
+// field has that name.
+bool assign(TResources &texts, const QString &name, const QString &value);
+
+// Whether name is one of the 37 field names.
+bool isFieldName(const QString &name);
+
+// Turns every "#" of the about text into LineBreak. No other field is touched.
+void applyLineBreaks(TResources &texts);
+
+} // namespace TextTable

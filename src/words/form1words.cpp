@@ -1,0 +1,189 @@
+// The word library: the word data file, the level and list boxes, and the list editor page.
+
+#include "app/mainunit.h"
+
+#include "app/listbox.h"
+#include "app/xmlfile.h"
+#include "words/wordlibrary.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void TForm1::setUpWordLibrary()
+{
+    Label8 = new QLabel(TabSheet1);
+    Label8->move(16, 223);
+
+    auto *layout = new QVBoxLayout(TabSheet2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel2 = new QFrame(TabSheet2);
+    Panel2->setFrameShape(QFrame::Panel);
+    Panel2->setFrameShadow(QFrame::Sunken);
+    Panel2->setFixedHeight(105);
+    layout->addWidget(Panel2);
+    Label5 = new QLabel(QStringLiteral("Lijst:"), Panel2);
+    Label5->move(8, 7);
+    Label6 = new QLabel(QStringLiteral("Soort:"), Panel2);
+    Label6->move(8, 40);
+    Label7 = new QLabel(QStringLiteral("Woorden:"), Panel2);
+    Label7->move(8, 80);
+    eLijst = new QLineEdit(Panel2);
+    eLijst->setGeometry(104, 7, 241, 27);
+    eSoort = new QLineEdit(Panel2);
+    eSoort->setGeometry(104, 40, 241, 27);
+    btSave = new QPushButton(Panel2);
+    btSave->setGeometry(360, 7, 113, 58);
+    mWords = new QPlainTextEdit(TabSheet2);
+    mWords->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(mWords, 1);
+    QWidget::setTabOrder(eLijst, eSoort);
+    QWidget::setTabOrder(eSoort, btSave);
+    QWidget::setTabOrder(btSave, mWords);
+
+    connect(lbLevels, &ListBox::userSelected, this, [this] { handle([this] { lbLevelsClick(); }); });
+    connect(lbLijst, &ListBox::userSelected, this, [this] { handle([this] { lbLijstClick(); }); });
+    connect(mWords, &QPlainTextEdit::textChanged, this, [this] { handle([this] { mWordsChange(); }); });
+    connect(btSave, &QPushButton::clicked, this, [this] { handle([this] { btSaveClick(); }); });
+}
+
+void TForm1::openWordFile()
+{
+    WordDoc = XmlFile::read(WordFile);
+    WordDocActive = true;
+    const QDomElement root = WordDoc.documentElement();
+    lbLevels->clear();
+    lbLevels->addItems(WordLibrary::levelNames(root));
+    lbLevels->selectRow(0);
+    leesLevels();
+    leesLijst();
+}
+
+void TForm1::leesLevels()
+{
+    stopTraining();
+    const int row = lbLevels->selectedRow();
+    if (row < 0) {
+        return;
+    }
+    const QString name = lbLevels->item(row)->text();
+    if (name == Current.nNaam) {
+        return;
+    }
+    if (!WordDocActive) {
+        throw Failure(QStringLiteral("No word list file is loaded (%1).").arg(WordFile));
+    }
+    const QDomElement level = WordLibrary::findLevel(WordDoc.documentElement(), name);
+    if (level.isNull()) {
+        return;
+    }
+    Current.xNivo = level;
+    Current.nNaam = name;
+    Current.xLijst = QDomElement();
+    Current.lNaam.clear();
+    Current.lSoort.clear();
+    Current.iw = 0;
+    Current.hw = 0;
+    lbLijst->clear();
+    lbLijst->addItems(WordLibrary::listEntries(level));
+    lbLijst->selectRow(0);
+}
+
+namespace {
+
+// Loads one list into Current and the editor's fields. The editor gets every word of the list, so
+// that saving it loses none; a training uses the first MaxWords of them. Returns how many words
+// were left out of Current.
+int loadList(TForm1 &form, const QDomElement &list)
+{
+    TInstellingen &current = form.Current;
+    current.xLijst = list;
+    current.lNaam = getAttribute(list, QStringLiteral("naam"));
+    current.lSoort = getAttribute(list, QStringLiteral("soort"));
+    form.eLijst->setText(current.lNaam);
+    form.eSoort->setText(current.lSoort);
+    form.mWords->clear();
+    current.iw = 0;
+    current.hw = 1;
+
+    QStringList lines;
+    int skipped = 0;
+    // A word that cannot be read ends the loading; the words before it stay loaded and shown.
+    struct ShowLines
+    {
+        QPlainTextEdit *memo;
+        QStringList &lines;
+        ~ShowLines()
+        {
+            if (!lines.isEmpty()) {
+                memo->setPlainText(lines.join(QLatin1Char('\n')));
+            }
+        }
+    } show{form.mWords, lines};
+    for (QDomNode n = list.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.nodeName() != QLatin1String("woord")) {
+            continue;
+        }
+        const QString word = WordLibrary::wordText(n.toElement());
+        if (current.iw < TInstellingen::MaxWords) {
+            ++current.iw;
+            current.woorden[size_t(current.iw)] = word;
+        } else {
+            ++skipped;
+        }
+        lines.append(word);
+    }
+    return skipped;
+}
+
+} // namespace
+
+void TForm1::leesLijst()
+{
+    stopTraining();
+    const int row = lbLijst->selectedRow();
+    if (row < 0) {
+        return;
+    }
+    const QString name = WordLibrary::listNameFromEntry(lbLijst->item(row)->text());
+    if (name != Current.lNaam) {
+        if (Current.xNivo.isNull()) {
+            return;
+        }
+        const QDomElement list = WordLibrary::findList(Current.xNivo, name);
+        if (!list.isNull()) {
+            const int skipped = loadList(*this, list);
+            const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
+            if (skipped > 0 && !m_truncatedListsReported.contains(key)) {
+                m_truncatedListsReported.append(key);
+                Messages::warning(this, QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
+                                                       "de eerste %3; de overige %4 blijven in het bestand en "
+                                                       "in de lijsteditor staan.")
+                                            .arg(Current.lNaam)
+                                            .arg(Current.iw + skipped)
+                                            .arg(TInstellingen::MaxWords)
+                                            .arg(skipped));
+            }
+        }
+    }
+    Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
+    Label8->adjustSize();
+}
+
+void TForm1::lbLevelsClick()
+{
+    leesLevels();
+    leesLijst();
+}
+
+void TForm1::lbLijstClick() { leesLijst(); }
+
+void TForm1::mWordsChange() {}
+
+void TForm1::btSaveClick() {}

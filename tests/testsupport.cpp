@@ -1,0 +1,76 @@
+#include "testsupport.h"
+
+#include "app/mainunit.h"
+#include "app/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+MessageLog::MessageLog()
+{
+    Messages::setRecorder([this](Messages::Kind kind, const QString &text) { entries.append({kind, text}); });
+}
+
+MessageLog::~MessageLog() { Messages::setRecorder({}); }
+
+QStringList MessageLog::texts(Messages::Kind kind) const
+{
+    QStringList result;
+    for (const auto &entry : entries) {
+        if (entry.first == kind) {
+            result.append(entry.second);
+        }
+    }
+    return result;
+}
+
+ProgramFixture::ProgramFixture()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(m_dir.path()).mkpath(QStringLiteral("appdata"));
+}
+
+ProgramFixture::~ProgramFixture() = default;
+
+AppPaths ProgramFixture::paths() const
+{
+    return AppPaths::forProgram(m_dir.filePath(QStringLiteral("zorbelin")), m_dir.filePath(QStringLiteral("appdata")),
+                                m_dir.filePath(QStringLiteral("config")));
+}
+
+void ProgramFixture::writeFile(const QString &relativePath, const QByteArray &content) const
+{
+    const QString path = m_dir.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.errorString()));
+    file.write(content);
+}
+
+QByteArray ProgramFixture::readFile(const QString &relativePath) const
+{
+    QFile file(m_dir.filePath(relativePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+void ProgramFixture::writeWordFile(const QByteArray &xml) const { writeFile(QStringLiteral("zorbelin.xml"), xml); }
+
+TForm1 &ProgramFixture::start()
+{
+    m_form = createWindows(paths());
+    m_form->OneShotTimer();
+    return *m_form;
+}
+
+void ProgramFixture::close()
+{
+    if (m_form) {
+        m_form->close();
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/apppaths.h"
+#include "app/messages.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TForm1;
+
+// Records every message box the program would show, instead of showing it.
+class MessageLog
+{
+public:
+    MessageLog();
+    ~MessageLog();
+    MessageLog(const MessageLog &) = delete;
+    MessageLog &operator=(const MessageLog &) = delete;
+
+    QList<QPair<Messages::Kind, QString>> entries;
+    QStringList texts(Messages::Kind kind) const;
+    void clear() { entries.clear(); }
+};
+
+// A program installed in a temporary folder: {dir}/zorbelin as the program file, the word data
+// file, resource file and pictures beside it, and {dir}/appdata as APPDATA.
+class ProgramFixture
+{
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    QString dir() const { return m_dir.path(); }
+    AppPaths paths() const;
+
+    // Writes a file into the program's folder (or anywhere below the temporary folder).
+    void writeFile(const QString &relativePath, const QByteArray &content) const;
+    QByteArray readFile(const QString &relativePath) const;
+    void writeWordFile(const QByteArray &xml) const;
+
+    // Creates the three windows and runs the deferred start-up, as the first showing would.
+    TForm1 &start();
+    TForm1 &form() const { return *m_form; }
+    // Closes the main window as the user would (writes the settings file).
+    void close();
+
+    MessageLog messages;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TForm1> m_form;
+};
