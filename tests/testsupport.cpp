@@ -64,7 +64,8 @@ void ProgramFixture::writeWordFile(const QByteArray &xml) const { writeFile(QStr
 TForm1 &ProgramFixture::start()
 {
     m_form = createWindows(paths());
-    m_form->OneShotTimer();
+    // As the start-up timer runs it: a failure ends the start-up with a message.
+    Messages::guarded(m_form.get(), [this] { m_form->OneShotTimer(); });
     return *m_form;
 }
 

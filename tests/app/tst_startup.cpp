@@ -1,0 +1,194 @@
+// The main window's frame and start-up: captions, built-in texts, the tab toggle, info and the
+// small shared operations.
+
+#include "app/listbox.h"
+#include "app/mainunit.h"
+#include "app/program.h"
+#include "app/titlepanel.h"
+#include "app/xmlfile.h"
+#include "testsupport.h"
+#include "texts/tresources.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void builtInTexts();
+    void aboutTextHasTwelveLines();
+    void lineBreaksOnlyInTheAboutText();
+    void textFieldsByName();
+    void tabToggle();
+    void stopTrainingWhenIdle();
+    void startUpRunsOnceAfterShowing();
+    void getAttribute_data();
+    void getAttribute();
+};
+
+void TestStartup::builtInTexts()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w/>");
+    TForm1 &form = fixture.start();
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("Info"));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Oefenen"));
+    QCOMPARE(form.PageControl1->tabText(1), QStringLiteral("Lijsten bewerken"));
+    QCOMPARE(form.PageControl1->tabText(2), QStringLiteral("Applicatie teksten"));
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(form.Button2->text(), form.Button3->text());
+    QStringList motions;
+    for (int i = 0; i < form.cbTonen->count(); ++i) {
+        motions.append(form.cbTonen->itemText(i));
+    }
+    QCOMPARE(motions, QStringList({"Vast", "Onder naar boven", "Boven naar onder", "Rechts naar links",
+                                   "Links naar rechts"}));
+    QCOMPARE(form.cbTonen->currentIndex(), 0);
+    QVERIFY(!form.cbLanguages->isVisibleTo(&form));
+
+    // Every field holds its default.
+    TResources defaults;
+    TextTable::setDefaults(defaults);
+    TextTable::applyLineBreaks(defaults);
+    for (const TextTable::Field &field : TextTable::fields()) {
+        QCOMPARE(form.Texts.*field.member, defaults.*field.member);
+    }
+    QCOMPARE(form.Texts.sMessage1, QStringLiteral("Geen niveau geselecteerd"));
+}
+
+void TestStartup::aboutTextHasTwelveLines()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w/>");
+    TForm1 &form = fixture.start();
+
+    form.btInfo->click();
+    const QStringList shown = fixture.messages.texts(Messages::Kind::Information);
+    QCOMPARE(shown.size(), 1);
+    const QStringList lines = shown.constFirst().split(TextTable::LineBreak);
+    QCOMPARE(lines.size(), 12);
+    QVERIFY(lines.at(4).isEmpty());
+    QVERIFY(lines.at(9).isEmpty());
+    QCOMPARE(lines.at(0), QStringLiteral("Dit zorbelin programma wordt u aangeboden door "));
+    QCOMPARE(lines.at(11), QStringLiteral("Stuur gerust een e-mail!"));
+    QVERIFY(!shown.constFirst().contains(QLatin1Char('\n')));
+}
+
+void TestStartup::lineBreaksOnlyInTheAboutText()
+{
+    TResources texts;
+    TextTable::setDefaults(texts);
+    texts.sTitle = QStringLiteral("woorden # oefenen");
+    texts.sMessage3 = QStringLiteral("een#twee##drie");
+    TextTable::applyLineBreaks(texts);
+    QCOMPARE(texts.sTitle, QStringLiteral("woorden # oefenen"));
+    QCOMPARE(texts.sMessage3, QStringLiteral("een\rtwee\r\rdrie"));
+}
+
+void TestStartup::textFieldsByName()
+{
+    QSet<QString> names;
+    for (const TextTable::Field &field : TextTable::fields()) {
+        names.insert(QString::fromUtf16(field.name));
+    }
+    QCOMPARE(names.size(), TextTable::FieldCount); // no name twice
+
+    TResources texts;
+    TextTable::setDefaults(texts);
+    QVERIFY(TextTable::assign(texts, QStringLiteral("sStart2"), QStringLiteral("Halt")));
+    QCOMPARE(texts.sStart2, QStringLiteral("Halt"));
+    QVERIFY(!TextTable::assign(texts, QStringLiteral("sstart2"), QStringLiteral("x")));
+    QVERIFY(!TextTable::assign(texts, QStringLiteral("Version"), QStringLiteral("x")));
+    QCOMPARE(texts.sStart2, QStringLiteral("Halt"));
+}
+
+void TestStartup::tabToggle()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w/>");
+    TForm1 &form = fixture.start();
+    QTabWidget *pages = form.PageControl1;
+    QVERIFY(!pages->isTabVisible(1));
+    QVERIFY(!pages->isTabVisible(2));
+
+    form.Panel1DblClick();
+    QVERIFY(pages->isTabVisible(1));
+    QVERIFY(pages->isTabVisible(2));
+
+    // Hiding the page in view brings another page forward.
+    pages->setCurrentIndex(2);
+    form.Panel1DblClick();
+    QVERIFY(!pages->isTabVisible(1));
+    QVERIFY(!pages->isTabVisible(2));
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // A restart hides both again.
+    form.Panel1DblClick();
+    ProgramFixture second;
+    second.writeWordFile("<w/>");
+    TForm1 &again = second.start();
+    QVERIFY(!again.PageControl1->isTabVisible(1));
+}
+
+void TestStartup::stopTrainingWhenIdle()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w/>");
+    TForm1 &form = fixture.start();
+    form.stopTraining();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+
+    form.btStartStopClick();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Stop"));
+    form.stopTraining();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+}
+
+void TestStartup::startUpRunsOnceAfterShowing()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau></w>");
+    std::unique_ptr<TForm1> form = createWindows(fixture.paths());
+    QCOMPARE(form->lbLevels->count(), 4); // the design items until the file is read
+    form->show();
+    QTRY_COMPARE(form->lbLevels->count(), 1);
+    QCOMPARE(form->Label8->text(), QStringLiteral("Aantal: 1"));
+    QVERIFY(!form->OneShot->isActive());
+    form->hide();
+    form->show();
+    QVERIFY(!form->OneShot->isActive());
+}
+
+void TestStartup::getAttribute_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("present") << "<a naam='x'/>" << "x";
+    QTest::addRow("missing") << "<a/>" << "";
+    QTest::addRow("empty") << "<a naam=''/>" << "";
+    QTest::addRow("null node") << "" << "";
+}
+
+void TestStartup::getAttribute()
+{
+    QFETCH(QString, xml);
+    QDomDocument doc;
+    if (!xml.isEmpty()) {
+        QVERIFY(doc.setContent(xml));
+    }
+    QTEST(::getAttribute(doc.documentElement(), QStringLiteral("naam")), "value");
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
