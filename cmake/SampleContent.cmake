@@ -1,0 +1,52 @@
+# Sample content that Zorbelin reads from the folder it runs in:
+#
+#   zorbelin.xml              the word lists            (from data/)
+#   zorbelin Resources.xml    the interface texts       (from data/)
+#   plaatjes/                 the reward pictures       (drawn by tools/plaatjes/makeplaatjes)
+#
+# zorbelin_stage_sample_content(<program>) makes building the program also lay out this content in
+# the folder it is built into (CMAKE_RUNTIME_OUTPUT_DIRECTORY). The two XML files are placed only
+# where they are missing: once there they are the user's files, which the program edits and saves,
+# and a rebuild must never overwrite a teacher's word lists. The pictures are drawn again only when
+# makeplaatjes changes.
+
+include_guard(GLOBAL)
+
+set(_zorbelin_sample_root "${CMAKE_CURRENT_LIST_DIR}/..")
+get_filename_component(_zorbelin_sample_root "${_zorbelin_sample_root}" ABSOLUTE)
+
+function(zorbelin_stage_sample_content exe_target)
+  if(NOT CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+    message(FATAL_ERROR "zorbelin_stage_sample_content needs CMAKE_RUNTIME_OUTPUT_DIRECTORY")
+  endif()
+  set(root "${_zorbelin_sample_root}")
+  set(beside "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(NOT TARGET makeplaatjes)
+    add_subdirectory("${root}/tools/plaatjes" "${CMAKE_BINARY_DIR}/tools/plaatjes")
+  endif()
+
+  get_target_property(picture_names makeplaatjes ZORBELIN_PICTURES)
+  set(picture_dir "${CMAKE_BINARY_DIR}/${exe_target}_plaatjes")
+  set(pictures "")
+  foreach(name IN LISTS picture_names)
+    list(APPEND pictures "${picture_dir}/${name}")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${pictures}
+    COMMAND makeplaatjes "${picture_dir}"
+    DEPENDS makeplaatjes
+    COMMENT "Drawing the reward pictures"
+    VERBATIM)
+
+  add_custom_target(${exe_target}_sample_content
+    COMMAND "${CMAKE_COMMAND}" -DSOURCE=${root}/data/zorbelin.xml -DDESTINATION=${beside}/zorbelin.xml
+            -P "${root}/cmake/PlaceIfMissing.cmake"
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${root}/data/zorbelin Resources.xml"
+            "-DDESTINATION=${beside}/zorbelin Resources.xml" -P "${root}/cmake/PlaceIfMissing.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${beside}/plaatjes"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${pictures} "${beside}/plaatjes"
+    DEPENDS ${pictures}
+    COMMENT "Placing the sample word lists, texts and pictures beside ${exe_target}"
+    VERBATIM)
+  add_dependencies(${exe_target} ${exe_target}_sample_content)
+endfunction()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian 12), then configures and builds Zorbelin in ./build.
+# Sourced by scripts/run and scripts/test; quick when everything is already there.
+set -euo pipefail
+
+ZORBELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
+
+# Debian packages: compiler and CMake, Qt 6 (widgets, XML, SVG, test, image formats), the metafile
+# converters for reward pictures, fonts, and a virtual X server for the window tests.
+ZORBELIN_PACKAGES=(
+  g++ make cmake
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
+  libwmf-bin emf2svg
+  fonts-dejavu-core
+  xvfb xauth
+)
+
+zorbelin_install_missing() {
+  local missing=()
+  local pkg
+  for pkg in "${ZORBELIN_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Some packages are missing. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}
+
+zorbelin_build() {
+  if [ ! -f "$ZORBELIN_BUILD/CMakeCache.txt" ]; then
+    cmake -S "$ZORBELIN_ROOT" -B "$ZORBELIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$ZORBELIN_BUILD" -j"$(nproc)"
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+// A rectangle filled with one colour inside a thin black outline. It reports the release of any
+// mouse button over it, so a swatch answers the left and the right button alike.
+class TShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TShape(QWidget *parent);
+
+    // The fill colour, 0x00BBGGRR.
+    quint32 colour() const { return m_colour; }
+    void setColour(quint32 colour);
+
+Q_SIGNALS:
+    void mouseUp();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    quint32 m_colour = 0xFFFFFF;
+};

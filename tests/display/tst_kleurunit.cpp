@@ -1,0 +1,202 @@
+// The colour picker on its own: sliders, edit boxes, the colour square, the sixteen swatches and
+// the modal results.
+
+#include "display/kleurunit.h"
+#include "display/tshape.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QColor squareColour(const TfmKleur &dialog)
+{
+    const QImage image = dialog.im->pixmap().toImage();
+    if (image.size() != QSize(105, 105)) {
+        return QColor();
+    }
+    // The whole square has the one colour.
+    const QColor colour = image.pixelColor(0, 0);
+    for (const QPoint corner : {QPoint(104, 0), QPoint(0, 104), QPoint(104, 104), QPoint(52, 52)}) {
+        if (image.pixelColor(corner) != colour) {
+            return QColor();
+        }
+    }
+    return colour;
+}
+
+QStringList editTexts(const TfmKleur &dialog)
+{
+    return {dialog.Edit1->text(), dialog.Edit2->text(), dialog.Edit3->text()};
+}
+
+} // namespace
+
+class TestKleurUnit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void showsTheColour();
+    void swatchColours();
+    void swatchAnyButton_data();
+    void swatchAnyButton();
+    void releaseOffTheSwatchChoosesNothing();
+    void modalResult_data();
+    void modalResult();
+    void typedValuesAreNeverRead();
+    void keyboardOrder();
+};
+
+void TestKleurUnit::showsTheColour()
+{
+    TfmKleur dialog(nullptr);
+    dialog.standaardKleur(12632256);
+    QCOMPARE(editTexts(dialog), QStringList({"192", "192", "192"}));
+    QCOMPARE(squareColour(dialog), QColor(192, 192, 192));
+
+    // Moving one slider shows at once, in the edit box and in the square.
+    dialog.tbGreen->setValue(10);
+    QCOMPARE(editTexts(dialog), QStringList({"192", "10", "192"}));
+    QCOMPARE(squareColour(dialog), QColor(192, 10, 192));
+    QCOMPARE(dialog.kleur(), 192u * 65536 + 10 * 256 + 192);
+
+    // The high byte plays no part; the sliders keep their range.
+    dialog.standaardKleur(0xFF123456);
+    QCOMPARE(dialog.kleur(), 0x123456u);
+    dialog.tbRed->setValue(300);
+    QCOMPARE(dialog.Edit1->text(), QStringLiteral("255"));
+}
+
+void TestKleurUnit::swatchColours()
+{
+    // Red, green, blue of each swatch, first row then second row.
+    const int expected[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                 {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
+                                 {192, 192, 192}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                 {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    TfmKleur dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int n = 0; n < 16; ++n) {
+        TShape *shape = dialog.Shapes[std::size_t(n)];
+        QCOMPARE(shape->geometry(), QRect(8 + 26 * (n % 8), n < 8 ? 152 : 178, 20, 20));
+        const QColor colour(expected[n][0], expected[n][1], expected[n][2]);
+        // What the swatch shows, inside its outline, is what it chooses.
+        QCOMPARE(shape->grab().toImage().pixelColor(10, 10), colour);
+        QTest::mouseClick(shape, Qt::LeftButton);
+        QCOMPARE(squareColour(dialog), colour);
+        QCOMPARE(editTexts(dialog),
+                 QStringList({QString::number(expected[n][0]), QString::number(expected[n][1]),
+                              QString::number(expected[n][2])}));
+    }
+}
+
+void TestKleurUnit::swatchAnyButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addRow("left") << Qt::LeftButton;
+    QTest::addRow("right") << Qt::RightButton;
+    QTest::addRow("middle") << Qt::MiddleButton;
+}
+
+void TestKleurUnit::swatchAnyButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    TfmKleur dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.Shapes[9], button); // red
+    QCOMPARE(dialog.kleur(), 255u);
+    QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
+
+    // The swatch of the colour already shown redraws, with nothing moved.
+    dialog.Edit2->setText("77");
+    QTest::mouseClick(dialog.Shapes[9], button);
+    QCOMPARE(dialog.kleur(), 255u);
+    QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
+}
+
+void TestKleurUnit::releaseOffTheSwatchChoosesNothing()
+{
+    TfmKleur dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.standaardKleur(0);
+    TShape *white = dialog.Shapes[15];
+    QTest::mousePress(white, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(white, Qt::LeftButton, {}, QPoint(30, 10));
+    QCOMPARE(dialog.kleur(), 0u);
+}
+
+void TestKleurUnit::modalResult_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::addRow("OK") << "ok" << 1;
+    QTest::addRow("Enter") << "enter" << 1;
+    QTest::addRow("Cancel") << "cancel" << 2;
+    QTest::addRow("Esc") << "escape" << 2;
+    QTest::addRow("close box") << "close" << 2;
+}
+
+void TestKleurUnit::modalResult()
+{
+    QFETCH(QString, how);
+    TfmKleur dialog(nullptr);
+    dialog.standaardKleur(12632256);
+    QStringList shown;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = editTexts(dialog);
+        if (how == "ok") {
+            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        } else if (how == "enter") {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        } else if (how == "cancel") {
+            QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+        } else if (how == "escape") {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+    });
+    QTEST(dialog.exec(), "result");
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(shown, QStringList({"192", "192", "192"}));
+}
+
+void TestKleurUnit::typedValuesAreNeverRead()
+{
+    TfmKleur dialog(nullptr);
+    dialog.standaardKleur(0x102030);
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.Edit1->selectAll();
+        QTest::keyClicks(dialog.Edit1, "300");
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("300"));
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(dialog.kleur(), 0x102030u);
+    dialog.ToonKleur();
+    QCOMPARE(dialog.Edit1->text(), QStringLiteral("48"));
+}
+
+void TestKleurUnit::keyboardOrder()
+{
+    TfmKleur dialog(nullptr);
+    const QList<QWidget *> expected = {dialog.tbRed,   dialog.tbGreen, dialog.tbBlue, dialog.BitBtn1,
+                                       dialog.BitBtn2, dialog.Edit1,   dialog.Edit2,  dialog.Edit3};
+    QWidget *widget = dialog.tbRed;
+    for (QWidget *next : expected.mid(1)) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus);
+        QCOMPARE(widget, next);
+    }
+}
+
+QTEST_MAIN(TestKleurUnit)
+#include "tst_kleurunit.moc"
