@@ -14,7 +14,10 @@ MessageLog::MessageLog()
     Messages::setRecorder([this](Messages::Kind kind, const QString &text) { entries.append({kind, text}); });
 }
 
-MessageLog::~MessageLog() { Messages::setRecorder({}); }
+MessageLog::~MessageLog()
+{
+    Messages::setRecorder({});
+}
 
 QStringList MessageLog::texts(Messages::Kind kind) const
 {
@@ -37,7 +40,8 @@ ProgramFixture::~ProgramFixture() = default;
 
 AppPaths ProgramFixture::paths() const
 {
-    return AppPaths::forProgram(m_dir.filePath(QStringLiteral("zorbelin")), m_dir.filePath(QStringLiteral("appdata")),
+    return AppPaths::forProgram(m_dir.filePath(QStringLiteral("zorbelin")),
+                                m_dir.filePath(QStringLiteral("appdata")),
                                 m_dir.filePath(QStringLiteral("config")));
 }
 
@@ -59,7 +63,10 @@ QByteArray ProgramFixture::readFile(const QString &relativePath) const
     return file.readAll();
 }
 
-void ProgramFixture::writeWordFile(const QByteArray &xml) const { writeFile(QStringLiteral("zorbelin.xml"), xml); }
+void ProgramFixture::writeWordFile(const QByteArray &xml) const
+{
+    writeFile(QStringLiteral("zorbelin.xml"), xml);
+}
 
 TForm1 &ProgramFixture::start()
 {

@@ -16,7 +16,8 @@ AppPaths AppPaths::forProgram(const QString &programFile, const QString &appData
     paths.resourceFile = dir.filePath(paths.exeBase + QStringLiteral(" Resources.xml"));
     paths.pictureDir = dir.filePath(QStringLiteral("plaatjes")) + QLatin1Char('/');
     const QString settingsDir = appData.isEmpty() ? configDir : appData;
-    paths.settingsFile = QDir::cleanPath(QDir(settingsDir).absoluteFilePath(paths.exeBase + QStringLiteral(".xml")));
+    paths.settingsFile =
+        QDir::cleanPath(QDir(settingsDir).absoluteFilePath(paths.exeBase + QStringLiteral(".xml")));
     return paths;
 }
 

@@ -156,8 +156,7 @@ void TForm1::setUpFrame()
     OneShot->setInterval(100);
     connect(OneShot, &QTimer::timeout, this, [this] { handle([this] { OneShotTimer(); }); });
 
-    Trainer = new QTimer(this);
-    Trainer->setTimerType(Qt::PreciseTimer);
+    Trainer = new PaceTimer(this);
 }
 
 void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)
@@ -179,8 +178,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The language list keeps its place against the right edge of the title panel.
     cbLanguages->move(width() - (777 - 628), 10);
-    // The preview keeps a margin of 16 pixels on both sides of the page.
-    pWord->resize(TabSheet1->width() - 2 * pWord->x(), pWord->height());
 }
 
 void TForm1::OneShotTimer()
@@ -262,7 +259,10 @@ void TForm1::btInfoClick()
     Messages::information(this, Texts.sMessage3);
 }
 
-void TForm1::btWebClick() { QDesktopServices::openUrl(QUrl(WebAddress)); }
+void TForm1::btWebClick()
+{
+    QDesktopServices::openUrl(QUrl(WebAddress));
+}
 
 void TForm1::stopTraining()
 {

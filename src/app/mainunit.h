@@ -3,12 +3,18 @@
 #include "app/apppaths.h"
 #include "app/messages.h"
 #include "display/tstore.h"
+#include "texts/resourcefile.h"
 #include "texts/tresources.h"
+#include "training/pacetimer.h"
+#include "training/trainingengine.h"
 #include "words/tinstellingen.h"
+#include "words/wordfilewriter.h"
 
 #include <QDomDocument>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -72,7 +78,7 @@ public:
     QWidget *TabSheet3 = nullptr;
     QLabel *logoImage = nullptr;
     QTimer *OneShot = nullptr;
-    QTimer *Trainer = nullptr;
+    PaceTimer *Trainer = nullptr;
 
     // ---- Word library ------------------------------------------------------------------------
     void openWordFile();
@@ -86,6 +92,7 @@ public:
     TInstellingen Current;
     QDomDocument WordDoc;
     bool WordDocActive = false;
+    WordFileWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
 
     QLabel *Label8 = nullptr; // word count on the practice page
     QFrame *Panel2 = nullptr;
@@ -107,7 +114,9 @@ public:
     void toonPlaatje();
     void scanPictures();
 
-    QStringList Pictures; // the paths of the reward pictures; slot 1 of the design is index 0 here
+    // The engine holds the phase counter, the shown word and its place; the word window is its view.
+    std::unique_ptr<TrainingEngine> Engine;
+    QStringList Pictures; // the paths of the reward pictures; the first picture is at index 0
     int PictureCount = 0;
 
     QPushButton *btStartStop = nullptr;
@@ -126,6 +135,10 @@ public:
     void saveSettings();
 
     TStore Store;
+    // The bytes of a settings file that could not be read at start-up and of which a copy was kept:
+    // only that file may be replaced when the settings are saved.
+    QByteArray SettingsUnreadable;
+    bool SettingsUnreadableCopied = false;
 
     QLabel *Label1 = nullptr;
     QScrollBar *sbSnelheid = nullptr;
@@ -157,6 +170,9 @@ public:
 
     TResources Texts;
     QStringList LanguageIds;
+    // The entries of the last reading with a language id, in file order; it grows with the file.
+    QList<TResource> ResourceTable;
+    int ResourceCount() const { return int(ResourceTable.size()); }
 
     QLabel *Label13 = nullptr;
     QLabel *Label14 = nullptr;
@@ -178,15 +194,14 @@ protected:
 private:
     // Each subsystem builds its own page and connects its own handlers.
     void setUpFrame();
-    void setUpWordLibrary();   // words/form1words.cpp
-    void setUpPracticePage();  // display/form1display.cpp
-    void setUpTraining();      // training/form1training.cpp
-    void setUpTranslation();   // texts/form1texts.cpp
-    void applyTexts();         // writes Texts into the controls of the three windows
+    void setUpWordLibrary();  // words/form1words.cpp
+    void setUpPracticePage(); // display/form1display.cpp
+    void setUpTraining();     // training/form1training.cpp
+    void setUpTranslation();  // texts/form1texts.cpp
+    void applyTexts();        // writes Texts into the controls of the three windows
 
     // Runs a user event's handler; a failure inside it is shown and the program goes on.
-    template<typename Handler>
-    void handle(Handler &&handler);
+    template<typename Handler> void handle(Handler &&handler);
 
     TfmWoorden *fmWoorden = nullptr;
     TfmKleur *fmKleur = nullptr;
@@ -194,8 +209,7 @@ private:
     QStringList m_truncatedListsReported;
 };
 
-template<typename Handler>
-void TForm1::handle(Handler &&handler)
+template<typename Handler> void TForm1::handle(Handler &&handler)
 {
     Messages::guarded(this, std::forward<Handler>(handler));
 }

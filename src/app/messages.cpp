@@ -36,11 +36,23 @@ void show(QWidget *parent, Kind kind, const QString &text)
 
 } // namespace
 
-void information(QWidget *parent, const QString &text) { show(parent, Kind::Information, text); }
-void warning(QWidget *parent, const QString &text) { show(parent, Kind::Warning, text); }
-void error(QWidget *parent, const QString &text) { show(parent, Kind::Error, text); }
+void information(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Information, text);
+}
+void warning(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Warning, text);
+}
+void error(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Error, text);
+}
 
-void setRecorder(Recorder r) { recorder() = std::move(r); }
+void setRecorder(Recorder r)
+{
+    recorder() = std::move(r);
+}
 
 void reportException(QWidget *parent)
 {

@@ -12,7 +12,12 @@ class QWidget;
 // program's name. Tests install a recorder so that nothing blocks on a modal box.
 namespace Messages {
 
-enum class Kind { Information, Warning, Error };
+enum class Kind
+{
+    Information,
+    Warning,
+    Error
+};
 
 using Recorder = std::function<void(Kind kind, const QString &text)>;
 
@@ -27,8 +32,7 @@ void reportException(QWidget *parent);
 
 // Runs one event handler. A failure inside it ends the handler and is shown as an error message;
 // the program goes on with the next event.
-template<typename Handler>
-void guarded(QWidget *parent, Handler &&handler)
+template<typename Handler> void guarded(QWidget *parent, Handler &&handler)
 {
     try {
         handler();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace XmlFile {
 
@@ -23,8 +24,34 @@ QDomDocument read(const QString &path)
     return parse(file.readAll(), path);
 }
 
+namespace {
+
+// A document type declaration that declares entities is refused before the document is parsed:
+// entities could pull in other files, or expand a small file into gigabytes of text.
+void refuseEntityDeclarations(const QByteArray &data, const QString &path)
+{
+    QXmlStreamReader scan(data);
+    while (!scan.atEnd()) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            if (scan.entityDeclarations().isEmpty() && !scan.text().contains(QLatin1String("<!ENTITY"))) {
+                return;
+            }
+            throw Failure(QStringLiteral("The file %1 declares entities in its document type declaration; "
+                                         "such files are not read.")
+                              .arg(QDir::toNativeSeparators(path)));
+        }
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid) {
+            return; // no declaration before the root; a broken file is reported by the parser
+        }
+    }
+}
+
+} // namespace
+
 QDomDocument parse(const QByteArray &data, const QString &path)
 {
+    refuseEntityDeclarations(data, path);
     QDomDocument doc;
     QString message;
     int line = 0;
@@ -45,7 +72,15 @@ void write(const QDomDocument &doc, const QString &path)
     if (!file.open(QIODevice::WriteOnly)) {
         throw Failure(cannotWrite(path, file.errorString()));
     }
-    const QByteArray bytes = doc.toByteArray(2);
+    QByteArray bytes = doc.toByteArray(2);
+    // The document model writes the declaration's pseudo-attributes in single quotes; keep the
+    // customary double quotes, as the file had them.
+    if (bytes.startsWith("<?xml ")) {
+        const qsizetype end = bytes.indexOf("?>");
+        if (end > 0) {
+            bytes.replace(0, end, bytes.left(end).replace('\'', '"'));
+        }
+    }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -174,10 +174,14 @@ void TestStartup::getAttribute_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("value");
-    QTest::addRow("present") << "<a naam='x'/>" << "x";
-    QTest::addRow("missing") << "<a/>" << "";
-    QTest::addRow("empty") << "<a naam=''/>" << "";
-    QTest::addRow("null node") << "" << "";
+    QTest::addRow("present") << "<a naam='x'/>"
+                             << "x";
+    QTest::addRow("missing") << "<a/>"
+                             << "";
+    QTest::addRow("empty") << "<a naam=''/>"
+                           << "";
+    QTest::addRow("null node") << ""
+                               << "";
 }
 
 void TestStartup::getAttribute()

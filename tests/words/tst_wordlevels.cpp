@@ -81,12 +81,17 @@ void TestWordLevels::trim_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
-    QTest::addRow("blanks") << "  Week 1 " << "Week 1";
+    QTest::addRow("blanks") << "  Week 1 "
+                            << "Week 1";
     QTest::addRow("control characters") << QStringLiteral("\t\r\n kam\x01\x1f") << "kam";
-    QTest::addRow("no-break space stays") << QStringLiteral("\u00a0kam\u00a0") << QStringLiteral("\u00a0kam\u00a0");
-    QTest::addRow("inner blanks stay") << " de  kat " << "de  kat";
-    QTest::addRow("only blanks") << " \t " << "";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("no-break space stays")
+        << QStringLiteral("\u00a0kam\u00a0") << QStringLiteral("\u00a0kam\u00a0");
+    QTest::addRow("inner blanks stay") << " de  kat "
+                                       << "de  kat";
+    QTest::addRow("only blanks") << " \t "
+                                 << "";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void TestWordLevels::trim()
@@ -99,11 +104,16 @@ void TestWordLevels::listNames_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");
-    QTest::addRow("with kind") << "Week 1 (mkm)" << "Week 1";
-    QTest::addRow("without kind") << "Dieren" << "Dieren";
-    QTest::addRow("bracket in the name") << "Les (1)" << "Les";
-    QTest::addRow("no bracket: not trimmed") << "Les " << "Les ";
-    QTest::addRow("first bracket counts") << "a (b) (c)" << "a";
+    QTest::addRow("with kind") << "Week 1 (mkm)"
+                               << "Week 1";
+    QTest::addRow("without kind") << "Dieren"
+                                  << "Dieren";
+    QTest::addRow("bracket in the name") << "Les (1)"
+                                         << "Les";
+    QTest::addRow("no bracket: not trimmed") << "Les "
+                                             << "Les ";
+    QTest::addRow("first bracket counts") << "a (b) (c)"
+                                          << "a";
 }
 
 void TestWordLevels::listNames()
@@ -119,8 +129,7 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     TForm1 &form = fixture.start();
 
     QCOMPARE(fixture.messages.entries.size(), 0);
-    QCOMPARE(entries(form.lbLevels),
-             QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
+    QCOMPARE(entries(form.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
     QCOMPARE(form.lbLevels->selectedRow(), 0);
     QCOMPARE(form.lbLijst->selectedRow(), 0);
     QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
@@ -143,8 +152,8 @@ void TestWordLevels::listEntries()
     TForm1 &form = fixture.start();
 
     // Lists without a name are not shown; a kind shows in brackets.
-    QCOMPARE(entries(form.lbLijst), QStringList({"Week 1 (mkm)", "Dieren", "Les", "Les", "Les (1)", "Spatie  (x)",
-                                                 "Spatie2 "}));
+    QCOMPARE(entries(form.lbLijst),
+             QStringList({"Week 1 (mkm)", "Dieren", "Les", "Les", "Les (1)", "Spatie  (x)", "Spatie2 "}));
     // Words are read as they stand: not trimmed, an empty word counts.
     userSelects(form.lbLijst, 1);
     QCOMPARE(form.Current.iw, 3);
@@ -338,7 +347,8 @@ void TestWordLevels::moreThanThousandWords()
     QCOMPARE(form.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
     const QStringList warnings = fixture.messages.texts(Messages::Kind::Warning);
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.constFirst().contains(QStringLiteral("groot")) && warnings.constFirst().contains(QStringLiteral("1003")),
+    QVERIFY2(warnings.constFirst().contains(QStringLiteral("groot")) &&
+                 warnings.constFirst().contains(QStringLiteral("1003")),
              qPrintable(warnings.constFirst()));
 
     // Loading it again later tells the user nothing new.

@@ -1,0 +1,103 @@
+// Reading and writing the program's XML files.
+
+#include "app/failure.h"
+#include "app/xmlfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Failure &failure) {
+        return failure.text();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestXmlFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void documentTypes_data();
+    void documentTypes();
+    void parseErrorNamesLineAndColumn();
+    void writeReplacesWholeFile();
+    void failedWriteKeepsTheOldFile();
+};
+
+void TestXmlFile::documentTypes_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("no declaration") << QByteArray("<w><a/></w>") << false;
+    QTest::addRow("declaration without entities")
+        << QByteArray("<!DOCTYPE w [<!ELEMENT w ANY>]><w/>") << false;
+    QTest::addRow("internal entity") << QByteArray("<!DOCTYPE w [<!ENTITY e \"x\">]><w>&e;</w>") << true;
+    QTest::addRow("external entity")
+        << QByteArray("<!DOCTYPE w [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><w>&e;</w>") << true;
+    QTest::addRow("parameter entity") << QByteArray("<!DOCTYPE w [<!ENTITY % p \"x\">]><w/>") << true;
+    QTest::addRow("entity bomb")
+        << QByteArray("<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                      "<w>&b;&b;&b;&b;&b;&b;</w>")
+        << true;
+}
+
+void TestXmlFile::documentTypes()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, refused);
+    const QString text = failureOf([&] { XmlFile::parse(xml, QStringLiteral("/x/woorden.xml")); });
+    QCOMPARE(!text.isEmpty(), refused);
+    if (refused) {
+        QVERIFY2(text.contains(QStringLiteral("/x/woorden.xml")) && text.contains(QStringLiteral("entities")),
+                 qPrintable(text));
+    }
+}
+
+void TestXmlFile::parseErrorNamesLineAndColumn()
+{
+    const QString text = failureOf([] { XmlFile::parse("<w>\n<a>\n</w>", QStringLiteral("/x/y.xml")); });
+    QVERIFY2(text.contains(QStringLiteral("/x/y.xml")) && text.contains(QStringLiteral("line 3, column")),
+             qPrintable(text));
+}
+
+void TestXmlFile::writeReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.xml"));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w><a>é</a></w>")));
+    XmlFile::write(doc, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w>\n  <a>\xc3\xa9</a>\n</w>\n"));
+}
+
+void TestXmlFile::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    // The folder the file should go into is a regular file: no write can succeed, even as root.
+    const QString blocker = dir.filePath(QStringLiteral("notafolder"));
+    QFile block(blocker);
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
+    const QString path = blocker + QStringLiteral("/a.xml");
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<w/>"));
+    const QString text = failureOf([&] { XmlFile::write(doc, path); });
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(path)),
+             qPrintable(text));
+    QCOMPARE(QFileInfo(blocker).size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestXmlFile)
+#include "tst_xmlfile.moc"
