@@ -1,47 +1,121 @@
-// The training: Start and Stop, the timer tick, previous and next, and the reward pictures.
+// The training: Start and Stop, the timer tick, previous and next, the word window's drawing and
+// progress line, and the reward pictures.
 
 #include "app/mainunit.h"
 
+#include "training/picturebox.h"
+#include "training/picturefolder.h"
+#include "training/pictureloader.h"
 #include "training/woordenunit.h"
+#include "training/wordlabel.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
+#include <QRandomGenerator>
+#include <QScrollBar>
+
+namespace {
+
+QColor toQColor(quint32 colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+} // namespace
 
 void TForm1::setUpTraining()
 {
+    Engine = std::make_unique<TrainingEngine>(Current, Texts);
     btStartStop = new QPushButton(TabSheet1);
     btStartStop->setGeometry(311, 221, 115, 31);
     connect(btStartStop, &QPushButton::clicked, this, [this] { handle([this] { btStartStopClick(); }); });
-    connect(Trainer, &QTimer::timeout, this, [this] { handle([this] { TrainerTimer(); }); });
+    connect(Trainer, &PaceTimer::timeout, this, [this] { handle([this] { TrainerTimer(); }); });
 }
 
 void TForm1::btStartStopClick()
 {
-    if (btStartStop->text() == Texts.sStart1) {
-        btStartStop->setText(Texts.sStart2);
+    const TrainingEngine::StartStop next = Engine->startStop(btStartStop->text());
+    btStartStop->setText(next.caption);
+    if (next.running) {
         Trainer->start();
-        Current.hw = 0;
     } else {
-        btStartStop->setText(Texts.sStart1);
         Trainer->stop();
+    }
+    if (fmWoorden) {
+        fmWoorden->btStartStop->setText(btStartStop->text());
     }
 }
 
-void TForm1::TrainerTimer() {}
+void TForm1::TrainerTimer()
+{
+    Engine->tick();
+}
 
-void TForm1::volgendeWoord() {}
+void TForm1::volgendeWoord()
+{
+    Engine->volgendeWoord();
+}
 
-void TForm1::vorigeWoord() {}
+void TForm1::vorigeWoord()
+{
+    Engine->vorigeWoord();
+}
 
 void TForm1::ToonWoord(int xp, int yp, int stp)
 {
-    Q_UNUSED(xp);
-    Q_UNUSED(yp);
-    Q_UNUSED(stp);
+    DisplayProgress();
+    TfmWoorden::setLabelText(fmWoorden->Label2, QString::number(stp));
+    fmWoorden->plaatje->hide();
+    // Every widget is drawn through a back buffer, so the moving word does not flicker.
+    fmWoorden->setAreaColour(toQColor(Store.cAchter));
+
+    QFont font = fmWoorden->lWord->font();
+    if (!cbFonts->currentText().isEmpty()) {
+        font.setFamily(cbFonts->currentText());
+    }
+    font.setPointSize(sbGrootte->value());
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    fmWoorden->lWord->setWordText(Engine->shownWord());
+    fmWoorden->lWord->setWordLook(font, toQColor(Store.cVoor));
+    fmWoorden->lWord->show();
+    fmWoorden->centerWord(xp, yp);
 }
 
-void TForm1::DisplayProgress() {}
+void TForm1::DisplayProgress()
+{
+    TfmWoorden::setLabelText(fmWoorden->Label1, QString::number(Current.hw) + QLatin1Char('-') +
+                                                    QString::number(Current.iw) + QStringLiteral("   ") +
+                                                    Texts.sSpeed + QLatin1Char(' ') + Label2->text());
+}
 
-void TForm1::toonPlaatje() {}
+void TForm1::toonPlaatje()
+{
+    // Every failure here is ignored: the word is gone, and the picture shown before stays.
+    try {
+        const int k = PictureCount > 0 ? int(QRandomGenerator::global()->bounded(quint32(PictureCount))) : 0;
+        fmWoorden->lWord->setWordText(QString());
+        fmWoorden->plaatje->show();
+        fmWoorden->lWord->hide();
+        const QString path = k < Pictures.size() ? Pictures.at(k) : QString();
+        const QImage picture = PictureLoader::load(path, fmWoorden->plaatje->size());
+        if (!picture.isNull()) {
+            fmWoorden->plaatje->setPicture(picture);
+        }
+    } catch (...) {
+    }
+}
 
-void TForm1::scanPictures() {}
+void TForm1::scanPictures()
+{
+    // A missing or unreadable folder leaves no pictures, without a message.
+    try {
+        Pictures = PictureFolder::scan(PictureDir, PictureDir);
+    } catch (...) {
+        Pictures.clear();
+    }
+    PictureCount = int(Pictures.size());
+}

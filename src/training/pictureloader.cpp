@@ -1,0 +1,195 @@
+#include "pictureloader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+struct Converters
+{
+    QString wmf = QStringLiteral("wmf2svg");
+    QString emf = QStringLiteral("emf2svg-conv");
+};
+
+Converters &converters()
+{
+    static Converters instance;
+    return instance;
+}
+
+QString findProgram(const QString &name)
+{
+    if (QFileInfo(name).isAbsolute()) {
+        return QFileInfo(name).isExecutable() ? name : QString();
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+// Runs a converter without a shell, the picture's path as an argument of its own, and returns the
+// SVG it wrote, or nothing when it failed, took too long or wrote too much.
+QByteArray runConverter(const QString &program, const QStringList &arguments, const QString &output)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QFileInfo(output).absolutePath());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    // A converter gone astray is stopped by the kernel: bounded memory, processor time and output.
+    process.setChildProcessModifier([] {
+        const rlimit memory{rlim_t(1) << 30, rlim_t(1) << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        const rlimit cpu{5, 5};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        const rlimit fileSize{rlim_t(PictureLoader::MaxSvgBytes), rlim_t(PictureLoader::MaxSvgBytes)};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        const rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+    });
+#endif
+    process.start();
+    if (!process.waitForStarted(PictureLoader::ConverterTimeoutMs)) {
+        return QByteArray();
+    }
+    if (!process.waitForFinished(PictureLoader::ConverterTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return QByteArray();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return QByteArray();
+    }
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > PictureLoader::MaxSvgBytes) {
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+void PictureLoader::setConverterPrograms(const QString &wmf, const QString &emf)
+{
+    converters().wmf = wmf;
+    converters().emf = emf;
+}
+
+QSize PictureLoader::fitted(const QSize &picture, const QSize &box)
+{
+    if (picture.isEmpty()) {
+        return picture;
+    }
+    const QSize room = box.expandedTo(QSize(1, 1));
+    if (picture.width() <= room.width() && picture.height() <= room.height()) {
+        return picture;
+    }
+    return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage PictureLoader::load(const QString &path, const QSize &box)
+{
+    if (path.isEmpty()) {
+        return QImage();
+    }
+    // Folders, pipes and devices are no pictures; a pipe would block the program on opening.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return QImage();
+    }
+    const QString extension = info.suffix().toLower();
+    static const struct
+    {
+        const char *extension;
+        const char *format;
+    } rasters[] = {
+        {"bmp", "bmp"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"ico", "ico"},   {"tif", "tiff"},
+        {"tiff", "tiff"}, {"png", "png"},  {"gif", "gif"},   {"webp", "webp"},
+    };
+    for (const auto &raster : rasters) {
+        if (extension == QLatin1String(raster.extension)) {
+            return loadRaster(info.absoluteFilePath(), raster.format, box);
+        }
+    }
+    if (extension == QLatin1String("wmf") || extension == QLatin1String("emf")) {
+        return loadMetafile(info.absoluteFilePath(), extension == QLatin1String("emf"), box);
+    }
+    return QImage();
+}
+
+QImage PictureLoader::loadRaster(const QString &path, const char *format, const QSize &box)
+{
+    QImageReader reader(path, format);
+    // Photos taken upright show upright.
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        const qint64 pixels = qint64(stored.width()) * stored.height();
+        if (pixels > MaxPixels) {
+            return QImage();
+        }
+        if (pixels > LargePixels && QFileInfo(path).size() * MinBytesPer < pixels) {
+            return QImage();
+        }
+        // The box is turned with the picture when the picture is stored on its side.
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize target = fitted(stored, turned ? box.transposed() : box);
+        if (target != stored) {
+            reader.setScaledSize(target);
+        }
+    }
+    // Qt's allocation limit still refuses anything that would need too much memory.
+    return reader.read();
+}
+
+QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSize &box)
+{
+    const QString program = findProgram(enhanced ? converters().emf : converters().wmf);
+    if (program.isEmpty()) {
+        return QImage();
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        return QImage();
+    }
+    const QString output = work.filePath(QStringLiteral("picture.svg"));
+    // The path is absolute, so it never reads as an option.
+    const QStringList arguments =
+        enhanced ? QStringList{QStringLiteral("-i"), path, QStringLiteral("-o"), output}
+                 : QStringList{QStringLiteral("--inline"), QStringLiteral("-o"), output, path};
+    const QByteArray svg = runConverter(program, arguments, output);
+    if (svg.isEmpty()) {
+        return QImage();
+    }
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        return QImage();
+    }
+    QSize natural = renderer.defaultSize();
+    if (natural.isEmpty()) {
+        natural = box;
+    }
+    const QSize target = fitted(natural, box);
+    if (target.isEmpty()) {
+        return QImage();
+    }
+    QImage picture(target, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        return QImage();
+    }
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
