@@ -4,6 +4,7 @@
 
 #include "app/listbox.h"
 #include "app/xmlfile.h"
+#include "words/listsaver.h"
 #include "words/wordlibrary.h"
 
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 void TForm1::setUpWordLibrary()
@@ -57,6 +59,7 @@ void TForm1::openWordFile()
 {
     WordDoc = XmlFile::read(WordFile);
     WordDocActive = true;
+    WordWriter = WordFileWriter::forFile(WordFile);
     const QDomElement root = WordDoc.documentElement();
     lbLevels->clear();
     lbLevels->addItems(WordLibrary::levelNames(root));
@@ -184,6 +187,65 @@ void TForm1::lbLevelsClick()
 
 void TForm1::lbLijstClick() { leesLijst(); }
 
-void TForm1::mWordsChange() {}
+namespace {
 
-void TForm1::btSaveClick() {}
+// The memo's text with its line breaks as the user sees them. toPlainText() would turn no-break
+// spaces into blanks, and a save must keep them.
+QString memoText(const QPlainTextEdit *memo)
+{
+    return memo->document()->toRawText();
+}
+
+} // namespace
+
+void TForm1::mWordsChange()
+{
+    const qsizetype count = ListSaver::lines(memoText(mWords)).size();
+    Label7->setText(Texts.sWords + QLatin1Char('(') + QString::number(count) + QStringLiteral("):"));
+    Label7->adjustSize();
+}
+
+// Saves the editor's fields as a list of the current level and writes the whole word data file.
+// When the write fails, the document and Current keep the change and the level is not loaded
+// again; the next save that succeeds writes it too.
+void TForm1::btSaveClick()
+{
+    stopTraining();
+    if (Current.xNivo.isNull()) {
+        Messages::error(this, Texts.sMessage1);
+        return;
+    }
+    const ListSaver::SavedList saved =
+        ListSaver::save(Current.xNivo, eLijst->text(), eSoort->text(), ListSaver::lines(memoText(mWords)));
+    Current.xLijst = saved.list;
+    Current.lNaam = saved.name;
+    Current.lSoort = saved.kind;
+    Current.iw = 0;
+    Current.hw = 1;
+    // Every kept line is in the file; a training uses the first MaxWords of them.
+    for (const QString &word : saved.words) {
+        if (Current.iw == TInstellingen::MaxWords) {
+            break;
+        }
+        ++Current.iw;
+        Current.woorden[size_t(Current.iw)] = word;
+    }
+
+    WordWriter.write(WordDoc, WordFile);
+
+    const qsizetype total = saved.words.size();
+    const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
+    Current.nNaam.clear();
+    leesLevels();
+    if (total > TInstellingen::MaxWords) {
+        // Told once here; loading the list afterwards does not tell it again.
+        if (!m_truncatedListsReported.contains(key)) {
+            m_truncatedListsReported.append(key);
+        }
+        Messages::warning(this, QStringLiteral("De lijst \"%1\" is opgeslagen met %2 woorden. Een oefening "
+                                               "gebruikt de eerste %3.")
+                                    .arg(saved.name)
+                                    .arg(total)
+                                    .arg(TInstellingen::MaxWords));
+    }
+}

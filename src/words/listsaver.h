@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+// Saving the list editor's fields into a level of the word data file. Plain functions over the
+// document: the main window calls them, writes the file and keeps Current.
+namespace ListSaver {
+
+// The lines of the editor's memo. Line breaks are line feeds or the paragraph and line separators
+// of a text document. Every line counts, empty ones in between too; an empty text has no lines and
+// an empty line after the last line break does not count.
+QStringList lines(const QString &text);
+
+// What a save kept.
+struct SavedList
+{
+    // The list element that was written. When no line was kept it is no longer in the level.
+    QDomElement list;
+    QString name;      // the name, trimmed
+    QString kind;      // the kind, trimmed
+    QStringList words; // the kept lines, trimmed, in order; every one of them is in the list
+};
+
+// Saves one list into level: the first "lijst" child whose "naam" equals the trimmed name gets
+// its content replaced (the list keeps its place and its other attributes), or a new list is
+// appended as the level's last child. "naam" and "soort" are set, an empty kind too. Every line
+// that is not empty after trimming becomes one "woord"; when none is left, the list is removed
+// from the level, so a save with an empty memo deletes a list and never adds one.
+//
+// Characters that an XML file cannot hold (control characters other than tab, line feed and
+// carriage return, unpaired surrogates, U+FFFE and U+FFFF) are dropped from the name, the kind and
+// the lines before trimming: written out, they would make the whole file unreadable.
+SavedList save(QDomElement level, const QString &name, const QString &kind, const QStringList &lines);
+
+} // namespace ListSaver

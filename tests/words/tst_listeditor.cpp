@@ -1,0 +1,643 @@
+// The list editor: the line count, saving a list into its level and writing the word data file.
+
+#include "app/listbox.h"
+#include "app/mainunit.h"
+#include "app/program.h"
+#include "testsupport.h"
+#include "words/listsaver.h"
+#include "words/wordfilewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+QStringList entries(const ListBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) {
+        texts.append(box->item(i)->text());
+    }
+    return texts;
+}
+
+// One line per node, enough to see what a save changed: an element as name[attributes by
+// name]{children}, a word element with a single text as its quoted text, a comment as <!--text-->.
+QString describe(const QDomNode &node)
+{
+    if (node.isComment()) {
+        return QStringLiteral("<!--%1-->").arg(node.nodeValue());
+    }
+    if (node.isText()) {
+        return QLatin1Char('\'') + node.nodeValue() + QLatin1Char('\'');
+    }
+    const QDomElement element = node.toElement();
+    if (element.nodeName() == QLatin1String("woord") && element.childNodes().size() == 1 &&
+        element.firstChild().isText()) {
+        return describe(element.firstChild());
+    }
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i) {
+        attributes.append(map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue());
+    }
+    attributes.sort();
+    QStringList children;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        children.append(describe(child));
+    }
+    return element.nodeName() + QLatin1Char('[') + attributes.join(QLatin1Char(',')) + QStringLiteral("]{") +
+           children.join(QLatin1Char(' ')) + QLatin1Char('}');
+}
+
+QStringList describeChildren(const QDomElement &element)
+{
+    QStringList result;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        result.append(describe(child));
+    }
+    return result;
+}
+
+QDomDocument parse(const QByteArray &xml)
+{
+    QDomDocument doc;
+    const bool ok = static_cast<bool>(doc.setContent(xml));
+    if (!ok) {
+        qWarning("not well-formed: %s", xml.constData());
+    }
+    return doc;
+}
+
+// The level used by the save table: a list with a comment and an unknown element inside, two
+// lists of one name, a list without a name, and a comment and an unknown element after the lists.
+const QByteArray TableLevel = R"xml(<boek>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="mkm"><woord>kam</woord><!-- nog oefenen --><plaatje bron="kam.png"/><woord>pot</woord></lijst>
+    <lijst naam="Les" extra="1"><woord>een</woord></lijst>
+    <lijst naam="Les"><woord>twee</woord></lijst>
+    <lijst soort="x"><woord>zonder naam</woord></lijst>
+    <!-- einde -->
+    <foto/>
+  </niveau>
+</boek>
+)xml";
+
+const QStringList TableBefore = {
+    QStringLiteral("lijst[naam=Week 1,soort=mkm]{'kam' <!-- nog oefenen --> plaatje[bron=kam.png]{} 'pot'}"),
+    QStringLiteral("lijst[extra=1,naam=Les]{'een'}"),
+    QStringLiteral("lijst[naam=Les]{'twee'}"),
+    QStringLiteral("lijst[soort=x]{'zonder naam'}"),
+    QStringLiteral("<!-- einde -->"),
+    QStringLiteral("foto[]{}"),
+};
+
+QStringList replaced(int index, const QString &description)
+{
+    QStringList result = TableBefore;
+    result[index] = description;
+    return result;
+}
+
+QStringList removed(int index)
+{
+    QStringList result = TableBefore;
+    result.removeAt(index);
+    return result;
+}
+
+QStringList appended(const QString &description)
+{
+    return TableBefore + QStringList{description};
+}
+
+const QByteArray EditorLibrary = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="mkm"><woord>kam</woord><woord>pot</woord><woord>de kat</woord></lijst>
+    <lijst naam="Dieren"><woord>aap</woord><woord>beer</woord></lijst>
+  </niveau>
+  <niveau naam="Niveau 2"><lijst naam="Les"><woord>een</woord></lijst></niveau>
+</zorbelin>
+)xml";
+
+// The lists of a level in a word data file, described as above.
+QStringList listsInFile(const QByteArray &xml, const QString &level)
+{
+    const QDomDocument doc = parse(xml);
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(QStringLiteral("naam")) == level) {
+            return describeChildren(e);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestListEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void memoLines_data();
+    void memoLines();
+    void saveTable_data();
+    void saveTable();
+    void writtenFileKeepsEverythingElse();
+    void textXmlCannotHoldIsNeverWritten();
+    void lineCountLabel();
+    void editListsAndFindThemAfterRestart();
+    void saveStopsTraining();
+    void saveWithoutLevel_data();
+    void saveWithoutLevel();
+    void failedWriteLeavesTheFile_data();
+    void failedWriteLeavesTheFile();
+    void moreThanThousandLines();
+};
+
+void TestListEditor::memoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::addRow("empty memo") << QString() << QStringList();
+    QTest::addRow("one line") << "kam" << QStringList{"kam"};
+    QTest::addRow("final line break does not count") << "kam\npot\n" << QStringList{"kam", "pot"};
+    QTest::addRow("only a line break is one empty line") << "\n" << QStringList{""};
+    QTest::addRow("empty and blank lines in between count")
+        << "  kam \n\n  \nde kat" << QStringList{"  kam ", "", "  ", "de kat"};
+    QTest::addRow("a second final line break is an empty line") << "kam\n\n" << QStringList{"kam", ""};
+    QTest::addRow("paragraph and line separators of the memo")
+        << QStringLiteral("kam\u2029pot\u2028de kat\u2029") << QStringList{"kam", "pot", "de kat"};
+}
+
+void TestListEditor::memoLines()
+{
+    QFETCH(QString, text);
+    QTEST(ListSaver::lines(text), "lines");
+}
+
+void TestListEditor::saveTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("level");
+    QTest::addColumn<QString>("savedName");
+    QTest::addColumn<QString>("savedKind");
+
+    QTest::addRow("replace: content and kind, place kept, comment and unknown element inside gone")
+        << "Week 1"
+        << "mk" << QStringList{"kam", "de kat"}
+        << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk]{'kam' 'de kat'}")) << "Week 1"
+        << "mk";
+    QTest::addRow("name, kind and lines trimmed; empty and blank lines skipped")
+        << "  Week 1 \t"
+        << "\tmk\r\n"
+        << QStringList{"  kam ", "", "  ", "de kat", "\t\r"}
+        << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk]{'kam' 'de kat'}")) << "Week 1"
+        << "mk";
+    QTest::addRow("empty kind written as an empty attribute")
+        << "Week 1"
+        << "  " << QStringList{"kam"} << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=]{'kam'}"))
+        << "Week 1"
+        << "";
+    QTest::addRow("no-break spaces and inner blanks stay")
+        << "Week 1" << QStringLiteral("mk\u00a0") << QStringList{QStringLiteral("de\u00a0kat\u00a0"), "a  b"}
+        << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk\u00a0]{'de\u00a0kat\u00a0' 'a  b'}"))
+        << "Week 1" << QStringLiteral("mk\u00a0");
+    QTest::addRow("characters an XML file cannot hold are dropped")
+        << QStringLiteral("Week\u00011") << ""
+        << QStringList{QStringLiteral("x\u000by"), QStringLiteral("\uffff")}
+        << appended(QStringLiteral("lijst[naam=Week1,soort=]{'xy'}")) << "Week1"
+        << "";
+    QTest::addRow("no kept line: the list is removed") << "Week 1"
+                                                       << "mkm" << QStringList() << removed(0) << "Week 1"
+                                                       << "mkm";
+    QTest::addRow("blank lines only: the list is removed")
+        << "Week 1"
+        << "mkm" << QStringList{"", "  ", "\t"} << removed(0) << "Week 1"
+        << "mkm";
+    QTest::addRow("new name: added after the level's last child")
+        << "Nieuw"
+        << "" << QStringList{"a", "b"} << appended(QStringLiteral("lijst[naam=Nieuw,soort=]{'a' 'b'}"))
+        << "Nieuw"
+        << "";
+    QTest::addRow("new name without kept lines: nothing added")
+        << "Nieuw"
+        << "k" << QStringList{" "} << TableBefore << "Nieuw"
+        << "k";
+    QTest::addRow("names are case-sensitive")
+        << "week 1"
+        << "" << QStringList{"a"} << appended(QStringLiteral("lijst[naam=week 1,soort=]{'a'}")) << "week 1"
+        << "";
+    QTest::addRow("two lists of one name: the first changes, other attributes kept")
+        << "Les"
+        << "k" << QStringList{"drie"}
+        << replaced(1, QStringLiteral("lijst[extra=1,naam=Les,soort=k]{'drie'}")) << "Les"
+        << "k";
+    QTest::addRow("two lists of one name: the first is removed") << "Les"
+                                                                 << "" << QStringList() << removed(1) << "Les"
+                                                                 << "";
+    QTest::addRow("empty name: the list without a name")
+        << " "
+        << "" << QStringList{"x"} << replaced(3, QStringLiteral("lijst[naam=,soort=]{'x'}")) << ""
+        << "";
+}
+
+void TestListEditor::saveTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, level);
+
+    QDomDocument doc = parse(TableLevel);
+    QDomElement niveau = doc.documentElement().firstChildElement();
+    QCOMPARE(describeChildren(niveau), TableBefore);
+
+    const ListSaver::SavedList saved = ListSaver::save(niveau, name, kind, lines);
+
+    QCOMPARE(describeChildren(niveau), level);
+    QTEST(saved.name, "savedName");
+    QTEST(saved.kind, "savedKind");
+    QStringList words;
+    for (QDomElement w = saved.list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+        words.append(w.text());
+    }
+    QCOMPARE(saved.words, words);
+    // The element Current refers to: in the level while it holds words, out of it once removed.
+    QCOMPARE(saved.list.parentNode() == niveau, !saved.words.isEmpty());
+    QCOMPARE(saved.list.attribute(QStringLiteral("naam")), saved.name);
+}
+
+void TestListEditor::writtenFileKeepsEverythingElse()
+{
+    // Latin-1 source: the é is one byte here and must come out as UTF-8 under a UTF-8 declaration.
+    const QByteArray source =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
+        "<!-- Woordenlijsten van groep 3 -->\n"
+        "<?xml-stylesheet href=\"lijst.xsl\" type=\"text/xsl\"?>\n"
+        "<boek versie=\"2\" xmlns:x=\"urn:zorbelin:extra\" taal=\"nl\">\n"
+        "<niveau naam=\"Niveau 1\" x:kleur=\"rood\" id=\"n1\"><!-- begin -->\n"
+        "<lijst z=\"1\" naam=\"Week 1\" b=\"2\" soort=\"mkm\" a=\"3\"><woord>k\xe9m</woord>"
+        "<woord><![CDATA[a<b & c]]></woord><woord/></lijst>\n"
+        "<lijst zeta=\"q\" naam=\"Dieren\" alpha=\"r\"><woord>aap</woord><!-- weg --></lijst>\n"
+        "<onbekend x:y=\"1\" b=\"2\" a=\"3\">tekst met <b>opmaak</b> erin</onbekend>\n"
+        "</niveau>\n"
+        "<niveau naam=\"Niveau 2\"/>\n"
+        "</boek>\n"
+        "<!-- einde -->\n";
+    QDomDocument doc = parse(source);
+    const WordFileWriter writer(source);
+    QDomElement niveau = doc.documentElement().firstChildElement();
+    // A list that had no "soort" gets it after its own attributes; a new one gets "naam", "soort".
+    ListSaver::save(niveau, QStringLiteral("Dieren"), QStringLiteral("dier"),
+                    {QStringLiteral("aap"), QStringLiteral("<b> & \"c\"")});
+    ListSaver::save(niveau, QStringLiteral("Nieuw"), QString(), {QStringLiteral("\u00e9\u00e9n")});
+
+    const QByteArray written = writer.toXml(doc);
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<!-- Woordenlijsten van groep 3 -->\n"
+        "<?xml-stylesheet href=\"lijst.xsl\" type=\"text/xsl\"?>\n"
+        "<boek versie=\"2\" xmlns:x=\"urn:zorbelin:extra\" taal=\"nl\">\n"
+        "  <niveau naam=\"Niveau 1\" x:kleur=\"rood\" id=\"n1\">\n"
+        "    <!-- begin -->\n"
+        "    <lijst z=\"1\" naam=\"Week 1\" b=\"2\" soort=\"mkm\" a=\"3\">\n"
+        "      <woord>k\xc3\xa9m</woord>\n"
+        "      <woord><![CDATA[a<b & c]]></woord>\n"
+        "      <woord/>\n"
+        "    </lijst>\n"
+        "    <lijst zeta=\"q\" naam=\"Dieren\" alpha=\"r\" soort=\"dier\">\n"
+        "      <woord>aap</woord>\n"
+        "      <woord>&lt;b&gt; &amp; &quot;c&quot;</woord>\n"
+        "    </lijst>\n"
+        "    <onbekend x:y=\"1\" b=\"2\" a=\"3\">tekst met <b>opmaak</b> erin</onbekend>\n"
+        "    <lijst naam=\"Nieuw\" soort=\"\">\n"
+        "      <woord>\xc3\xa9\xc3\xa9n</woord>\n"
+        "    </lijst>\n"
+        "  </niveau>\n"
+        "  <niveau naam=\"Niveau 2\"/>\n"
+        "</boek>\n"
+        "<!-- einde -->\n";
+    // Line by line, so a failure names the first line that differs.
+    QCOMPARE(QString::fromUtf8(written).split(QLatin1Char('\n')),
+             QString::fromUtf8(expected).split(QLatin1Char('\n')));
+
+    // Read back, the file holds the same words, and writing it again changes nothing.
+    const QDomDocument reread = parse(written);
+    QCOMPARE(reread.documentElement().firstChildElement().firstChildElement().firstChildElement().text(),
+             QStringLiteral("k\u00e9m"));
+    QCOMPARE(WordFileWriter(written).toXml(reread), written);
+}
+
+void TestListEditor::textXmlCannotHoldIsNeverWritten()
+{
+    // The save drops such characters; the writer still refuses them rather than write a file that
+    // could not be read back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("woorden.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<boek/>\n");
+    file.close();
+
+    QDomDocument doc = parse("<boek><woord/></boek>");
+    QDomElement woord = doc.documentElement().firstChildElement();
+    woord.appendChild(doc.createTextNode(QStringLiteral("a\u0001b")));
+    const WordFileWriter writer;
+    QVERIFY_THROWS_EXCEPTION(Failure, writer.toXml(doc));
+    QVERIFY_THROWS_EXCEPTION(Failure, writer.write(doc, path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<boek/>\n"));
+}
+
+void TestListEditor::lineCountLabel()
+{
+    ProgramFixture program;
+    program.writeWordFile(EditorLibrary);
+    TForm1 &form = program.start();
+
+    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(form.eSoort->text(), QStringLiteral("mkm"));
+    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(3):"));
+
+    // Typed by the user: a line break at the end adds an empty line that does not count yet.
+    form.mWords->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.mWords, Qt::Key_Return);
+    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(3):"));
+    QTest::keyClicks(form.mWords, QStringLiteral(" "));
+    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(4):"));
+
+    form.mWords->setPlainText(QStringLiteral("  kam \n\n  \nde kat"));
+    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(4):"));
+    form.mWords->clear();
+    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(0):"));
+    QVERIFY(program.messages.entries.isEmpty());
+}
+
+void TestListEditor::editListsAndFindThemAfterRestart()
+{
+    ProgramFixture program;
+    program.writeWordFile(EditorLibrary);
+    TForm1 &form = program.start();
+    const QString count = form.Label8->text();
+
+    // Change the kind of the loaded list.
+    form.eSoort->setText(QStringLiteral("mk"));
+    form.btSave->click();
+    QVERIFY(program.messages.entries.isEmpty());
+    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
+    QCOMPARE(form.lbLijst->selectedRow(), 0);
+    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
+    QVERIFY(form.Current.xLijst.isNull());
+    QCOMPARE(form.Current.lNaam, QString());
+    QCOMPARE(form.Current.iw, 0);
+    QCOMPARE(form.Current.hw, 0);
+    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(form.eSoort->text(), QStringLiteral("mk"));
+    QCOMPARE(form.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+    QCOMPARE(form.Label8->text(), count);
+    QByteArray file = program.readFile(QStringLiteral("zorbelin.xml"));
+    QVERIFY2(file.startsWith(
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"),
+             file.constData());
+    QCOMPARE(listsInFile(file, QStringLiteral("Niveau 1")),
+             (QStringList{"lijst[naam=Week 1,soort=mk]{'kam' 'pot' 'de kat'}",
+                          "lijst[naam=Dieren]{'aap' 'beer'}"}));
+
+    // Add a list under a new name, then delete one by emptying the memo.
+    form.eLijst->setText(QStringLiteral(" Vogels "));
+    form.eSoort->clear();
+    form.mWords->setPlainText(QStringLiteral("mus\n\nmeeuw\n"));
+    form.btSave->click();
+    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
+    form.eLijst->setText(QStringLiteral("Dieren"));
+    form.mWords->clear();
+    form.btSave->click();
+    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
+    QVERIFY(program.messages.entries.isEmpty());
+
+    // Start again: the changes are in the file, the other level is untouched.
+    program.close();
+    file = program.readFile(QStringLiteral("zorbelin.xml"));
+    QCOMPARE(listsInFile(file, QStringLiteral("Niveau 1")),
+             (QStringList{"lijst[naam=Week 1,soort=mk]{'kam' 'pot' 'de kat'}",
+                          "lijst[naam=Vogels,soort=]{'mus' 'meeuw'}"}));
+    QCOMPARE(listsInFile(file, QStringLiteral("Niveau 2")), QStringList{"lijst[naam=Les]{'een'}"});
+    TForm1 &again = program.start();
+    QCOMPARE(entries(again.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
+    again.lbLijst->selectRow(1);
+    Q_EMIT again.lbLijst->userSelected();
+    QCOMPARE(again.Current.lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(again.Current.iw, 2);
+    QCOMPARE(again.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
+    QVERIFY(program.messages.entries.isEmpty());
+}
+
+void TestListEditor::saveStopsTraining()
+{
+    ProgramFixture program;
+    program.writeWordFile(EditorLibrary);
+    TForm1 &form = program.start();
+    form.btStartStopClick();
+    QCOMPARE(form.btStartStop->text(), form.Texts.sStart2);
+    QVERIFY(form.Trainer->isActive());
+
+    form.mWords->setPlainText(QStringLiteral("kam\npot"));
+    form.btSave->click();
+    QCOMPARE(form.btStartStop->text(), form.Texts.sStart1);
+    QVERIFY(!form.Trainer->isActive());
+    QCOMPARE(
+        listsInFile(program.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),
+        QStringLiteral("lijst[naam=Week 1,soort=mkm]{'kam' 'pot'}"));
+}
+
+void TestListEditor::saveWithoutLevel_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("word data file missing") << QByteArray();
+    QTest::addRow("word data file not well-formed") << QByteArray("<zorbelin><niveau naam=\"A\">");
+    QTest::addRow("no levels in the file") << QByteArray("<zorbelin><lijst naam=\"x\"/></zorbelin>");
+}
+
+void TestListEditor::saveWithoutLevel()
+{
+    QFETCH(QByteArray, content);
+    ProgramFixture program;
+    if (!content.isNull()) {
+        program.writeWordFile(content);
+    }
+    TForm1 &form = program.start();
+    program.messages.clear();
+
+    form.eLijst->setText(QStringLiteral("Week 1"));
+    form.mWords->setPlainText(QStringLiteral("kam"));
+    form.btSave->click();
+    QCOMPARE(program.messages.entries.size(), 1);
+    QCOMPARE(program.messages.entries.first().first, Messages::Kind::Error);
+    QCOMPARE(program.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
+    QCOMPARE(QFile::exists(form.WordFile), !content.isNull());
+    QCOMPARE(program.readFile(QStringLiteral("zorbelin.xml")), content.isNull() ? QByteArray() : content);
+    QVERIFY(form.Current.xLijst.isNull());
+    QCOMPARE(form.Current.iw, 0);
+}
+
+void TestListEditor::failedWriteLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("read-only file") << "chmod";
+    QTest::addRow("immutable file") << "chattr";
+    // Fails for every user, root too: the file's name leaves no room for the suffix of the save's
+    // temporary file, so the new text can never take the file's place.
+    QTest::addRow("no temporary file beside it") << "long name";
+}
+
+void TestListEditor::failedWriteLeavesTheFile()
+{
+    QFETCH(QString, how);
+    if (how == QLatin1String("chmod") && geteuid() == 0) {
+        QSKIP("Root writes past permission bits; the other rows make the write fail for root too.");
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("appdata")));
+    // A file name of 255 characters, the most a folder entry may have.
+    const QString base =
+        how == QLatin1String("long name") ? QString(251, QLatin1Char('z')) : QStringLiteral("zorbelin");
+    const AppPaths paths = AppPaths::forProgram(dir.filePath(base), dir.filePath(QStringLiteral("appdata")),
+                                                dir.filePath(QStringLiteral("config")));
+    QFile file(paths.wordFile);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    file.write(EditorLibrary);
+    file.close();
+
+    // Makes the file writable again, also when the test ends early, so the folder can be removed.
+    struct Restore
+    {
+        QString path;
+        QString how;
+        void undo()
+        {
+            if (how == QLatin1String("chattr")) {
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+            }
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            how.clear();
+        }
+        ~Restore() { undo(); }
+    } restore{paths.wordFile, how};
+
+    MessageLog messages;
+    const std::unique_ptr<TForm1> form = createWindows(paths);
+    form->OneShotTimer();
+    QVERIFY(messages.entries.isEmpty());
+    const QString wordFile = form->WordFile;
+    QCOMPARE(wordFile, paths.wordFile);
+
+    if (how == QLatin1String("chmod")) {
+        QVERIFY(QFile::setPermissions(wordFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (how == QLatin1String("chattr")) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), wordFile}) != 0) {
+            QSKIP("chattr +i is not available here (tool missing, or no right to set the flag).");
+        }
+    }
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
+
+    form->eSoort->setText(QStringLiteral("mk"));
+    form->mWords->setPlainText(QStringLiteral("kam\nnieuw"));
+    form->btSave->click();
+
+    QCOMPARE(messages.entries.size(), 1);
+    QCOMPARE(messages.entries.first().first, Messages::Kind::Error);
+    const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(QDir::toNativeSeparators(wordFile));
+    const QString text = messages.entries.first().second;
+    QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size() + 1, qPrintable(text));
+    QFile check(wordFile);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), EditorLibrary);
+    check.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
+
+    // The change stays in memory and in Current; the level is not loaded again.
+    QCOMPARE(form->Current.nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(form->Current.lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form->Current.lSoort, QStringLiteral("mk"));
+    QCOMPARE(form->Current.iw, 2);
+    QCOMPARE(form->Current.hw, 1);
+    QCOMPARE(form->Current.woorden[1], QStringLiteral("kam"));
+    QCOMPARE(form->Current.woorden[2], QStringLiteral("nieuw"));
+    QCOMPARE(form->Current.xLijst.parentNode(), form->Current.xNivo);
+    QCOMPARE(entries(form->lbLijst), (QStringList{"Week 1 (mkm)", "Dieren"}));
+
+    // Once the file can be written, the next save writes that change too.
+    QString target = wordFile;
+    if (how == QLatin1String("long name")) {
+        target = dir.filePath(QStringLiteral("zorbelin.xml"));
+        form->WordFile = target;
+    } else {
+        restore.undo();
+    }
+    messages.clear();
+    form->eLijst->setText(QStringLiteral("Vogels"));
+    form->eSoort->clear();
+    form->mWords->setPlainText(QStringLiteral("mus"));
+    form->btSave->click();
+    QVERIFY(messages.entries.isEmpty());
+    QFile after(target);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(listsInFile(after.readAll(), QStringLiteral("Niveau 1")),
+             (QStringList{"lijst[naam=Week 1,soort=mk]{'kam' 'nieuw'}", "lijst[naam=Dieren]{'aap' 'beer'}",
+                          "lijst[naam=Vogels,soort=]{'mus'}"}));
+}
+
+void TestListEditor::moreThanThousandLines()
+{
+    ProgramFixture program;
+    program.writeWordFile(EditorLibrary);
+    TForm1 &form = program.start();
+
+    QStringList lines;
+    for (int i = 1; i <= 1005; ++i) {
+        lines.append(QStringLiteral("w%1").arg(i));
+    }
+    form.mWords->setPlainText(lines.join(QLatin1Char('\n')));
+    form.btSave->click();
+
+    // Every line is in the file, and the user is told once that a training uses the first 1000.
+    QCOMPARE(program.messages.texts(Messages::Kind::Error), QStringList());
+    const QStringList warnings = program.messages.texts(Messages::Kind::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("1005")) &&
+                 warnings.first().contains(QStringLiteral("1000")),
+             qPrintable(warnings.first()));
+    const QDomDocument saved = parse(program.readFile(QStringLiteral("zorbelin.xml")));
+    const QDomElement list = saved.documentElement().firstChildElement().firstChildElement();
+    QStringList inFile;
+    for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+        inFile.append(w.text());
+    }
+    QCOMPARE(inFile, lines);
+
+    // Loading the list: the first 1000 for a training, all of them in the editor, no second warning.
+    form.lbLijst->selectRow(0);
+    Q_EMIT form.lbLijst->userSelected();
+    QCOMPARE(form.Current.iw, 1000);
+    QCOMPARE(form.Current.woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(form.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(program.messages.texts(Messages::Kind::Warning).size(), 1);
+}
+
+QTEST_MAIN(TestListEditor)
+#include "tst_listeditor.moc"
