@@ -6,15 +6,87 @@
 #include "app/listbox.h"
 #include "app/titlepanel.h"
 #include "display/kleurunit.h"
+#include "texts/resourcefile.h"
+#include "texts/translationeditor.h"
 #include "training/woordenunit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+namespace {
+
+// Keeps the right edge of some controls at a fixed distance from the right edge of their page.
+class RightEdgeFollower : public QObject
+{
+public:
+    RightEdgeFollower(QWidget *page, QList<QWidget *> controls, int margin)
+        : QObject(page), m_controls(std::move(controls)), m_margin(margin)
+    {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int right = static_cast<QWidget *>(watched)->width() - m_margin;
+            for (QWidget *control : m_controls) {
+                control->resize(std::max(0, right - control->x()), control->height());
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QWidget *> m_controls;
+    int m_margin;
+};
+
+// Restores the application's normal cursor however the busy stretch ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+void AddColumn(QTreeWidget *thisLV, const QString &sName, int iWidth)
+{
+    const int column = thisLV->columnCount();
+    thisLV->setColumnCount(column + 1);
+    thisLV->headerItem()->setText(column, sName);
+    thisLV->setColumnWidth(column, iWidth);
+}
+
+// The language ids the list view's columns stand for (its captions after "Name").
+QStringList columnIds(const QTreeWidget *lv)
+{
+    QStringList ids;
+    for (int column = 1; column < lv->columnCount(); ++column) {
+        ids.append(lv->headerItem()->text(column));
+    }
+    return ids;
+}
+
+QTreeWidgetItem *selectedRowOf(const QTreeWidget *lv)
+{
+    const QList<QTreeWidgetItem *> selected = lv->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
 
 void TForm1::setUpTranslation()
 {
@@ -46,14 +118,115 @@ void TForm1::setUpTranslation()
     Label16 = label("Translation:", 3, 416);
     eTarget = new QLineEdit(page);
     eTarget->setGeometry(3, 435, 479, 24);
+
+    // The selected row stays marked while the translator types in the edit fields below.
+    QPalette lvPalette = LV->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        lvPalette.setColor(QPalette::Inactive, role, lvPalette.color(QPalette::Active, role));
+    }
+    LV->setPalette(lvPalette);
+    LV->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; "
+                                     "border-bottom: 1px solid #d8d8d8; }"));
+    new RightEdgeFollower(page, {LV, eSource, eTarget}, 6);
+
+    connect(cbLanguages, &QComboBox::activated, this, [this] { handle([this] { cbLanguagesChange(); }); });
+    connect(lbLanguages, &ListBox::userSelected, this, [this] { handle([this] { lbLanguagesClick(); }); });
+    connect(LV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                handle([&] {
+                    const auto rowsOf = [this](const QItemSelection &selection) {
+                        QList<QTreeWidgetItem *> items;
+                        for (const QModelIndex &index : selection.indexes()) {
+                            QTreeWidgetItem *item = LV->topLevelItem(index.row());
+                            if (item && !index.parent().isValid() && !items.contains(item)) {
+                                items.append(item);
+                            }
+                        }
+                        return items;
+                    };
+                    // A row that stops being selected fills the fields too, but what that puts into
+                    // eTarget is no edit of the row now selected.
+                    {
+                        const QSignalBlocker blocker(eTarget);
+                        for (QTreeWidgetItem *item : rowsOf(deselected)) {
+                            LVSelectItem(item);
+                        }
+                    }
+                    for (QTreeWidgetItem *item : rowsOf(selected)) {
+                        LVSelectItem(item);
+                    }
+                });
+            });
+    connect(eTarget, &QLineEdit::textChanged, this, [this] { handle([this] { eTargetChange(); }); });
+    connect(btSaveResources, &QPushButton::clicked, this,
+            [this] { handle([this] { btSaveResourcesClick(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { handle([this] { PageControl1Change(); }); });
 }
 
 void TForm1::ReadResources(const QString &sId)
 {
-    Q_UNUSED(sId);
-    TextTable::setDefaults(Texts);    // R1
-    TextTable::applyLineBreaks(Texts); // R5
-    applyTexts();                      // R6
+    TextTable::setDefaults(Texts);
+
+    // The resource file: its languages, its entries and the texts of language sId. Its reading is
+    // silent; whatever it found before a failure stays.
+    if (QFileInfo(ResourceFile).isFile()) {
+        const ResourceReading reading = Resources::read(ResourceFile, sId, Texts);
+        if (reading.languagesRead) {
+            lbLanguages->clear();
+            LanguageIds = reading.languageIds;
+            QStringList known;
+            for (int i = 0; i < cbLanguages->count(); ++i) {
+                known.append(cbLanguages->itemText(i));
+            }
+            for (const QString &item : reading.languageItems) {
+                if (!Resources::holdsItem(known, item)) {
+                    cbLanguages->addItem(item);
+                    known.append(item);
+                }
+                lbLanguages->addItem(item);
+            }
+            // No language of the new list is chosen, so the label names none.
+            Label16->setText(QStringLiteral("Translation:"));
+            Label16->adjustSize();
+        }
+        if (reading.entriesRead) {
+            ResourceTable = reading.entries;
+        }
+    }
+
+    // The title panel's language list: only worth showing with a choice to make. Selecting from
+    // code loads nothing; the activated signal is the user's alone.
+    {
+        QStringList items;
+        for (int i = 0; i < cbLanguages->count(); ++i) {
+            items.append(cbLanguages->itemText(i));
+        }
+        cbLanguages->setVisible(items.size() >= 2);
+        cbLanguages->setCurrentIndex(Resources::itemToSelect(items, Store.sLanguage));
+    }
+
+    // The editor's columns follow the languages just read. Rows built for other languages cannot be
+    // read against the new columns (nor saved under them), so they go; rows for the same languages
+    // stay, unsaved changes included.
+    if (columnIds(LV) != LanguageIds) {
+        const QSignalBlocker blocker(LV->selectionModel());
+        LV->clear();
+    }
+    LV->setColumnCount(0);
+    AddColumn(LV, QStringLiteral("Name"), 100);
+    for (const QString &id : std::as_const(LanguageIds)) {
+        AddColumn(LV, id, 300);
+    }
+    eSource->clear();
+    {
+        // Emptying the field is no edit: the selected row keeps its text.
+        const QSignalBlocker blocker(eTarget);
+        eTarget->clear();
+    }
+
+    TextTable::applyLineBreaks(Texts);
+    applyTexts();
 }
 
 void TForm1::applyTexts()
@@ -64,9 +237,8 @@ void TForm1::applyTexts()
     PageControl1->setTabText(1, Texts.sTab2);
     PageControl1->setTabText(2, Texts.sTab3);
     const std::pair<QLabel *, const QString *> labels[] = {
-        {Label1, &Texts.sSpeed},      {Label3, &Texts.sSize},
-        {Label9, &Texts.sFont},       {Label10, &Texts.sDisplay},
-        {Label11, &Texts.sWordColor}, {Label12, &Texts.sWordBackground},
+        {Label1, &Texts.sSpeed},    {Label3, &Texts.sSize},       {Label9, &Texts.sFont},
+        {Label10, &Texts.sDisplay}, {Label11, &Texts.sWordColor}, {Label12, &Texts.sWordBackground},
         {Label8, &Texts.sNumber},
     };
     for (const auto &[control, text] : labels) {
@@ -105,16 +277,111 @@ void TForm1::applyTexts()
     btSave->setText(Texts.sSave);
 }
 
-void TForm1::cbLanguagesChange() {}
+void TForm1::cbLanguagesChange()
+{
+    // First, while the caption of a running training still reads in the old language.
+    stopTraining();
+    const QString s = cbLanguages->currentText();
+    if (s.isEmpty()) {
+        return;
+    }
+    Store.sLanguage = Resources::idFromItem(s);
+    ReadResources(Store.sLanguage);
+    updateExample();
+}
 
-void TForm1::PageControl1Change() {}
+void TForm1::PageControl1Change()
+{
+    const auto setListWidths = [this](int levels, int lists) {
+        lbLevels->setFixedWidth(levels);
+        QList<int> sizes = Splitter1->sizes();
+        int total = 0;
+        for (const int size : std::as_const(sizes)) {
+            total += size;
+        }
+        Splitter1->setSizes({lists, std::max(0, total - lists)});
+    };
+    if (PageControl1->currentIndex() == 2) {
+        // The translation page takes nearly the whole width.
+        setListWidths(4, 4);
+        LoadResources();
+    } else {
+        setListWidths(97, 184);
+    }
+}
 
-void TForm1::LoadResources() {}
+void TForm1::LoadResources()
+{
+    // Rebuilding throws away changes that were not saved.
+    const QSignalBlocker blocker(LV->selectionModel());
+    LV->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const EditorRow &row : TranslationEditor::buildRows(ResourceTable, LanguageIds)) {
+        items.append(new QTreeWidgetItem(QStringList{row.sName} + row.cells));
+    }
+    LV->addTopLevelItems(items);
+}
 
-void TForm1::lbLanguagesClick() {}
+void TForm1::lbLanguagesClick()
+{
+    const int k = lbLanguages->selectedRow();
+    Label16->setText(k == -1 ? QStringLiteral("Translation:")
+                             : QStringLiteral("Translation - ") + lbLanguages->item(k)->text() +
+                                   QLatin1Char(':'));
+    Label16->adjustSize();
+    // The fields show the selected row in the language now chosen, so that what is typed next
+    // starts from that language's own text.
+    if (QTreeWidgetItem *row = selectedRowOf(LV)) {
+        LVSelectItem(row);
+    }
+}
 
-void TForm1::LVSelectItem(QTreeWidgetItem *item) { Q_UNUSED(item); }
+void TForm1::LVSelectItem(QTreeWidgetItem *item)
+{
+    const int k = lbLanguages->selectedRow();
+    if (k != -1 && item) {
+        eSource->setText(item->text(1));
+        eTarget->setText(item->text(k + 1));
+    }
+}
 
-void TForm1::eTargetChange() {}
+void TForm1::eTargetChange()
+{
+    const int k = lbLanguages->selectedRow();
+    QTreeWidgetItem *row = selectedRowOf(LV);
+    if (k == -1 || !row || k >= LanguageIds.size()) {
+        return;
+    }
+    // Every column of the chosen language's id holds the same text, so that a save, which
+    // stores an id once, stores what was typed.
+    const QString &id = LanguageIds.at(k);
+    for (int column = 0; column < LanguageIds.size(); ++column) {
+        if (LanguageIds.at(column) == id) {
+            row->setText(column + 1, eTarget->text());
+        }
+    }
+}
 
-void TForm1::btSaveResourcesClick() {}
+void TForm1::btSaveResourcesClick()
+{
+    if (!QFileInfo(ResourceFile).isFile()) {
+        return;
+    }
+    {
+        const BusyCursor busy;
+        QList<EditorRow> rows;
+        for (int r = 0; r < LV->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *item = LV->topLevelItem(r);
+            EditorRow row{item->text(0), QStringList()};
+            for (int column = 1; column < item->columnCount(); ++column) {
+                row.cells.append(item->text(column));
+            }
+            rows.append(row);
+        }
+        // A failure ends the handler here with an error naming the file and the reason; the rows
+        // keep every change, so the translator can save again.
+        TranslationEditor::save(ResourceFile, columnIds(LV), rows);
+    }
+    Messages::information(this, QStringLiteral("The changes have been saved."));
+    cbLanguagesChange();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TResources;
+
+// One entry of the resource file: one text in one language.
+struct TResource
+{
+    QString sName;
+    QString sId;
+    QString sValue;
+};
+
+// What one reading of the resource file found. A reading that fails part-way keeps what it found
+// before the failure: the flags say which parts the window is to take over.
+struct ResourceReading
+{
+    // The languages element was looked for: the window's language lists are replaced by these (which
+    // may be fewer than the file lists, when the reading failed among the languages).
+    bool languagesRead = false;
+    QStringList languageIds;
+    QStringList languageItems; // "name (id)", in the order of languageIds
+
+    // The entries were read (only for a non-empty language id): the window's table is replaced.
+    bool entriesRead = false;
+    QList<TResource> entries;
+
+    // The reading ran to its end.
+    bool complete = false;
+};
+
+// The resource file: the interface texts of every language, in one XML file beside the program.
+// Its reading is silent: a missing, unreadable or broken file leaves the built-in texts in force.
+namespace Resources {
+
+// Reads the file at path. When sId is not empty, the entries are read as well, and every entry of
+// language sId that names a field of texts and has a non-empty value replaces that field; a later
+// entry wins over an earlier one. Never throws. A file that is not well-formed XML gives nothing at
+// all: the parser keeps no partial tree. An element whose text cannot be taken (it holds anything
+// other than a single text) ends the reading there.
+ResourceReading read(const QString &path, const QString &sId, TResources &texts);
+
+// The text a language is shown with: "Nederlands (nl)".
+QString languageItem(const QString &name, const QString &id);
+
+// The language id in an item: the text after its last "(", less the item's last character (the
+// closing ")"). Empty when the item has no "(".
+QString idFromItem(const QString &item);
+
+// Whether items already holds item, capitals and small letters counting as the same.
+bool holdsItem(const QStringList &items, const QString &item);
+
+// The item the title panel's language list selects for the stored language: the last item from
+// index 1 on that contains "(" + sLanguage + ")", else item 0; -1 for an empty list.
+int itemToSelect(const QStringList &items, const QString &sLanguage);
+
+} // namespace Resources

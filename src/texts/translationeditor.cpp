@@ -1,0 +1,282 @@
+#include "translationeditor.h"
+
+#include "app/failure.h"
+#include "app/xmlfile.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace TranslationEditor {
+namespace {
+
+// The attribute names of every element of source, in document order, each in the order written.
+// A document keeps attributes unordered; this lets the file be written back as it was read.
+QList<QStringList> attributeOrder(const QByteArray &source)
+{
+    QList<QStringList> order;
+    QXmlStreamReader reader(source);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            QStringList names;
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                names.append(attribute.qualifiedName().toString());
+            }
+            order.append(names);
+        }
+    }
+    return order;
+}
+
+class ResourceWriter
+{
+public:
+    ResourceWriter(QByteArray *bytes, QList<QStringList> order)
+        : m_bytes(bytes), m_writer(bytes), m_order(std::move(order))
+    {
+        m_writer.setAutoFormatting(true);
+        m_writer.setAutoFormattingIndent(2);
+    }
+
+    // False when the document holds a character that no XML file can hold.
+    bool write(const QDomDocument &doc)
+    {
+        m_writer.writeStartDocument(QStringLiteral("1.0"));
+        for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            writeNode(node);
+        }
+        m_writer.writeEndDocument();
+        if (!m_bytes->endsWith('\n')) {
+            m_bytes->append('\n');
+        }
+        return !m_writer.hasError();
+    }
+
+private:
+    // Elements are met in document order. The save only appends to the root, so the elements that
+    // came from the file are met first and in the order the file had them.
+    QStringList attributeNames(const QDomElement &element)
+    {
+        QStringList names;
+        if (m_elementIndex < m_order.size()) {
+            names = m_order.at(m_elementIndex);
+        }
+        ++m_elementIndex;
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList rest;
+        for (int i = 0; i < attributes.size(); ++i) {
+            const QString name = attributes.item(i).nodeName();
+            if (!names.contains(name)) {
+                rest.append(name);
+            }
+        }
+        // New attributes: an entry's name before its language, then any other by name.
+        std::sort(rest.begin(), rest.end(), [](const QString &a, const QString &b) {
+            const auto rank = [](const QString &n) {
+                return n == QLatin1String("name") ? 0 : n == QLatin1String("id") ? 1 : 2;
+            };
+            return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+        });
+        names += rest;
+        names.removeIf([&element](const QString &name) { return !element.hasAttribute(name); });
+        return names;
+    }
+
+    void writeNode(const QDomNode &node)
+    {
+        switch (node.nodeType()) {
+        case QDomNode::ElementNode: {
+            const QDomElement element = node.toElement();
+            m_writer.writeStartElement(element.tagName());
+            for (const QString &name : attributeNames(element)) {
+                m_writer.writeAttribute(name, element.attribute(name));
+            }
+            for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+                writeNode(child);
+            }
+            m_writer.writeEndElement();
+            break;
+        }
+        case QDomNode::TextNode:
+            m_writer.writeCharacters(node.toText().data());
+            break;
+        case QDomNode::CDATASectionNode:
+            m_writer.writeCDATA(node.toCDATASection().data());
+            break;
+        case QDomNode::CommentNode:
+            m_writer.writeComment(node.toComment().data());
+            break;
+        case QDomNode::ProcessingInstructionNode:
+            // The declaration is written anew, always as UTF-8, which is what the file holds.
+            if (node.nodeName() != QLatin1String("xml")) {
+                m_writer.writeProcessingInstruction(node.nodeName(), node.toProcessingInstruction().data());
+            }
+            break;
+        case QDomNode::EntityReferenceNode:
+            m_writer.writeEntityReference(node.nodeName());
+            break;
+        case QDomNode::DocumentTypeNode: {
+            QString dtd;
+            QTextStream stream(&dtd);
+            node.save(stream, 0);
+            m_writer.writeDTD(dtd.trimmed());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    QByteArray *m_bytes;
+    QXmlStreamWriter m_writer;
+    QList<QStringList> m_order;
+    qsizetype m_elementIndex = 0;
+};
+
+} // namespace
+
+QList<EditorRow> buildRows(const QList<TResource> &table, const QStringList &languageIds)
+{
+    QList<EditorRow> rows;
+    if (languageIds.isEmpty()) {
+        return rows;
+    }
+    const QString &source = languageIds.first();
+    const qsizetype n = languageIds.size();
+
+    for (const TResource &entry : table) {
+        if (entry.sId != source) {
+            continue;
+        }
+        EditorRow row{entry.sName, QStringList()};
+        row.cells.resize(n);
+        // An id listed twice: every column of the source language shows the source text.
+        for (qsizetype k = 0; k < n; ++k) {
+            if (languageIds.at(k) == source) {
+                row.cells[k] = entry.sValue;
+            }
+        }
+        rows.append(row);
+    }
+
+    for (const TResource &entry : table) {
+        if (entry.sId == source) {
+            continue;
+        }
+        for (qsizetype r = rows.size() - 1; r >= 0; --r) {
+            if (rows.at(r).sName != entry.sName) {
+                continue;
+            }
+            for (qsizetype k = 1; k < n; ++k) {
+                if (languageIds.at(k) == entry.sId) {
+                    rows[r].cells[k] = entry.sValue;
+                }
+            }
+            break;
+        }
+    }
+    return rows;
+}
+
+void SaveResourceString(QDomElement xRoot, const QString &sNam, const QString &sId, const QString &sVal)
+{
+    if (xRoot.isNull()) {
+        return;
+    }
+    QDomDocument doc = xRoot.ownerDocument();
+    const QString dataTag = QStringLiteral("data");
+    const QString valueTag = QStringLiteral("value");
+    for (QDomNode node = xRoot.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement() || node.nodeName() != dataTag ||
+            getAttribute(node, QStringLiteral("name")) != sNam ||
+            getAttribute(node, QStringLiteral("id")) != sId) {
+            continue;
+        }
+        QDomElement value = node.firstChildElement(valueTag);
+        if (value.isNull()) {
+            // An entry without a value reads as the empty text: it stays as it is unless a text was
+            // typed for it, which would otherwise be lost.
+            if (sVal.isEmpty()) {
+                return;
+            }
+            value = node.appendChild(doc.createElement(valueTag)).toElement();
+        }
+        while (value.hasChildNodes()) {
+            value.removeChild(value.firstChild());
+        }
+        if (!sVal.isEmpty()) {
+            value.appendChild(doc.createTextNode(sVal));
+        }
+        return;
+    }
+
+    QDomElement data = doc.createElement(dataTag);
+    data.setAttribute(QStringLiteral("name"), sNam);
+    data.setAttribute(QStringLiteral("id"), sId);
+    QDomElement value = doc.createElement(valueTag);
+    if (!sVal.isEmpty()) {
+        value.appendChild(doc.createTextNode(sVal));
+    }
+    data.appendChild(value);
+    xRoot.appendChild(data);
+}
+
+void save(const QString &path, const QStringList &columnIds, const QList<EditorRow> &rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Failure(QStringLiteral("Cannot read file %1:\n%2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    const QByteArray source = file.readAll();
+    file.close();
+    QDomDocument doc = XmlFile::parse(source, path);
+    const QDomElement root = doc.documentElement();
+    for (const EditorRow &row : rows) {
+        // A row never writes a language it holds no cell for.
+        const qsizetype cells = std::min(columnIds.size(), row.cells.size());
+        for (qsizetype c = 0; c < cells; ++c) {
+            // The later columns of an id listed twice mirror the first one; writing them again
+            // could only put back an older text.
+            if (columnIds.indexOf(columnIds.at(c)) != c) {
+                continue;
+            }
+            SaveResourceString(root, row.sName, columnIds.at(c), row.cells.at(c));
+        }
+    }
+
+    QByteArray bytes;
+    // A text the translator typed may hold a character that no XML file can hold. The file is then
+    // not written: it would read back as nothing at all, or without that character.
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!ResourceWriter(&bytes, attributeOrder(source)).write(doc)) {
+        throw Failure(XmlFile::cannotWrite(
+            path, QStringLiteral("a text holds a character that an XML file cannot hold")));
+    }
+    if (!QDomDocument().setContent(bytes, &message, &line, &column)) {
+        throw Failure(XmlFile::cannotWrite(
+            path, QStringLiteral("the texts do not make a valid XML file (line %1, column %2: %3)")
+                      .arg(line)
+                      .arg(column)
+                      .arg(message)));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        throw Failure(XmlFile::cannotWrite(path, out.errorString()));
+    }
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        throw Failure(XmlFile::cannotWrite(path, reason));
+    }
+}
+
+} // namespace TranslationEditor

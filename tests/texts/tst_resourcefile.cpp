@@ -1,0 +1,246 @@
+// Reading the resource file: languages, entries, the texts of one language, and what a broken file
+// leaves behind; the language items and the id taken back from them.
+
+#include "texts/resourcefile.h"
+#include "texts/tresources.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList entryList(const QList<TResource> &entries)
+{
+    QStringList list;
+    for (const TResource &entry : entries) {
+        list.append(entry.sName + QLatin1Char('|') + entry.sId + QLatin1Char('|') + entry.sValue);
+    }
+    return list;
+}
+
+// The fields that no longer hold their built-in text, as "field=text".
+QStringList changedFields(const TResources &texts)
+{
+    TResources defaults;
+    TextTable::setDefaults(defaults);
+    QStringList changed;
+    for (const TextTable::Field &field : TextTable::fields()) {
+        if (texts.*field.member != defaults.*field.member) {
+            changed.append(QString::fromUtf16(field.name) + QLatin1Char('=') + texts.*field.member);
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+class TestResourceFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void reading_data();
+    void reading();
+    void missingFile();
+    void idFromItem_data();
+    void idFromItem();
+    void itemToSelect_data();
+    void itemToSelect();
+};
+
+void TestResourceFile::reading_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("sId");
+    QTest::addColumn<bool>("languagesRead");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("entriesRead");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("complete");
+
+    QTest::addRow("entries before and after the languages, any root name")
+        << QByteArray("<strings>"
+                      "<data name='sInfo' id='en'><value>About</value></data>"
+                      "<languages><language id='nl'>Nederlands</language><!-- c -->"
+                      "<language id='en'>English</language><other id='x'>X</other></languages>"
+                      "<data name='sTitle' id='nl'><value>oefenen</value></data>"
+                      "<data name='sTitle' id='en'><value>practise</value></data>"
+                      "</strings>")
+        << "en" << true << QStringList{"nl", "en"} << QStringList{"Nederlands (nl)", "English (en)"} << true
+        << QStringList{"sInfo|en|About", "sTitle|nl|oefenen", "sTitle|en|practise"}
+        << QStringList{"sInfo=About", "sTitle=practise"} << true;
+
+    QTest::addRow("duplicate and empty language ids are all kept")
+        << QByteArray("<r><languages><language id='nl'>Nederlands</language><language>Geen</language>"
+                      "<language id='nl'>Nederlands</language><language id=''/></languages></r>")
+        << "" << true << QStringList{"nl", "", "nl", ""}
+        << QStringList{"Nederlands (nl)", "Geen ()", "Nederlands (nl)", " ()"} << false << QStringList()
+        << QStringList() << true;
+
+    QTest::addRow("no languages element: no languages, entries still read")
+        << QByteArray("<r><data name='sInfo' id='en'><value>About</value></data></r>") << "en" << true
+        << QStringList() << QStringList() << true << QStringList{"sInfo|en|About"}
+        << QStringList{"sInfo=About"} << true;
+
+    QTest::addRow("only the first languages element counts")
+        << QByteArray("<r><languages><language id='nl'>N</language></languages>"
+                      "<languages><language id='en'>E</language></languages></r>")
+        << "" << true << QStringList{"nl"} << QStringList{"N (nl)"} << false << QStringList() << QStringList()
+        << true;
+
+    QTest::addRow("missing or empty name or id skipped, missing or empty value stored but replaces nothing")
+        << QByteArray("<r><data id='en'><value>a</value></data>"
+                      "<data name='' id='en'><value>b</value></data>"
+                      "<data name='sInfo'><value>c</value></data>"
+                      "<data name='sInfo' id=''><value>d</value></data>"
+                      "<data name='sTitle' id='en'/>"
+                      "<data name='sTab1' id='en'><value/></data>"
+                      "<data name='sTab2' id='en'><value>Edit</value></data></r>")
+        << "en" << true << QStringList() << QStringList() << true
+        << QStringList{"sTitle|en|", "sTab1|en|", "sTab2|en|Edit"} << QStringList{"sTab2=Edit"} << true;
+
+    QTest::addRow("the later of two entries wins, other ids and unknown names replace nothing")
+        << QByteArray("<r><data name='sInfo' id='en'><value>first</value></data>"
+                      "<data name='sInfo' id='de'><value>Über</value></data>"
+                      "<data name='sinfo' id='en'><value>lower case</value></data>"
+                      "<data name='sExtra' id='en'><value>extra</value></data>"
+                      "<data name='sInfo' id='EN'><value>capitals</value></data>"
+                      "<data name='sInfo' id='en'><value>second</value></data></r>")
+        << "en" << true << QStringList() << QStringList() << true
+        << QStringList{"sInfo|en|first",  "sInfo|de|Über",     "sinfo|en|lower case",
+                       "sExtra|en|extra", "sInfo|EN|capitals", "sInfo|en|second"}
+        << QStringList{"sInfo=second"} << true;
+
+    QTest::addRow("the first value counts; data elsewhere and other element names are not read")
+        << QByteArray("<r><data name='sInfo' id='en'><value>one</value><value>two</value></data>"
+                      "<group><data name='sTitle' id='en'><value>nested</value></data></group>"
+                      "<Data name='sTab1' id='en'><value>capital</value></Data></r>")
+        << "en" << true << QStringList() << QStringList() << true << QStringList{"sInfo|en|one"}
+        << QStringList{"sInfo=one"} << true;
+
+    QTest::addRow("texts are taken as they stand, CDATA included")
+        << QByteArray("<r><data name='sSpeed' id='en'><value><![CDATA[<fast> & #1]]></value></data>"
+                      "<data name='sMessage3' id='en'><value>a#b</value></data></r>")
+        << "en" << true << QStringList() << QStringList() << true
+        << QStringList{"sSpeed|en|<fast> & #1", "sMessage3|en|a#b"}
+        << QStringList{"sSpeed=<fast> & #1", "sMessage3=a#b"} << true;
+
+    QTest::addRow("an empty id reads the languages only")
+        << QByteArray("<r><languages><language id='en'>English</language></languages>"
+                      "<data name='sInfo' id='en'><value>About</value></data></r>")
+        << "" << true << QStringList{"en"} << QStringList{"English (en)"} << false << QStringList()
+        << QStringList() << true;
+
+    QTest::addRow("not well-formed: nothing at all")
+        << QByteArray("<r><languages><language id='en'>English</language></languages>"
+                      "<data name='sInfo' id='en'><value>About</value></data>")
+        << "en" << false << QStringList() << QStringList() << false << QStringList() << QStringList()
+        << false;
+
+    QTest::addRow("a language name that cannot be read ends the reading there")
+        << QByteArray("<r><languages><language id='nl'>Nederlands</language>"
+                      "<language id='en'>Eng<b>lish</b></language><language id='de'>Deutsch</language>"
+                      "</languages><data name='sInfo' id='en'><value>About</value></data></r>")
+        << "en" << true << QStringList{"nl"} << QStringList{"Nederlands (nl)"} << false << QStringList()
+        << QStringList() << false;
+
+    QTest::addRow("a value that cannot be read ends the reading there, what came before stays")
+        << QByteArray("<r><languages><language id='en'>English</language></languages>"
+                      "<data name='sInfo' id='en'><value>About</value></data>"
+                      "<data name='sExtra' id=''><value>one<!-- two --></value></data>"
+                      "<data name='sTitle' id='en'><value>practise</value></data></r>")
+        << "en" << true << QStringList{"en"} << QStringList{"English (en)"} << true
+        << QStringList{"sInfo|en|About"} << QStringList{"sInfo=About"} << false;
+}
+
+void TestResourceFile::reading()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, sId);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zorbelin Resources.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml);
+    file.close();
+
+    TResources texts;
+    TextTable::setDefaults(texts);
+    const ResourceReading reading = Resources::read(path, sId, texts);
+
+    QTEST(reading.languagesRead, "languagesRead");
+    QTEST(reading.languageIds, "ids");
+    QTEST(reading.languageItems, "items");
+    QTEST(reading.entriesRead, "entriesRead");
+    QTEST(entryList(reading.entries), "entries");
+    QTEST(changedFields(texts), "texts");
+    QTEST(reading.complete, "complete");
+}
+
+void TestResourceFile::missingFile()
+{
+    QTemporaryDir dir;
+    TResources texts;
+    TextTable::setDefaults(texts);
+    const ResourceReading reading =
+        Resources::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);
+    QVERIFY(!reading.languagesRead);
+    QVERIFY(!reading.entriesRead);
+    QVERIFY(changedFields(texts).isEmpty());
+}
+
+void TestResourceFile::idFromItem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("id");
+    QTest::addRow("plain") << "Nederlands (nl)"
+                           << "nl";
+    QTest::addRow("a name with parentheses: the last one") << "Vlaams (België) (nl-BE)"
+                                                           << "nl-BE";
+    QTest::addRow("empty parentheses") << "Nederlands ()"
+                                       << "";
+    QTest::addRow("no parenthesis") << "Nederlands"
+                                    << "";
+    QTest::addRow("ends in the parenthesis") << "Nederlands ("
+                                             << "";
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+void TestResourceFile::idFromItem()
+{
+    QFETCH(QString, item);
+    QTEST(Resources::idFromItem(item), "id");
+}
+
+void TestResourceFile::itemToSelect_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("sLanguage");
+    QTest::addColumn<int>("index");
+    const QStringList dutch{"English (en)", "Nederlands (nl)", "Vlaams (nl-BE)"};
+    QTest::addRow("the stored id, not one that starts with it") << dutch << "nl" << 1;
+    QTest::addRow("the longer id") << dutch << "nl-BE" << 2;
+    QTest::addRow("unknown id: the first item") << dutch << "fr" << 0;
+    QTest::addRow("no stored id: the first item") << dutch << "" << 0;
+    QTest::addRow("the first item is taken only as the fallback")
+        << QStringList{"English (en)", "Deutsch (de)"} << "en" << 0;
+    QTest::addRow("the last of two matching items")
+        << QStringList{"A (x)", "B (x)", "C (x)", "D (y)"} << "x" << 2;
+    QTest::addRow("ids compare with their capitals") << QStringList{"A (y)", "B (EN)"} << "en" << 0;
+    QTest::addRow("empty list") << QStringList() << "nl" << -1;
+}
+
+void TestResourceFile::itemToSelect()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, sLanguage);
+    QTEST(Resources::itemToSelect(items, sLanguage), "index");
+}
+
+QTEST_GUILESS_MAIN(TestResourceFile)
+#include "tst_resourcefile.moc"
