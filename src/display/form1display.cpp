@@ -2,18 +2,44 @@
 
 #include "app/mainunit.h"
 
+#include "app/messages.h"
 #include "display/kleurunit.h"
+#include "display/settingsfile.h"
 #include "training/woordenunit.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
+
+// Shows a function every event of one widget, before the widget itself handles it.
+class EventWatcher : public QObject
+{
+public:
+    EventWatcher(QObject *watched, std::function<void(QEvent *)> onEvent)
+        : QObject(watched), m_onEvent(std::move(onEvent))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_onEvent(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_onEvent;
+};
 
 QColor toQColor(quint32 colour)
 {
@@ -78,6 +104,20 @@ void TForm1::setUpPracticePage()
     pWord->setFrameShape(QFrame::Panel);
     pWord->setFrameShadow(QFrame::Sunken);
     pWord->setAutoFillBackground(true);
+    pWord->setFocusPolicy(Qt::NoFocus);
+
+    // The preview keeps a margin of 16 pixels on both sides of the page. It follows the page's own
+    // size changes: when the main window resizes, the page has not been laid out yet.
+    new EventWatcher(page, [this](QEvent *event) {
+        if (event->type() == QEvent::Resize) {
+            pWord->resize(TabSheet1->width() - 2 * pWord->x(), pWord->height());
+        } else if (event->type() == QEvent::Polish && btStartStop) {
+            // The start button is made after this page's controls; it comes second in the page's
+            // keyboard order, right after the speed.
+            setTabOrder(sbSnelheid, btStartStop);
+            setTabOrder(btStartStop, sbGrootte);
+        }
+    });
 
     connect(sbSnelheid, &QScrollBar::valueChanged, this, [this] { handle([this] { sbSnelheidChange(); }); });
     connect(sbGrootte, &QScrollBar::valueChanged, this, [this] { handle([this] { sbGrootteChange(); }); });
@@ -104,7 +144,10 @@ void TForm1::sbGrootteChange()
     updateExample();
 }
 
-void TForm1::cbFontsChange() { updateExample(); }
+void TForm1::cbFontsChange()
+{
+    updateExample();
+}
 
 void TForm1::Button2Click()
 {
@@ -118,7 +161,20 @@ void TForm1::Button3Click()
     updateExample();
 }
 
-quint32 TForm1::vraagKleur(quint32 kleur) { return kleur; }
+quint32 TForm1::vraagKleur(quint32 kleur)
+{
+    if (!fmKleur) {
+        return kleur;
+    }
+    // The picker keeps no colour of its own: each showing starts on the colour being changed.
+    fmKleur->tbRed->setValue(int(kleur & 0xFF));
+    fmKleur->tbGreen->setValue(int((kleur >> 8) & 0xFF));
+    fmKleur->tbBlue->setValue(int((kleur >> 16) & 0xFF));
+    if (fmKleur->exec() == 1) {
+        return fmKleur->kleur();
+    }
+    return kleur;
+}
 
 void TForm1::setFont(const QString &sFont)
 {
@@ -133,8 +189,10 @@ void TForm1::setFont(const QString &sFont)
 void TForm1::fillFontList()
 {
     QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(families.begin(), families.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
     cbFonts->clear();
     cbFonts->addItems(families);
     cbFonts->setCurrentIndex(-1);
@@ -165,6 +223,68 @@ void TForm1::updateExample()
     pWord->setFont(font);
 }
 
-void TForm1::readSettings() {}
+void TForm1::readSettings()
+{
+    const SettingsFile::ReadResult result = SettingsFile::read(Store.sFile);
+    for (const SettingsFile::Setting &setting : result.settings) {
+        const QString &name = setting.name;
+        if (name == QLatin1String("snelheid")) {
+            sbSnelheid->setValue(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("grootte")) {
+            sbGrootte->setValue(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("font")) {
+            setFont(setting.text);
+        } else if (name == QLatin1String("tonen")) {
+            Store.iMove = SettingsFile::StringToInt(setting.text);
+        } else if (name == QLatin1String("wKleur")) {
+            Store.cVoor = quint32(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("aKleur")) {
+            Store.cAchter = quint32(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("taal")) {
+            Store.sLanguage = setting.text;
+        }
+    }
+    if (result.problem.isEmpty()) {
+        return;
+    }
 
-void TForm1::saveSettings() {}
+    // The start-up goes on with the defaults for what could not be read. The file itself is never
+    // lost: either a copy is kept and the file is written anew at closing, or it stays untouched.
+    const QString file = QDir::toNativeSeparators(Store.sFile);
+    QString text = QStringLiteral("The settings file %1 could not be read:\n%2.\n\n"
+                                  "The program starts with its default settings for what could not be read. ")
+                       .arg(file, result.problem);
+    QString copyError = QStringLiteral("its contents could not be read");
+    const QString copy =
+        result.contentRead ? SettingsFile::keepCopy(Store.sFile, result.content, &copyError) : QString();
+    if (!copy.isEmpty()) {
+        SettingsUnreadable = result.content;
+        SettingsUnreadableCopied = true;
+        text +=
+            QStringLiteral("A copy of the file was kept as %1, and the settings file will be written anew "
+                           "when the program closes.")
+                .arg(QDir::toNativeSeparators(copy));
+    } else {
+        text += QStringLiteral("No copy of the file could be kept (%1), so it is left as it is and this "
+                               "session's settings will not be saved.")
+                    .arg(copyError);
+    }
+    Messages::warning(this, text);
+}
+
+void TForm1::saveSettings()
+{
+    // Colours are written as signed 32-bit numbers, the form they are read back in.
+    const QList<SettingsFile::Setting> values = {
+        {QStringLiteral("snelheid"), QString::number(sbSnelheid->value())},
+        {QStringLiteral("grootte"), QString::number(sbGrootte->value())},
+        {QStringLiteral("font"), cbFonts->currentIndex() < 0 ? QString() : cbFonts->currentText()},
+        {QStringLiteral("tonen"), QString::number(cbTonen->currentIndex())},
+        {QStringLiteral("wKleur"), QString::number(qint32(Store.cVoor))},
+        {QStringLiteral("aKleur"), QString::number(qint32(Store.cAchter))},
+        {QStringLiteral("taal"), Store.sLanguage},
+    };
+    SettingsFile::save(Store.sFile, values,
+                       SettingsUnreadableCopied ? std::optional<QByteArray>(SettingsUnreadable)
+                                                : std::nullopt);
+}

@@ -5,6 +5,15 @@
 
 namespace {
 
+// The reader's messages end with a full stop, which a sentence quoting them adds itself.
+QString withoutFinalStop(QString text)
+{
+    while (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
 bool isLayout(const XmlTree::Node &node)
 {
     return node.kind == XmlTree::Node::Text && node.isWhitespace();
@@ -134,7 +143,7 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
             *error = QStringLiteral("line %1, column %2: %3")
                          .arg(reader.lineNumber())
                          .arg(reader.columnNumber())
-                         .arg(reader.errorString());
+                         .arg(withoutFinalStop(reader.errorString()));
         }
         m_nodes.clear();
         return false;

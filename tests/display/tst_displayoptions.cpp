@@ -1,0 +1,496 @@
+// The display options on the practice page, their preview, the colour request and the settings
+// file as the program reads it at start-up and writes it at closing.
+
+#include "app/listbox.h"
+#include "app/mainunit.h"
+#include "display/kleurunit.h"
+#include "display/tshape.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QByteArray WordFile = "<zorbelin><niveau naam=\"Eerste\"><lijst naam=\"a\" soort=\"mkm\">"
+                            "<woord>kam</woord></lijst></niveau></zorbelin>";
+
+const QColor Silver(192, 192, 192);
+
+QByteArray settingsFile(const ProgramFixture &fixture)
+{
+    QFile file(fixture.paths().settingsFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeSettings(const ProgramFixture &fixture, const QByteArray &xml)
+{
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), xml);
+}
+
+// The one colour a picture is filled with; invalid when it has another size or is not even.
+QColor fill(const QLabel *image, QSize size)
+{
+    const QImage picture = image->pixmap().toImage();
+    if (picture.size() != size) {
+        return QColor();
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != picture.pixelColor(0, 0)) {
+                return QColor();
+            }
+        }
+    }
+    return picture.pixelColor(0, 0);
+}
+
+// Once the picker shows (modally): notes the values its edit boxes show, then runs act on it.
+void whenPickerShows(TfmKleur *picker, QStringList *shown, std::function<void(TfmKleur *)> act)
+{
+    QTimer::singleShot(0, picker, [=] {
+        if (!picker->isVisible()) {
+            return; // the test's comparisons fail on the missing values
+        }
+        *shown = {picker->Edit1->text(), picker->Edit2->text(), picker->Edit3->text()};
+        act(picker);
+    });
+}
+
+void clickOk(TfmKleur *picker)
+{
+    QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+}
+void clickCancel(TfmKleur *picker)
+{
+    QTest::mouseClick(picker->BitBtn2, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestDisplayOptions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void speed_data();
+    void speed();
+    void previewFollowsOptions();
+    void previewWidthFollowsPage();
+    void colourButtons();
+    void vraagKleurKeepsAllBitsOnCancel();
+    void fontList();
+    void firstRun();
+    void everythingComesBack();
+    void valuesGoThroughTheControls_data();
+    void valuesGoThroughTheControls();
+    void unreadableSettingsFile_data();
+    void unreadableSettingsFile();
+    void unreadableSettingsFileWithoutCopy();
+    void unwritableSettingsFile();
+};
+
+void TestDisplayOptions::speed_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("interval");
+    QTest::addRow("slowest") << 1 << "1" << 80;
+    QTest::addRow("start value") << 10 << "10" << 71;
+    QTest::addRow("one faster") << 11 << "11" << 70;
+    QTest::addRow("fastest") << 80 << "80" << 1;
+    QTest::addRow("beyond the end") << 81 << "80" << 1;
+    QTest::addRow("below the start") << 0 << "1" << 80;
+}
+
+void TestDisplayOptions::speed()
+{
+    QFETCH(int, position);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.Label2->text(), QStringLiteral("10"));
+    QCOMPARE(form.Trainer->interval(), 71);
+
+    // As the speed keys of the word window do it: move the bar, then run the handler.
+    form.sbSnelheid->setValue(position);
+    form.sbSnelheidChange();
+    QTEST(form.Label2->text(), "shown");
+    QTEST(form.Trainer->interval(), "interval");
+}
+
+void TestDisplayOptions::previewFollowsOptions()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+
+    // Black on silver, in the page's font, until anything is chosen.
+    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::black));
+    QCOMPARE(fill(form.Image2, QSize(73, 33)), Silver);
+    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
+    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(form.pWord->text(), form.Texts.sExample);
+    QCOMPARE(form.pWord->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(form.pWord->font().pointSize(), 24);
+
+    form.sbGrootte->setValue(120);
+    QCOMPARE(form.Label4->text(), QStringLiteral("120"));
+    QCOMPARE(form.pWord->font().pointSize(), 120);
+    QVERIFY(form.pWord->font().bold());
+    QVERIFY(!form.pWord->font().italic());
+    QVERIFY(!form.pWord->font().underline());
+
+    form.Store.cVoor = 0x0000FF;   // red
+    form.Store.cAchter = 0xFF0000; // blue
+    form.updateExample();
+    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::red));
+    QCOMPARE(fill(form.Image2, QSize(73, 33)), QColor(Qt::blue));
+    QCOMPARE(form.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestDisplayOptions::previewWidthFollowsPage()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.pWord->width(), form.TabSheet1->width() - 32);
+    QVERIFY(form.pWord->width() > 300);
+    const int before = form.pWord->width();
+
+    form.resize(form.width() + 100, form.height());
+    QTRY_COMPARE(form.pWord->width(), before + 100);
+    QCOMPARE(form.pWord->geometry().topLeft(), QPoint(16, 256));
+    QCOMPARE(form.pWord->height(), 200);
+}
+
+void TestDisplayOptions::colourButtons()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    TfmKleur *picker = form.colourPicker();
+    QStringList shown;
+
+    // The red swatch, then OK: the word colour becomes red.
+    whenPickerShows(picker, &shown, [](TfmKleur *p) {
+        QTest::mouseClick(p->Shapes[9], Qt::RightButton);
+        clickOk(p);
+    });
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QCOMPARE(shown, QStringList({"0", "0", "0"}));
+    QCOMPARE(form.Store.cVoor, 255u);
+    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::red));
+    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    // The background starts from its own colour, not from the sliders left by the word colour;
+    // a colour chosen and then cancelled changes nothing.
+    whenPickerShows(picker, &shown, [](TfmKleur *p) {
+        QTest::mouseClick(p->Shapes[15], Qt::LeftButton);
+        clickCancel(p);
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QCOMPARE(shown, QStringList({"192", "192", "192"}));
+    QCOMPARE(form.Store.cAchter, 12632256u);
+
+    // The close box cancels too, and the preview is still redrawn.
+    form.pWord->setPalette(QPalette());
+    whenPickerShows(picker, &shown, [](TfmKleur *p) {
+        p->tbBlue->setValue(0);
+        p->close();
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QCOMPARE(form.Store.cAchter, 12632256u);
+    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
+    QVERIFY(form.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
+
+    // Mixed with the sliders.
+    whenPickerShows(picker, &shown, [](TfmKleur *p) {
+        p->tbRed->setValue(1);
+        p->tbGreen->setValue(2);
+        p->tbBlue->setValue(3);
+        clickOk(p);
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QCOMPARE(form.Store.cAchter, 3u * 65536 + 2 * 256 + 1);
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestDisplayOptions::vraagKleurKeepsAllBitsOnCancel()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    QStringList shown;
+
+    whenPickerShows(form.colourPicker(), &shown, clickCancel);
+    QCOMPARE(form.vraagKleur(0xFF0000FFu), 0xFF0000FFu);
+    QCOMPARE(shown, QStringList({"255", "0", "0"}));
+
+    // Confirmed, the colour is made of the three parts alone.
+    whenPickerShows(form.colourPicker(), &shown, clickOk);
+    QCOMPARE(form.vraagKleur(0xFF0000FFu), 0x000000FFu);
+}
+
+void TestDisplayOptions::fontList()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    QComboBox *fonts = form.cbFonts;
+    if (fonts->count() == 0) {
+        QSKIP("no fonts are installed");
+    }
+    QCOMPARE(fonts->currentIndex(), -1);
+    for (int i = 1; i < fonts->count(); ++i) {
+        QVERIFY2(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive) <= 0,
+                 qPrintable(fonts->itemText(i - 1) + " before " + fonts->itemText(i)));
+    }
+
+    const QString name = fonts->itemText(fonts->count() / 2);
+    const QString otherCase = name.toUpper() != name ? name.toUpper() : name.toLower();
+    QVERIFY(otherCase != name);
+    if (fonts->findText(otherCase, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
+        QSKIP("the chosen font is installed under both spellings");
+    }
+
+    // Letter case counts: nothing is selected and the preview keeps its font.
+    form.setFont(otherCase);
+    QCOMPARE(fonts->currentIndex(), -1);
+    form.updateExample();
+    QCOMPARE(form.pWord->font().family(), QStringLiteral("Tahoma"));
+
+    form.setFont(name);
+    QCOMPARE(fonts->currentText(), name);
+    form.updateExample();
+    QCOMPARE(form.pWord->font().family(), name);
+
+    // A name that is not installed leaves the selection as it was.
+    form.setFont(QStringLiteral("No Such Font 12345"));
+    QCOMPARE(fonts->currentText(), name);
+}
+
+void TestDisplayOptions::firstRun()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    // The settings folder does not exist yet either.
+    QVERIFY(QDir(fixture.dir() + "/appdata").removeRecursively());
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.sbSnelheid->value(), 10);
+    QCOMPARE(form.sbGrootte->value(), 24);
+    QCOMPARE(form.cbFonts->currentIndex(), -1);
+    QCOMPARE(form.cbTonen->currentIndex(), 0);
+    QCOMPARE(form.Store.cVoor, 0u);
+    QCOMPARE(form.Store.cAchter, 12632256u);
+
+    fixture.close();
+    QCOMPARE(fixture.messages.entries.size(), 0);
+    QCOMPARE(settingsFile(fixture),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                        "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
+                        "  <snelheid>10</snelheid>\n"
+                        "  <grootte>24</grootte>\n"
+                        "  <font/>\n"
+                        "  <tonen>0</tonen>\n"
+                        "  <wKleur>0</wKleur>\n"
+                        "  <aKleur>12632256</aKleur>\n"
+                        "  <taal/>\n"
+                        "</zorbelin>\n"));
+}
+
+void TestDisplayOptions::everythingComesBack()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    QString font;
+    {
+        TForm1 &form = fixture.start();
+        form.sbSnelheid->setValue(33);
+        form.sbGrootte->setValue(57);
+        if (form.cbFonts->count() > 0) {
+            font = form.cbFonts->itemText(form.cbFonts->count() - 1);
+            form.setFont(font);
+        }
+        form.cbTonen->setCurrentIndex(3);
+        form.Store.cVoor = 0x123456;
+        form.Store.cAchter = 0xFFFFFFFF; // whatever 32 bits a file gave comes back unchanged
+        form.Store.sLanguage = QStringLiteral("en");
+        fixture.close();
+    }
+    QVERIFY(settingsFile(fixture).contains("<aKleur>-1</aKleur>"));
+
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.sbSnelheid->value(), 33);
+    QCOMPARE(form.Label2->text(), QStringLiteral("33"));
+    QCOMPARE(form.Trainer->interval(), 48);
+    QCOMPARE(form.sbGrootte->value(), 57);
+    QCOMPARE(form.Label4->text(), QStringLiteral("57"));
+    QCOMPARE(form.pWord->font().pointSize(), 57);
+    QCOMPARE(form.cbFonts->currentIndex() < 0 ? QString() : form.cbFonts->currentText(), font);
+    QCOMPARE(form.cbTonen->currentIndex(), 3);
+    QCOMPARE(form.Store.iMove, 3);
+    QCOMPARE(form.Store.cVoor, 0x123456u);
+    QCOMPARE(form.Store.cAchter, 0xFFFFFFFFu);
+    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestDisplayOptions::valuesGoThroughTheControls_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("motion");
+    QTest::addColumn<int>("motionIndex");
+
+    QTest::addRow("speed 0") << QByteArray("<snelheid>0</snelheid>") << 1 << 24 << 0 << 0;
+    QTest::addRow("speed 200") << QByteArray("<snelheid>200</snelheid>") << 80 << 24 << 0 << 0;
+    QTest::addRow("speed abc") << QByteArray("<snelheid>abc</snelheid>") << 1 << 24 << 0 << 0;
+    QTest::addRow("speed in hex") << QByteArray("<snelheid>$1F</snelheid>") << 31 << 24 << 0 << 0;
+    QTest::addRow("size 5 and 500") << QByteArray("<grootte>5</grootte><grootte>500</grootte>") << 10 << 120
+                                    << 0 << 0;
+    QTest::addRow("last of two wins")
+        << QByteArray("<snelheid>20</snelheid><snelheid>30</snelheid>") << 30 << 24 << 0 << 0;
+    QTest::addRow("name in other case") << QByteArray("<Snelheid>40</Snelheid>") << 10 << 24 << 0 << 0;
+    QTest::addRow("motion 4") << QByteArray("<tonen>4</tonen>") << 10 << 24 << 4 << 4;
+    QTest::addRow("motion 7") << QByteArray("<tonen>7</tonen>") << 10 << 24 << 7 << -1;
+    QTest::addRow("motion -3") << QByteArray("<tonen>-3</tonen>") << 10 << 24 << -3 << -1;
+}
+
+void TestDisplayOptions::valuesGoThroughTheControls()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(int, motionIndex);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, "<andere>" + children + "</andere>");
+    TForm1 &form = fixture.start();
+    QTEST(form.sbSnelheid->value(), "speed");
+    QTEST(form.Label2->text().toInt(), "speed");
+    QTEST(form.sbGrootte->value(), "size");
+    QTEST(form.Store.iMove, "motion");
+    QCOMPARE(form.cbTonen->currentIndex(), motionIndex);
+
+    fixture.close();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    const QByteArray saved = settingsFile(fixture);
+    QVERIFY2(saved.startsWith("<andere>"), saved.constData());
+    QVERIFY2(saved.contains("<tonen>" + QByteArray::number(motionIndex) + "</tonen>"), saved.constData());
+}
+
+void TestDisplayOptions::unreadableSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("speed");
+
+    QTest::addRow("not well-formed") << QByteArray("<zorbelin><snelheid>20</snelheid><grootte>30</zorbelin>")
+                                     << "line 1, column 55: Opening and ending tag mismatch.\n"
+                                     << 10;
+    QTest::addRow("value holds an element")
+        << QByteArray("<zorbelin><snelheid>20</snelheid><grootte><b>30</b></grootte></zorbelin>")
+        << "<grootte>" << 20;
+}
+
+void TestDisplayOptions::unreadableSettingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, content);
+    const QString path = fixture.paths().settingsFile;
+    const QString copy = path + ".unreadable";
+
+    TForm1 &form = fixture.start();
+
+    // One message, naming the file, the reason and where the copy is.
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    const QString message = fixture.messages.entries.first().second;
+    QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Warning);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path) + " could not be read"), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+    QCOMPARE(fixture.readFile("appdata/zorbelin.xml.unreadable"), content);
+
+    // The rest of the start-up ran: what could be read is in force, the rest has its defaults,
+    // the texts, the preview and the word lists are there.
+    QTEST(form.sbSnelheid->value(), "speed");
+    QCOMPARE(form.sbGrootte->value(), 24);
+    QCOMPARE(form.Label1->text(), form.Texts.sSpeed);
+    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
+    QCOMPARE(form.lbLevels->count(), 1);
+    QCOMPARE(form.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
+
+    // Closing writes a good file; the copy stays.
+    form.sbGrootte->setValue(44);
+    fixture.close();
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QVERIFY2(settingsFile(fixture).contains("<grootte>44</grootte>"), settingsFile(fixture).constData());
+    QCOMPARE(fixture.readFile("appdata/zorbelin.xml.unreadable"), content);
+
+    fixture.messages.clear();
+    TForm1 &again = fixture.start();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(again.sbGrootte->value(), 44);
+}
+
+void TestDisplayOptions::unreadableSettingsFileWithoutCopy()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    // A folder where the file should be: it cannot be read, nor copied.
+    const QString path = fixture.paths().settingsFile;
+    QVERIFY(QDir().mkpath(path + "/inside"));
+
+    TForm1 &form = fixture.start();
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    const QString message = fixture.messages.entries.first().second;
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QVERIFY2(message.contains("left as it is"), qPrintable(message));
+    QCOMPARE(form.lbLevels->count(), 1);
+
+    // At closing the user hears that nothing was saved, and the window closes all the same.
+    form.show();
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(path)), qPrintable(errors.first()));
+    QVERIFY(QDir(path + "/inside").exists());
+}
+
+void TestDisplayOptions::unwritableSettingsFile()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    // The settings folder is a plain file: nothing to read, and no file can be made in it.
+    QVERIFY(QDir(fixture.dir() + "/appdata").removeRecursively());
+    fixture.writeFile("appdata", "not a folder");
+
+    TForm1 &form = fixture.start();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    form.show();
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    const QString path = QDir::toNativeSeparators(fixture.paths().settingsFile);
+    QVERIFY2(errors.first().startsWith("Cannot write file " + path + ":\n"), qPrintable(errors.first()));
+    QCOMPARE(fixture.readFile("appdata"), QByteArray("not a folder"));
+}
+
+QTEST_MAIN(TestDisplayOptions)
+#include "tst_displayoptions.moc"
