@@ -165,6 +165,11 @@ bool WordFileWriter::serialize(const QDomDocument &doc, QByteArray &bytes) const
     } else {
         out.writeStartDocument(QStringLiteral("1.0"));
     }
+    // The document type is not among the document's children; it follows the declaration.
+    const QDomDocumentType type = doc.doctype();
+    if (!type.isNull() && !type.name().isEmpty()) {
+        writeNode(out, type, *this);
+    }
     for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!isDeclaration(node)) {
             writeNode(out, node, *this);

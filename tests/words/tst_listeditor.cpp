@@ -286,6 +286,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     // Latin-1 source: the é is one byte here and must come out as UTF-8 under a UTF-8 declaration.
     const QByteArray source =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
+        "<!DOCTYPE boek SYSTEM \"boek.dtd\">\n"
         "<!-- Woordenlijsten van groep 3 -->\n"
         "<?xml-stylesheet href=\"lijst.xsl\" type=\"text/xsl\"?>\n"
         "<boek versie=\"2\" xmlns:x=\"urn:zorbelin:extra\" taal=\"nl\">\n"
@@ -309,6 +310,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     const QByteArray written = writer.toXml(doc);
     const QByteArray expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<!DOCTYPE boek SYSTEM 'boek.dtd'>\n"
         "<!-- Woordenlijsten van groep 3 -->\n"
         "<?xml-stylesheet href=\"lijst.xsl\" type=\"text/xsl\"?>\n"
         "<boek versie=\"2\" xmlns:x=\"urn:zorbelin:extra\" taal=\"nl\">\n"
