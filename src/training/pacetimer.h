@@ -40,6 +40,8 @@ public:
     bool usesKernelTimer() const { return m_fd >= 0; }
     // Ticks dropped since the last start because they fell due while the event loop was busy.
     qint64 droppedTicks() const { return m_schedule.dropped(); }
+    // When the next tick falls due, on the clock of now(); meaningful while active.
+    qint64 nextDeadline() const { return m_schedule.deadline(); }
 
     // The clock the deadlines are kept on, in nanoseconds.
     static qint64 now();

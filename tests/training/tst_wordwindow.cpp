@@ -1,0 +1,533 @@
+// The word window in the running program: its controls, the drawing of a word, the progress line,
+// showing and closing, the keys, the resize rule and the reward picture at the end of a list.
+
+#include "app/mainunit.h"
+#include "testsupport.h"
+#include "training/picturebox.h"
+#include "training/woordenunit.h"
+#include "training/wordlabel.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QByteArray wordFile(const QStringList &words)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin><niveau naam=\"Niveau 1\">"
+                     "<lijst naam=\"Week 1\" soort=\"mkm\">";
+    for (const QString &word : words) {
+        xml += "<woord>" + word.toUtf8() + "</woord>";
+    }
+    return xml + "</lijst></niveau></zorbelin>\n";
+}
+
+QByteArray jpeg(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return data;
+}
+
+// Ticks the training until `done` holds, at most `limit` times.
+template<typename Done> void tickUntil(TForm1 &form, Done done, int limit = 1000)
+{
+    for (int i = 0; i < limit && !done(); ++i) {
+        form.TrainerTimer();
+    }
+}
+
+} // namespace
+
+class TestWordWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsFromBackToFront();
+    void resizeRule_data();
+    void resizeRule();
+    void startStopOnBothButtons();
+    void firstTickShowsTheWindowAndEmptiesItsLines();
+    void wordDrawnWithTheDisplayOptions();
+    void fontNameKeptWhenNoFontIsSelected();
+    void progressLineAndStepCounter();
+    void closingStopsAndOnlyHides();
+    void emptyListLeavesTheWindowHidden();
+    void firstTrainingNeverShowsTheDesignText();
+    void keys_data();
+    void keys();
+    void heldKeyCountsOnce();
+    void speedKeysAtTheEnds_data();
+    void speedKeysAtTheEnds();
+    void scanCountsEveryFileOfTheFolder();
+    void rewardPictureAtTheEndOfTheList();
+    void unreadablePictureKeepsTheOneBefore();
+    void noPicturesShowsTheLogoOnceInfoWasPressed();
+};
+
+void TestWordWindow::controlsFromBackToFront()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+
+    QList<QWidget *> order;
+    for (QObject *child : window->Panel1->children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child)) {
+            order.append(widget);
+        }
+    }
+    QCOMPARE(order, (QList<QWidget *>{window->plaatje, window->lWord, window->Label2, window->Label1,
+                                      window->btStartStop, window->Panel2}));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), &form);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->lWord->text(), QStringLiteral("lWord"));
+    QVERIFY(window->plaatje->picture().isNull());
+    QCOMPARE(window->btStartStop->size(), QSize(113, 41));
+    QVERIFY(window->btStartStop->font().bold());
+    QCOMPARE(window->btStartStop->font().pixelSize(), 19);
+    QCOMPARE(window->btStartStop->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+}
+
+void TestWordWindow::resizeRule_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<int>("buttonLeft");
+
+    QTest::addRow("created") << QSize(661, 317) << QRect(66, 32, 529, 254) << 538;
+    QTest::addRow("half_to_even_down") << QSize(665, 325) << QRect(66, 32, 532, 260) << 542;
+    QTest::addRow("half_to_even_up") << QSize(675, 335) << QRect(68, 34, 540, 268) << 552;
+    QTest::addRow("width_times_0_8_half") << QSize(664, 317) << QRect(66, 32, 531, 254) << 541;
+}
+
+void TestWordWindow::resizeRule()
+{
+    QFETCH(QSize, client);
+    QFETCH(QRect, picture);
+    QFETCH(int, buttonLeft);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    TfmWoorden *window = fixture.start().wordWindow();
+    window->show();
+    window->resize(client);
+    QTRY_COMPARE(window->size(), client);
+    QCOMPARE(window->plaatje->geometry(), picture);
+    QCOMPARE(window->btStartStop->geometry(), QRect(buttonLeft, 8, 113, 41));
+    // The key help follows the bottom edge over the full width.
+    QCOMPARE(window->Panel2->geometry(), QRect(0, client.height() - 21, client.width(), 21));
+}
+
+void TestWordWindow::startStopOnBothButtons()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+
+    form.Current.hw = 2;
+    form.btStartStop->click();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(window->btStartStop->text(), QStringLiteral("Stop"));
+    QVERIFY(form.Trainer->isActive());
+    QCOMPARE(form.Current.hw, 0);
+    QVERIFY(!window->isVisible()); // Start alone shows nothing
+
+    window->btStartStop->click();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(window->btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+
+    // Any caption other than the start caption stops.
+    form.btStartStop->setText(QStringLiteral("Iets anders"));
+    form.btStartStop->click();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+}
+
+void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->btStartStop->setText(QStringLiteral("oud"));
+
+    form.btStartStop->click();
+    form.TrainerTimer();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->btStartStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(window->Label1->text(), QString()); // written by the tick, emptied by the showing
+    QCOMPARE(window->Label2->text(), QString());
+    QCOMPARE(window->Panel2->text(), form.Texts.sMessage2);
+    QVERIFY(window->Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
+
+    form.TrainerTimer();
+    QCOMPARE(window->Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
+    QCOMPARE(window->Label2->text(), QStringLiteral("48"));
+}
+
+void TestWordWindow::wordDrawnWithTheDisplayOptions()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    QVERIFY(form.cbFonts->count() > 0);
+    form.cbFonts->setCurrentIndex(form.cbFonts->count() - 1);
+    const QString family = form.cbFonts->currentText();
+    form.sbGrootte->setValue(40);
+    form.Store.cVoor = 0x0000FF;   // red
+    form.Store.cAchter = 0xFF0000; // blue
+    window->lWord->setText(QString());
+    window->plaatje->show();
+
+    form.btStartStop->click();
+    form.TrainerTimer();
+    QCOMPARE(window->lWord->text(), QStringLiteral("kam"));
+    QVERIFY(window->lWord->isVisible());
+    QVERIFY(!window->plaatje->isVisible());
+    const QFont font = window->lWord->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSize(), 40);
+    QVERIFY(font.bold());
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    QCOMPARE(window->lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(window->Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(window->lWord->pos(), QPoint(form.Engine->wordX(), form.Engine->wordY()));
+
+    // The position of the first tick used the label's size before the new font; from the second
+    // tick on the word stands in the middle of the client area at its new size.
+    form.TrainerTimer();
+    const QSize word = window->lWord->size();
+    QCOMPARE(window->lWord->pos(),
+             QPoint(window->width() / 2 - word.width() / 2, window->height() / 2 - word.height() / 2));
+    QCOMPARE(word, window->lWord->sizeHint());
+
+    // A change of colour during the training shows at the next tick.
+    form.Store.cVoor = 0x00FF00;
+    form.TrainerTimer();
+    QCOMPARE(window->lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    QFont before = window->lWord->font();
+    before.setFamily(QStringLiteral("Eerder Gekozen"));
+    window->lWord->setFont(before);
+    form.cbFonts->setCurrentIndex(-1);
+    window->lWord->setText(QString());
+
+    form.btStartStop->click();
+    form.TrainerTimer();
+    QCOMPARE(window->lWord->font().family(), QStringLiteral("Eerder Gekozen"));
+    QCOMPARE(window->lWord->font().pointSize(), form.sbGrootte->value());
+}
+
+void TestWordWindow::progressLineAndStepCounter()
+{
+    ProgramFixture fixture;
+    QStringList words;
+    for (int i = 1; i <= 20; ++i) {
+        words.append(QStringLiteral("w%1").arg(i));
+    }
+    fixture.writeWordFile(wordFile(words));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    QCOMPARE(form.Current.iw, 20);
+    form.Current.hw = 3;
+    QCOMPARE(form.sbSnelheid->value(), 10);
+    form.DisplayProgress();
+    QCOMPARE(window->Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
+
+    window->show();
+    window->lWord->setText(QString());
+    form.btStartStop->click();
+    form.TrainerTimer();
+    QCOMPARE(window->Label2->text(), QStringLiteral("100")); // the first tick of a word
+    tickUntil(form, [&] { return form.Engine->step() == 0; });
+    QCOMPARE(window->Label2->text(), QStringLiteral("2")); // its last
+    QCOMPARE(window->Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
+
+    // A speed change while the window is visible rewrites the line at once.
+    form.sbSnelheid->setValue(11);
+    QCOMPARE(window->Label1->text(), QStringLiteral("1-20   Snelheid: 11"));
+}
+
+void TestWordWindow::closingStopsAndOnlyHides()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    form.btStartStop->click();
+    form.TrainerTimer();
+    QVERIFY(window->isVisible());
+
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+    QCOMPARE(form.wordWindow(), window); // kept, not destroyed
+
+    form.btStartStop->click();
+    QVERIFY(!window->isVisible());
+    form.TrainerTimer();
+    QVERIFY(window->isVisible());
+}
+
+void TestWordWindow::emptyListLeavesTheWindowHidden()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({}));
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.Current.iw, 0);
+    form.btStartStop->click();
+    QVERIFY(form.Trainer->isActive());
+    form.TrainerTimer();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(!form.Trainer->isActive());
+    QCOMPARE(form.Current.hw, 1);
+    QVERIFY(!form.wordWindow()->isVisible());
+}
+
+void TestWordWindow::firstTrainingNeverShowsTheDesignText()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    form.btStartStop->click();
+    int ticks = 0;
+    while (form.Trainer->isActive() && ticks < 1000) {
+        form.TrainerTimer();
+        ++ticks;
+        QVERIFY(window->isVisible());
+        QVERIFY(window->lWord->text() != QStringLiteral("lWord"));
+    }
+    QCOMPARE(ticks, 226);
+    QCOMPARE(form.Current.hw, 1);
+}
+
+void TestWordWindow::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("toButton"); // released while the window's button has the focus
+    QTest::addColumn<int>("hw");        // from 2
+    QTest::addColumn<int>("speed");     // from 10
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::addRow("left") << int(Qt::Key_Left) << none << false << 1 << 10;
+    QTest::addRow("right") << int(Qt::Key_Right) << none << false << 3 << 10;
+    QTest::addRow("shift_left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << 1
+                                << 10;
+    QTest::addRow("ctrl_right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                << 3 << 10;
+    QTest::addRow("keypad_left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+                                 << 1 << 10;
+    QTest::addRow("right_on_the_button") << int(Qt::Key_Right) << none << true << 3 << 10;
+    QTest::addRow("keypad_plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+                                 << 2 << 11;
+    QTest::addRow("keypad_minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+                                  << 2 << 9;
+    QTest::addRow("keypad_plus_on_the_button")
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 2 << 11;
+    QTest::addRow("keypad_plus_with_shift")
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier) << false << 2
+        << 11;
+    QTest::addRow("main_keyboard_plus") << int(Qt::Key_Plus) << none << false << 2 << 10;
+    QTest::addRow("main_keyboard_minus") << int(Qt::Key_Minus) << none << false << 2 << 10;
+    QTest::addRow("other_key") << int(Qt::Key_Space) << none << false << 2 << 10;
+}
+
+void TestWordWindow::keys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, toButton);
+    QFETCH(int, hw);
+    QFETCH(int, speed);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->show();
+    form.Current.hw = 2;
+    form.TrainerTimer(); // a step under way, so that a key that moves sets it back to 0
+    form.Current.hw = 2;
+    const int stepBefore = form.Engine->step();
+    QVERIFY(stepBefore != 0);
+
+    QWidget *target = window;
+    if (toButton) {
+        window->btStartStop->setFocus();
+        target = window->btStartStop;
+    }
+    QTest::keyRelease(target, Qt::Key(key), modifiers);
+    QCOMPARE(form.Current.hw, hw);
+    QCOMPARE(form.sbSnelheid->value(), speed);
+    QCOMPARE(form.Trainer->interval(), 81 - speed);
+    QCOMPARE(form.Engine->step(), hw != 2 ? 0 : stepBefore);
+    if (speed != 10) {
+        QCOMPARE(window->Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
+    }
+}
+
+void TestWordWindow::heldKeyCountsOnce()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->show();
+    form.Current.hw = 2;
+    // A held key repeats; only the release that lets it go counts.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(window, &repeat);
+    }
+    QCOMPARE(form.Current.hw, 2);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    QCOMPARE(form.Current.hw, 3);
+}
+
+void TestWordWindow::speedKeysAtTheEnds_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("interval");
+
+    QTest::addRow("plus_at_80") << 80 << int(Qt::Key_Plus) << 1;
+    QTest::addRow("minus_at_1") << 1 << int(Qt::Key_Minus) << 80;
+}
+
+void TestWordWindow::speedKeysAtTheEnds()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, interval);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"a", "b"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->show();
+    form.Current.hw = 0;
+    form.sbSnelheid->setValue(start);
+    window->Label1->setText(QStringLiteral("oud"));
+    QTest::keyRelease(window, Qt::Key(key), Qt::KeypadModifier);
+    QCOMPARE(form.sbSnelheid->value(), start);
+    QCOMPARE(form.Trainer->interval(), interval);
+    // The handler still ran: the progress line is written again.
+    QCOMPARE(window->Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
+}
+
+void TestWordWindow::scanCountsEveryFileOfTheFolder()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/een.jpg"), jpeg(40, 30, Qt::red));
+    fixture.writeFile(QStringLiteral("plaatjes/twee.JPG"), jpeg(40, 30, Qt::blue));
+    fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
+    fixture.writeFile(QStringLiteral("plaatjes/map/drie.jpg"), jpeg(40, 30, Qt::green));
+    TForm1 &form = fixture.start();
+
+    QCOMPARE(form.PictureCount, 3);
+    QStringList names = form.Pictures;
+    for (QString &name : names) {
+        QVERIFY2(name.startsWith(form.PictureDir), qPrintable(name));
+        name.remove(0, form.PictureDir.size());
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"een.jpg", "lees mij.txt", "twee.JPG"}));
+}
+
+void TestWordWindow::rewardPictureAtTheEndOfTheList()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->show();
+    QCOMPARE(form.PictureCount, 1);
+
+    form.btStartStop->click();
+    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(window->plaatje->isVisible());
+    QVERIFY(!window->lWord->isVisible());
+    QCOMPARE(window->lWord->text(), QString());
+    // Scaled down into the picture control with its proportions kept.
+    const QImage shown = window->plaatje->picture();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(window->plaatje->size(), QSize(529, 254));
+    QCOMPARE(shown.size(), QSize(508, 254));
+    QCOMPARE(window->plaatje->pictureRect(), QRect(10, 0, 508, 254));
+    QVERIFY(QColor(shown.pixel(10, 10)).red() > 200);
+}
+
+void TestWordWindow::unreadablePictureKeepsTheOneBefore()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    QCOMPARE(form.PictureCount, 1);
+    QImage before(20, 10, QImage::Format_RGB32);
+    before.fill(Qt::yellow);
+    window->plaatje->setPicture(before);
+
+    form.btStartStop->click();
+    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    QVERIFY(window->plaatje->isVisibleTo(window));
+    QCOMPARE(window->plaatje->picture(), before);
+    QCOMPARE(window->lWord->text(), QString());
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    QCOMPARE(form.PictureCount, 0);
+
+    form.btStartStop->click();
+    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    QVERIFY(window->plaatje->isVisible());
+    QVERIFY(window->plaatje->picture().isNull()); // the word area stays empty
+
+    form.btInfoClick();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 1);
+    QCOMPARE(window->plaatje->picture().size(), QSize(144, 64)); // shown at once
+    form.btStartStop->click();
+    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    QCOMPARE(window->plaatje->picture().size(), QSize(144, 64));
+    QVERIFY(window->plaatje->isVisible());
+}
+
+QTEST_MAIN(TestWordWindow)
+#include "tst_wordwindow.moc"
