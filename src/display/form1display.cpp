@@ -57,6 +57,7 @@ QScrollBar *pageBar(QWidget *page, int left, int top, int width, int height, int
                     int initial)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, page);
+    bar->setFocusPolicy(Qt::StrongFocus); // the bars are in the keyboard order; the arrow keys move them
     bar->setGeometry(left, top, width, height);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
@@ -111,9 +112,9 @@ void TForm1::setUpPracticePage()
     new EventWatcher(page, [this](QEvent *event) {
         if (event->type() == QEvent::Resize) {
             pWord->resize(TabSheet1->width() - 2 * pWord->x(), pWord->height());
-        } else if (event->type() == QEvent::Polish && btStartStop) {
-            // The start button is made after this page's controls; it comes second in the page's
-            // keyboard order, right after the speed.
+        } else if (event->type() == QEvent::Show && btStartStop) {
+            // The start button is made after this page's controls, so its place in the keyboard
+            // order, right after the speed, is settled once the page shows.
             setTabOrder(sbSnelheid, btStartStop);
             setTabOrder(btStartStop, sbGrootte);
         }

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void speed();
     void previewFollowsOptions();
     void previewWidthFollowsPage();
+    void keyboardOrder();
     void colourButtons();
     void vraagKleurKeepsAllBitsOnCancel();
     void fontList();
@@ -172,6 +173,25 @@ void TestDisplayOptions::previewWidthFollowsPage()
     QTRY_COMPARE(form.pWord->width(), before + 100);
     QCOMPARE(form.pWord->geometry().topLeft(), QPoint(16, 256));
     QCOMPARE(form.pWord->height(), 200);
+}
+
+void TestDisplayOptions::keyboardOrder()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    TForm1 &form = fixture.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<QWidget *> expected = {form.btStartStop, form.sbGrootte, form.cbFonts,
+                                       form.cbTonen,     form.Button2,   form.Button3};
+    QWidget *widget = form.sbSnelheid;
+    QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    for (QWidget *next : expected) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+        QCOMPARE(widget, next);
+    }
 }
 
 void TestDisplayOptions::colourButtons()
