@@ -131,6 +131,17 @@ QImage PictureLoader::load(const QString &path, const QSize &box)
 QImage PictureLoader::loadRaster(const QString &path, const char *format, const QSize &box)
 {
     QImageReader reader(path, format);
+    if (!reader.canRead()) {
+        // A picture saved under the extension of another of these formats still shows.
+        reader.setFileName(QString());
+        reader.setFormat(QByteArray());
+        reader.setDecideFormatFromContent(true);
+        reader.setFileName(path);
+        static const QByteArrayList offered{"bmp", "jpeg", "ico", "tiff", "png", "gif", "webp"};
+        if (!offered.contains(reader.format())) {
+            return QImage();
+        }
+    }
     // Photos taken upright show upright.
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
