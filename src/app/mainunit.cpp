@@ -246,9 +246,14 @@ void TForm1::Panel1DblClick()
 {
     // Hiding the page in view makes another page current without running the page-change handler.
     const QSignalBlocker blocker(PageControl1);
+    const bool wasTranslating = PageControl1->currentIndex() == 2;
     const bool show = !PageControl1->isTabVisible(1);
     PageControl1->setTabVisible(1, show);
     PageControl1->setTabVisible(2, PageControl1->isTabVisible(1));
+    // Leaving the translation page this way gives the level and list boxes their room back.
+    if (wasTranslating && PageControl1->currentIndex() != 2) {
+        PageControl1Change();
+    }
 }
 
 void TForm1::btInfoClick()

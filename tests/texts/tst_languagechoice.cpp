@@ -1,0 +1,234 @@
+// The interface language: the language lists filled from the resource file, the choice on the
+// title panel, and the texts of all three windows switching with it.
+
+#include "app/listbox.h"
+#include "app/mainunit.h"
+#include "app/titlepanel.h"
+#include "display/kleurunit.h"
+#include "testsupport.h"
+#include "training/pacetimer.h"
+#include "training/woordenunit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QByteArray WordFile("<woorden><niveau naam='Niveau 1'><lijst naam='een' soort='w'>"
+                          "<woord>aap</woord><woord>noot</woord></lijst></niveau></woorden>");
+
+const QByteArray Entries("<data name='sInfo' id='nl'><value>Info</value></data>"
+                         "<data name='sStart1' id='en'><value>Go</value></data>"
+                         "<data name='sStart2' id='en'><value>Halt</value></data>"
+                         "<data name='sInfo' id='en'><value>About</value></data>"
+                         "<data name='sTitle' id='en'><value>practise words</value></data>"
+                         "<data name='sMainCaption' id='en'><value>Zorbelin - version</value></data>"
+                         "<data name='sColorFormCaption' id='en'><value>Select colour</value></data>"
+                         "<data name='sWordFormCaption' id='en'><value>Words</value></data>"
+                         "<data name='sRed' id='en'><value>Red</value></data>"
+                         "<data name='sDisplayItem1' id='en'><value>Fixed</value></data>"
+                         "<data name='sMessage3' id='en'><value>line one#line two</value></data>"
+                         "<data name='sTitle' id='nl-BE'><value>woordjes oefenen</value></data>");
+
+QByteArray resourceFile(const QByteArray &languages)
+{
+    return "<resources><languages>" + languages + "</languages>" + Entries + "</resources>";
+}
+
+const QByteArray ThreeLanguages("<language id='nl'>Nederlands</language>"
+                                "<language id='en'>English</language>"
+                                "<language id='nl-BE'>Vlaams (België)</language>");
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->itemText(i));
+    }
+    return items;
+}
+
+QStringList itemsOf(const ListBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->item(i)->text());
+    }
+    return items;
+}
+
+// Picks an item of the title panel's language list as the user does.
+void pick(TForm1 &form, const QString &item)
+{
+    const int index = form.cbLanguages->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(item));
+    form.cbLanguages->setCurrentIndex(index);
+    Q_EMIT form.cbLanguages->activated(index);
+}
+
+} // namespace
+
+class TestLanguageChoice : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void languageLists_data();
+    void languageLists();
+    void itemsAreCollectedSinceStartUp();
+    void switchingLanguage();
+    void switchingStopsATraining();
+    void chosenLanguageSurvivesARestart();
+};
+
+void TestLanguageChoice::languageLists_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("sLanguage");
+    QTest::addColumn<QStringList>("titleItems");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("editorItems");
+    QTest::addColumn<QString>("sInfo");
+    QTest::addColumn<int>("resourceCount");
+
+    const QStringList three{"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)"};
+    QTest::addRow("no stored language: the first item, no entries read")
+        << resourceFile(ThreeLanguages) << "" << three << true << 0 << three << "Info" << 0;
+    QTest::addRow("the stored language is selected and its texts are in force")
+        << resourceFile(ThreeLanguages) << "en" << three << true << 1 << three << "About" << 12;
+    QTest::addRow("nl selects Nederlands, not the item whose id starts with nl")
+        << resourceFile(ThreeLanguages) << "nl" << three << true << 0 << three << "Info" << 12;
+    QTest::addRow("a stored id no language lists: item 0, its entries still load")
+        << resourceFile("<language id='nl'>Nederlands</language><language id='de'>Deutsch</language>") << "en"
+        << QStringList{"Nederlands (nl)", "Deutsch (de)"} << true << 0
+        << QStringList{"Nederlands (nl)", "Deutsch (de)"} << "About" << 12;
+    QTest::addRow("one language: the list stays hidden")
+        << resourceFile("<language id='en'>English</language>") << "" << QStringList{"English (en)"} << false
+        << 0 << QStringList{"English (en)"} << "Info" << 0;
+    QTest::addRow("items differing only in capitals: one on the title panel, both in the editor")
+        << resourceFile("<language id='nl'>Nederlands</language><language id='NL'>nederlands</language>"
+                        "<language id='nl'>Nederlands</language>")
+        << "" << QStringList{"Nederlands (nl)"} << false << 0
+        << QStringList{"Nederlands (nl)", "nederlands (NL)", "Nederlands (nl)"} << "Info" << 0;
+    QTest::addRow("not well-formed: nothing read, nothing shown")
+        << QByteArray("<resources><languages><language id='nl'>Nederlands</language>") << "nl"
+        << QStringList() << false << -1 << QStringList() << "Info" << 0;
+}
+
+void TestLanguageChoice::languageLists()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, sLanguage);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), xml);
+    TForm1 &form = fixture.start();
+    form.Store.sLanguage = sLanguage;
+    form.ReadResources(form.Store.sLanguage);
+
+    QTEST(itemsOf(form.cbLanguages), "titleItems");
+    QTEST(form.cbLanguages->isVisibleTo(&form), "shown");
+    QTEST(form.cbLanguages->currentIndex(), "selected");
+    QTEST(itemsOf(form.lbLanguages), "editorItems");
+    QCOMPARE(form.LanguageIds.size(), form.lbLanguages->count());
+    QTEST(form.Texts.sInfo, "sInfo");
+    QTEST(form.ResourceCount(), "resourceCount");
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestLanguageChoice::itemsAreCollectedSinceStartUp()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
+    TForm1 &form = fixture.start();
+
+    // A language taken out of the file stays on offer; the editor's list follows the file.
+    fixture.writeFile(
+        QStringLiteral("zorbelin Resources.xml"),
+        resourceFile("<language id='en'>English</language><language id='de'>Deutsch</language>"));
+    pick(form, QStringLiteral("English (en)"));
+    QCOMPARE(itemsOf(form.cbLanguages),
+             QStringList({"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)", "Deutsch (de)"}));
+    QCOMPARE(form.cbLanguages->currentText(), QStringLiteral("English (en)"));
+    QCOMPARE(itemsOf(form.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
+    QCOMPARE(form.LanguageIds, QStringList({"en", "de"}));
+}
+
+void TestLanguageChoice::switchingLanguage()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
+    TForm1 &form = fixture.start();
+    QVERIFY(form.cbLanguages->isVisibleTo(&form));
+
+    pick(form, QStringLiteral("English (en)"));
+    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - version 1.3"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("practise words"));
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Go"));
+    QCOMPARE(form.cbTonen->itemText(0), QStringLiteral("Fixed"));
+    QCOMPARE(form.cbTonen->itemText(1), QStringLiteral("Onder naar boven"));
+    QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
+    QCOMPARE(form.colourPicker()->Label1->text(), QStringLiteral("Red"));
+    QCOMPARE(form.wordWindow()->windowTitle(), QStringLiteral("Words"));
+    QCOMPARE(form.Texts.sMessage3, QStringLiteral("line one\rline two"));
+    QCOMPARE(form.ResourceCount(), 12);
+
+    // A language lacking most entries shows the built-in text for them.
+    pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
+    QCOMPARE(form.Store.sLanguage, QStringLiteral("nl-BE"));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("woordjes oefenen"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("Info"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
+    QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Selecteer kleur"));
+
+    pick(form, QStringLiteral("English (en)"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestLanguageChoice::switchingStopsATraining()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
+    TForm1 &form = fixture.start();
+    pick(form, QStringLiteral("English (en)"));
+
+    // The running training is recognised by the caption of the language still in force.
+    form.btStartStop->click();
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Halt"));
+    QVERIFY(form.Trainer->isActive());
+    pick(form, QStringLiteral("Nederlands (nl)"));
+    QVERIFY(!form.Trainer->isActive());
+    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    form.btStartStop->click();
+    QVERIFY(form.Trainer->isActive());
+    form.btStartStop->click();
+    QVERIFY(!form.Trainer->isActive());
+}
+
+void TestLanguageChoice::chosenLanguageSurvivesARestart()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
+    {
+        TForm1 &form = fixture.start();
+        pick(form, QStringLiteral("English (en)"));
+        fixture.close();
+    }
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.cbLanguages->currentText(), QStringLiteral("English (en)"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+}
+
+QTEST_MAIN(TestLanguageChoice)
+#include "tst_languagechoice.moc"

@@ -1,0 +1,353 @@
+// The translation page: its columns and rows, choosing a language and a row, editing a cell, the
+// widths of the level and list boxes, and saving into the resource file.
+
+#include "app/listbox.h"
+#include "app/mainunit.h"
+#include "app/titlepanel.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QByteArray WordFile("<woorden><niveau naam='Niveau 1'><lijst naam='een' soort='w'>"
+                          "<woord>aap</woord></lijst></niveau></woorden>");
+
+const QString ResourceName = QStringLiteral("zorbelin Resources.xml");
+
+QByteArray resourceFile(const QByteArray &languages)
+{
+    return "<resources><languages>" + languages +
+           "</languages>"
+           "<data name='sInfo' id='nl'><value>Info</value></data>"
+           "<data name='sTitle' id='nl'><value>woorden oefenen</value></data>"
+           "<data name='sInfo' id='en'><value>About</value></data>"
+           "<data name='sRed' id='en'><value>Red</value></data>"
+           "<data name='sStart1' id='nl'><value>Start</value></data>"
+           "<data name='sTitle' id='en'><value>practise words</value></data>"
+           "</resources>";
+}
+
+const QByteArray NlEn("<language id='nl'>Nederlands</language><language id='en'>English</language>");
+
+QStringList headerOf(const QTreeWidget *lv)
+{
+    QStringList captions;
+    for (int c = 0; c < lv->columnCount(); ++c) {
+        captions.append(lv->headerItem()->text(c));
+    }
+    return captions;
+}
+
+QStringList rowsOf(const QTreeWidget *lv)
+{
+    QStringList rows;
+    for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < lv->columnCount(); ++c) {
+            cells.append(lv->topLevelItem(r)->text(c));
+        }
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+// A program with the resource file, English chosen on the title panel, shown, and the translation
+// page opened as the user opens it.
+class TranslationFixture : public ProgramFixture
+{
+public:
+    explicit TranslationFixture(const QByteArray &languages = NlEn)
+    {
+        writeWordFile(WordFile);
+        writeFile(ResourceName, resourceFile(languages));
+        TForm1 &form = start();
+        form.Store.sLanguage = QStringLiteral("en");
+        form.ReadResources(form.Store.sLanguage);
+        form.show();
+        form.Panel1DblClick();
+        form.PageControl1->setCurrentIndex(2);
+    }
+
+    void chooseLanguage(int k)
+    {
+        form().lbLanguages->selectRow(k);
+        Q_EMIT form().lbLanguages->userSelected();
+    }
+
+    // Clicks row r as the user does.
+    void selectRow(int r)
+    {
+        QTreeWidget *lv = form().LV;
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {},
+                          lv->visualItemRect(lv->topLevelItem(r)).center());
+        QCOMPARE(lv->selectedItems(), QList<QTreeWidgetItem *>{lv->topLevelItem(r)});
+    }
+};
+
+} // namespace
+
+class TestTranslationPage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void openingThePage();
+    void editingACell();
+    void reopeningDiscardsUnsavedChanges();
+    void listWidthsFollowThePage();
+    void saving();
+    void failedSaveKeepsTheRows_data();
+    void failedSaveKeepsTheRows();
+    void noResourceFileNoSave();
+    void languageListedTwice();
+    void failedReadingKeepsTheSelectedCell();
+};
+
+void TestTranslationPage::openingThePage()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    QCOMPARE(headerOf(form.LV), QStringList({"Name", "nl", "en"}));
+    QCOMPARE(form.LV->columnWidth(0), 100);
+    QCOMPARE(form.LV->columnWidth(1), 300);
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation:"));
+
+    // Without a chosen language a row fills nothing and typing changes nothing.
+    fixture.selectRow(1);
+    QVERIFY(form.eSource->text().isEmpty());
+    form.eTarget->setText(QStringLiteral("typed"));
+    QCOMPARE(rowsOf(form.LV).at(1), QStringLiteral("sTitle|woorden oefenen|practise words"));
+}
+
+void TestTranslationPage::editingACell()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+
+    fixture.chooseLanguage(1);
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
+    fixture.selectRow(1);
+    QCOMPARE(form.eSource->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
+    form.eTarget->setText(QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
+
+    // Moving to another row leaves the row left as it was typed.
+    fixture.selectRow(0);
+    QCOMPARE(form.eTarget->text(), QStringLiteral("About"));
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
+
+    // Choosing the source language shows its own text for the row, and typing changes that column.
+    fixture.chooseLanguage(0);
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - Nederlands (nl):"));
+    QCOMPARE(form.eTarget->text(), QStringLiteral("Info"));
+    form.eTarget->setText(QStringLiteral("Informatie"));
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Informatie|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestTranslationPage::reopeningDiscardsUnsavedChanges()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    fixture.chooseLanguage(1);
+    fixture.selectRow(2);
+    form.eTarget->setText(QStringLiteral("Go"));
+    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|Go"));
+
+    form.PageControl1->setCurrentIndex(0);
+    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|Go"));
+    form.PageControl1->setCurrentIndex(2);
+    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|"));
+}
+
+void TestTranslationPage::listWidthsFollowThePage()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    QCOMPARE(form.lbLevels->width(), 4);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), 4);
+
+    form.PageControl1->setCurrentIndex(1);
+    QCOMPARE(form.lbLevels->width(), 97);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+
+    // Also after the user dragged the splitter.
+    form.Splitter1->setSizes({300, 300});
+    form.PageControl1->setCurrentIndex(0);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+
+    // Hiding the tabs while the translation page is shown gives the boxes their room back.
+    form.PageControl1->setCurrentIndex(2);
+    QCOMPARE(form.lbLevels->width(), 4);
+    form.Panel1DblClick();
+    QCOMPARE(form.PageControl1->currentIndex(), 0);
+    QCOMPARE(form.lbLevels->width(), 97);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+}
+
+void TestTranslationPage::saving()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    form.cbLanguages->setCurrentIndex(1);
+    fixture.chooseLanguage(1);
+    fixture.selectRow(1);
+    form.eTarget->setText(QStringLiteral("learn words"));
+
+    form.btSaveResources->click();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+             QStringList({QStringLiteral("The changes have been saved.")}));
+    QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
+
+    // The interface shows the saved text at once; the editor keeps its rows, chooses no language.
+    QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
+    QCOMPARE(form.lbLanguages->selectedRow(), -1);
+    QVERIFY(form.eSource->text().isEmpty());
+    QVERIFY(form.eTarget->text().isEmpty());
+
+    // The file: the edited text, a new empty entry for the missing pair, the unshown entry kept.
+    const QByteArray saved = fixture.readFile(ResourceName);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(saved));
+    QStringList data;
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("data")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("data"))) {
+        data.append(e.attribute(QStringLiteral("name")) + QLatin1Char('|') +
+                    e.attribute(QStringLiteral("id")) + QLatin1Char('|') + e.text());
+    }
+    QCOMPARE(data, QStringList({"sInfo|nl|Info", "sTitle|nl|woorden oefenen", "sInfo|en|About", "sRed|en|Red",
+                                "sStart1|nl|Start", "sTitle|en|learn words", "sStart1|en|"}));
+
+    // A second save adds nothing.
+    form.btSaveResources->click();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 2);
+    QCOMPARE(fixture.readFile(ResourceName), saved);
+}
+
+void TestTranslationPage::failedSaveKeepsTheRows_data()
+{
+    QTest::addColumn<QByteArray>("fileAtSave");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("the file became unreadable XML")
+        << QByteArray("<resources><data name='sTitle'") << "learn words"
+        << "not a valid XML document";
+    QTest::addRow("a typed character no XML file can hold")
+        << QByteArray() << QStringLiteral("learn\u0007words") << "Cannot write file";
+}
+
+void TestTranslationPage::failedSaveKeepsTheRows()
+{
+    QFETCH(QByteArray, fileAtSave);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    fixture.chooseLanguage(1);
+    fixture.selectRow(1);
+    form.eTarget->setText(typed);
+    if (!fileAtSave.isEmpty()) {
+        fixture.writeFile(ResourceName, fileAtSave);
+    }
+    const QByteArray before = fixture.readFile(ResourceName);
+
+    form.btSaveResources->click();
+    QVERIFY(fixture.messages.texts(Messages::Kind::Information).isEmpty());
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.constFirst().contains(form.ResourceFile), qPrintable(errors.constFirst()));
+    QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
+
+    // Nothing reloaded over the typing: the row, the chosen language and the fields stay.
+    QCOMPARE(fixture.readFile(ResourceName), before);
+    QCOMPARE(rowsOf(form.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
+    QCOMPARE(form.lbLanguages->selectedRow(), 1);
+    QCOMPARE(form.eTarget->text(), typed);
+    QCOMPARE(form.Texts.sTitle, QStringLiteral("practise words"));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestTranslationPage::noResourceFileNoSave()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(QFile::remove(form.ResourceFile));
+    form.btSaveResources->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QVERIFY(!QFile::exists(form.ResourceFile));
+}
+
+void TestTranslationPage::languageListedTwice()
+{
+    TranslationFixture fixture(NlEn + "<language id='en'>English again</language>"
+                                      "<language id='nl'>Nederlands again</language>");
+    TForm1 &form = fixture.form();
+    QCOMPARE(headerOf(form.LV), QStringList({"Name", "nl", "en", "en", "nl"}));
+    QCOMPARE(rowsOf(form.LV).at(1),
+             QStringLiteral("sTitle|woorden oefenen|practise words|practise words|woorden oefenen"));
+
+    // Typing in the second English column types in both: a save stores what was typed, whichever
+    // column it stores, and never an empty extra column over a stored text.
+    fixture.chooseLanguage(2);
+    fixture.selectRow(1);
+    form.eTarget->setText(QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(form.LV).at(1),
+             QStringLiteral("sTitle|woorden oefenen|learn words|learn words|woorden oefenen"));
+    form.btSaveResources->click();
+    QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
+    QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
+    const QString saved = QString::fromUtf8(fixture.readFile(ResourceName));
+    QCOMPARE(saved.count(QStringLiteral("<value>learn words</value>")), 1);
+    QCOMPARE(saved.count(QStringLiteral("<value>woorden oefenen</value>")), 1);
+    QCOMPARE(saved.count(QStringLiteral("name=\"sTitle\"")), 2);
+}
+
+void TestTranslationPage::failedReadingKeepsTheSelectedCell()
+{
+    TranslationFixture fixture;
+    TForm1 &form = fixture.form();
+    fixture.chooseLanguage(1);
+    fixture.selectRow(1);
+    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
+
+    // A reading that finds nothing leaves the languages, and with them the rows, as they were.
+    // The columns are laid out anew, which leaves no row selected and the fields empty, so
+    // nothing typed now can land in a row the translator no longer sees selected.
+    fixture.writeFile(ResourceName, "<resources");
+    form.cbLanguages->setCurrentIndex(0);
+    Q_EMIT form.cbLanguages->activated(0);
+    QVERIFY(form.eTarget->text().isEmpty());
+    QVERIFY(form.LV->selectedItems().isEmpty());
+    QCOMPARE(form.lbLanguages->selectedRow(), 1);
+    form.eTarget->setText(QStringLiteral("typed"));
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
+
+    fixture.selectRow(0);
+    QCOMPARE(form.eTarget->text(), QStringLiteral("About"));
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+QTEST_MAIN(TestTranslationPage)
+#include "tst_translationpage.moc"
