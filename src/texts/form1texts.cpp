@@ -126,7 +126,9 @@ void TForm1::setUpTranslation()
     }
     LV->setPalette(lvPalette);
     LV->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; "
-                                     "border-bottom: 1px solid #d8d8d8; }"));
+                                     "border-bottom: 1px solid #d8d8d8; }"
+                                     "QTreeView::item:selected { background: palette(highlight); "
+                                     "color: palette(highlighted-text); }"));
     new RightEdgeFollower(page, {LV, eSource, eTarget}, 6);
 
     connect(cbLanguages, &QComboBox::activated, this, [this] { handle([this] { cbLanguagesChange(); }); });

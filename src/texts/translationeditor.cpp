@@ -40,8 +40,6 @@ public:
     ResourceWriter(QByteArray *bytes, QList<QStringList> order)
         : m_bytes(bytes), m_writer(bytes), m_order(std::move(order))
     {
-        m_writer.setAutoFormatting(true);
-        m_writer.setAutoFormattingIndent(2);
     }
 
     // False when the document holds a character that no XML file can hold.
@@ -49,7 +47,12 @@ public:
     {
         m_writer.writeStartDocument(QStringLiteral("1.0"));
         for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
-            writeNode(node);
+            // The declaration is written anew, always as UTF-8, which is what the file holds.
+            if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml")) {
+                continue;
+            }
+            m_writer.writeCharacters(QStringLiteral("\n"));
+            writeNode(node, 0);
         }
         m_writer.writeEndDocument();
         if (!m_bytes->endsWith('\n')) {
@@ -88,7 +91,24 @@ private:
         return names;
     }
 
-    void writeNode(const QDomNode &node)
+    // The file's shape: an element with several children and no text of its own (the root, the
+    // languages) has each child on a line of its own; everything else, an entry with its value
+    // included, stays on one line. Text is never touched.
+    static bool spreadsOverLines(const QDomNode &element)
+    {
+        const QDomNodeList children = element.childNodes();
+        if (children.size() < 2) {
+            return false;
+        }
+        for (int i = 0; i < children.size(); ++i) {
+            if (children.at(i).isText() || children.at(i).isEntityReference()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void writeNode(const QDomNode &node, int depth)
     {
         switch (node.nodeType()) {
         case QDomNode::ElementNode: {
@@ -97,8 +117,16 @@ private:
             for (const QString &name : attributeNames(element)) {
                 m_writer.writeAttribute(name, element.attribute(name));
             }
+            const bool spread = spreadsOverLines(node);
+            const QString indent(2 * (depth + 1), QLatin1Char(' '));
             for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-                writeNode(child);
+                if (spread) {
+                    m_writer.writeCharacters(QLatin1Char('\n') + indent);
+                }
+                writeNode(child, depth + 1);
+            }
+            if (spread) {
+                m_writer.writeCharacters(QLatin1Char('\n') + indent.left(2 * depth));
             }
             m_writer.writeEndElement();
             break;
@@ -113,10 +141,7 @@ private:
             m_writer.writeComment(node.toComment().data());
             break;
         case QDomNode::ProcessingInstructionNode:
-            // The declaration is written anew, always as UTF-8, which is what the file holds.
-            if (node.nodeName() != QLatin1String("xml")) {
-                m_writer.writeProcessingInstruction(node.nodeName(), node.toProcessingInstruction().data());
-            }
+            m_writer.writeProcessingInstruction(node.nodeName(), node.toProcessingInstruction().data());
             break;
         case QDomNode::EntityReferenceNode:
             m_writer.writeEntityReference(node.nodeName());
