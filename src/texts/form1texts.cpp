@@ -210,7 +210,8 @@ void TForm1::ReadResources(const QString &sId)
 
     // The editor's columns follow the languages just read. Rows built for other languages cannot be
     // read against the new columns (nor saved under them), so they go; rows for the same languages
-    // stay, unsaved changes included.
+    // stay, unsaved changes included. Laying out the columns anew leaves no row selected, so with
+    // the fields emptied nothing typed next can land in a row the translator no longer sees chosen.
     if (columnIds(LV) != LanguageIds) {
         const QSignalBlocker blocker(LV->selectionModel());
         LV->clear();
@@ -222,7 +223,7 @@ void TForm1::ReadResources(const QString &sId)
     }
     eSource->clear();
     {
-        // Emptying the field is no edit: the selected row keeps its text.
+        // Emptying the field is no edit of any row.
         const QSignalBlocker blocker(eTarget);
         eTarget->clear();
     }

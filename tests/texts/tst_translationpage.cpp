@@ -221,6 +221,8 @@ void TestTranslationPage::saving()
     QCOMPARE(rowsOf(form.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
     QCOMPARE(form.lbLanguages->selectedRow(), -1);
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation:"));
+    QVERIFY(form.LV->selectedItems().isEmpty());
     QVERIFY(form.eSource->text().isEmpty());
     QVERIFY(form.eTarget->text().isEmpty());
 
