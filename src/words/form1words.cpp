@@ -42,6 +42,7 @@ void TForm1::setUpWordLibrary()
     btSave->setGeometry(360, 7, 113, 58);
     mWords = new QPlainTextEdit(TabSheet2);
     mWords->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mWords->setTabChangesFocus(true); // Tab moves on, as in the other fields
     mWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(mWords, 1);
