@@ -22,6 +22,33 @@ QColor toQColor(quint32 colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
+// The look of the flashed word from the current display options: the chosen font (an empty choice
+// keeps the font the word had), the chosen size in points, bold and nothing else.
+QFont wordFont(const TForm1 &form)
+{
+    QFont font = form.wordWindow()->lWord->font();
+    if (!form.cbFonts->currentText().isEmpty()) {
+        font.setFamily(form.cbFonts->currentText());
+    }
+    font.setPointSize(form.sbGrootte->value());
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// While the word area is blank, the word that comes next is drawn ahead of time, so the tick
+// that shows it does no drawing. Keys or a change of look may still bring another word; that one
+// is drawn when it shows.
+void prepareWord(TForm1 &form, int index)
+{
+    if (index >= 1 && index <= form.Current.iw && index <= TInstellingen::MaxWords) {
+        form.wordWindow()->lWord->prepare(form.Current.woorden[std::size_t(index)], wordFont(form),
+                                          toQColor(form.Store.cVoor));
+    }
+}
+
 } // namespace
 
 void TForm1::setUpTraining()
@@ -39,6 +66,9 @@ void TForm1::btStartStopClick()
     btStartStop->setText(next.caption);
     if (next.running) {
         Trainer->start();
+        if (fmWoorden) {
+            prepareWord(*this, 1);
+        }
     } else {
         Trainer->stop();
     }
@@ -70,19 +100,13 @@ void TForm1::ToonWoord(int xp, int yp, int stp)
     // Every widget is drawn through a back buffer, so the moving word does not flicker.
     fmWoorden->setAreaColour(toQColor(Store.cAchter));
 
-    QFont font = fmWoorden->lWord->font();
-    if (!cbFonts->currentText().isEmpty()) {
-        font.setFamily(cbFonts->currentText());
-    }
-    font.setPointSize(sbGrootte->value());
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
     fmWoorden->lWord->setWordText(Engine->shownWord());
-    fmWoorden->lWord->setWordLook(font, toQColor(Store.cVoor));
+    fmWoorden->lWord->setWordLook(wordFont(*this), toQColor(Store.cVoor));
     fmWoorden->lWord->show();
     fmWoorden->centerWord(xp, yp);
+    if (Engine->shownWord().isEmpty()) {
+        prepareWord(*this, Current.hw + 1);
+    }
 }
 
 void TForm1::DisplayProgress()

@@ -1,14 +1,24 @@
 #include "wordlabel.h"
 
 #include <QPainter>
-#include <QStyle>
 
-WordLabel::WordLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+bool WordLabel::Look::operator==(const Look &other) const
+{
+    return text == other.text && size == other.size && ratio == other.ratio && alignment == other.alignment &&
+           colour == other.colour && font == other.font;
+}
+
+WordLabel::WordLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent), m_measure(std::make_unique<QLabel>())
 {
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
+    m_measure->setAlignment(alignment());
+    m_measure->setTextFormat(Qt::PlainText);
     fitToText();
 }
+
+WordLabel::~WordLabel() = default;
 
 void WordLabel::setWordText(const QString &text)
 {
@@ -38,26 +48,73 @@ void WordLabel::fitToText()
     resize(sizeHint());
 }
 
-const QPixmap &WordLabel::picture()
+void WordLabel::prepare(const QString &text, const QFont &font, const QColor &colour)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QColor colour = palette().color(QPalette::WindowText);
-    if (m_pictureText != text() || m_pictureFont != font() || m_pictureColour != colour ||
-        m_pictureSize != size() || m_pictureRatio != ratio || m_pictureEnabled != isEnabled()) {
-        m_pictureText = text();
-        m_pictureFont = font();
-        m_pictureColour = colour;
-        m_pictureSize = size();
-        m_pictureRatio = ratio;
-        m_pictureEnabled = isEnabled();
-        m_picture = QPixmap(size() * ratio);
-        m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(Qt::transparent);
-        QPainter painter(&m_picture);
-        painter.setFont(font());
-        // Drawn as the label itself would draw its text.
-        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), text(),
-                              foregroundRole());
+    if (text.isEmpty()) {
+        return;
+    }
+    Look look;
+    look.text = text;
+    m_measure->setFont(font);
+    m_measure->setText(text);
+    look.font = m_measure->font();
+    look.colour = colour;
+    look.size = m_measure->sizeHint();
+    look.ratio = devicePixelRatioF();
+    look.alignment = int(alignment());
+    if (look == m_pictureLook || (m_prepared.valid() && look == m_preparedLook)) {
+        return;
+    }
+    m_preparedLook = look;
+    // The other thread gets a font of its own, described as text: a font shared between threads
+    // would share its cached font engines as well.
+    m_prepared = std::async(std::launch::async, &WordLabel::draw, look, look.font.toString());
+}
+
+WordLabel::Look WordLabel::currentLook() const
+{
+    Look look;
+    look.text = text();
+    look.font = font();
+    look.colour = palette().color(QPalette::WindowText);
+    look.size = size();
+    look.ratio = devicePixelRatioF();
+    look.alignment = int(alignment());
+    return look;
+}
+
+QImage WordLabel::draw(const Look &look, const QString &fontDescription)
+{
+    QImage image(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return image;
+    }
+    image.setDevicePixelRatio(look.ratio);
+    image.fill(Qt::transparent);
+    QFont font;
+    if (fontDescription.isEmpty() || !font.fromString(fontDescription)) {
+        font = look.font;
+    }
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(look.colour);
+    // As a label draws its text.
+    painter.drawText(QRect(QPoint(0, 0), look.size), look.alignment, look.text);
+    return image;
+}
+
+const QImage &WordLabel::picture()
+{
+    const Look look = currentLook();
+    if (look == m_pictureLook) {
+        return m_picture;
+    }
+    m_pictureLook = look;
+    if (m_prepared.valid() && look == m_preparedLook) {
+        m_picture = m_prepared.get();
+        ++m_preparedCount;
+    } else {
+        m_picture = draw(look, QString());
         ++m_renderCount;
     }
     return m_picture;
@@ -70,5 +127,5 @@ void WordLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture());
+    painter.drawImage(QPoint(0, 0), picture());
 }

@@ -2,40 +2,64 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
+
+#include <future>
+#include <memory>
 
 // The flashed word: a label that sizes itself to its text and font, as any label, and that screen
 // readers read like any label, but that draws its text only once per change of text, font or
 // colour. Large bold words are expensive to draw (Qt caches no glyphs that large), and a moving
 // word is painted at every tick; the label keeps the drawn word as a picture and only moves it.
+//
+// A word can also be drawn ahead of time on another thread (prepare), so that the tick that shows
+// it does no drawing at all.
 class WordLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit WordLabel(const QString &text, QWidget *parent = nullptr);
+    ~WordLabel() override;
 
     // Sets the text and at once takes the size the text needs in the label's font.
     void setWordText(const QString &text);
     // Sets the look of the word; the size follows at once when the font changes it.
     void setWordLook(const QFont &font, const QColor &colour);
 
-    // How often the word has been drawn into its picture (the picture is reused otherwise).
+    // Starts drawing `text` in this font and colour away from the GUI thread; a later showing of
+    // exactly that word in that look uses the result. Nothing happens when it is already drawn or
+    // being drawn.
+    void prepare(const QString &text, const QFont &font, const QColor &colour);
+
+    // Pictures of the word drawn on the GUI thread, and drawn ahead of time and used.
     int renderCount() const { return m_renderCount; }
+    int preparedCount() const { return m_preparedCount; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Look
+    {
+        QString text;
+        QFont font;
+        QColor colour;
+        QSize size;
+        qreal ratio = 0;
+        int alignment = 0;
+        bool operator==(const Look &other) const;
+    };
+    Look currentLook() const;
+    const QImage &picture();
+    static QImage draw(const Look &look, const QString &fontDescription);
     void fitToText();
-    const QPixmap &picture();
 
-    QPixmap m_picture;
-    QString m_pictureText;
-    QFont m_pictureFont;
-    QColor m_pictureColour;
-    QSize m_pictureSize;
-    qreal m_pictureRatio = 0;
-    bool m_pictureEnabled = true;
+    QImage m_picture;
+    Look m_pictureLook;
+    Look m_preparedLook;
+    std::future<QImage> m_prepared;
+    std::unique_ptr<QLabel> m_measure; // never shown: the size a text takes in a font
     int m_renderCount = 0;
+    int m_preparedCount = 0;
 };

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void sizeFollowsTextAndFontAtOnce();
     void drawnOncePerChangeNotPerMove();
     void drawsLikeAPlainLabel();
+    void wordDrawnAheadIsUsedWhenItShows();
     void screenReadersReadTheWord();
 };
 
@@ -108,6 +109,44 @@ void TestWordLabel::drawsLikeAPlainLabel()
     QCOMPARE(fromWord, fromPlain);
     QVERIFY(fromWord.pixelColor(fromWord.width() / 2, fromWord.height() / 2) != QColor(0xC0, 0xC0, 0xC0) ||
             fromWord.pixelColor(fromWord.width() / 3, fromWord.height() / 2) != QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TestWordLabel::wordDrawnAheadIsUsedWhenItShows()
+{
+    QWidget area;
+    area.resize(900, 500);
+    WordLabel ahead(QString(), &area);
+    WordLabel onTheSpot(QString(), &area);
+    for (WordLabel *label : {&ahead, &onTheSpot}) {
+        label->setWordLook(bigBold(100), QColor(0x80, 0, 0));
+    }
+    onTheSpot.move(0, 250);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    ahead.prepare(QStringLiteral("roos"), ahead.font(), QColor(0x80, 0, 0));
+    ahead.setWordText(QStringLiteral("roos"));
+    ahead.repaint();
+    QCOMPARE(ahead.preparedCount(), 1);
+    QCOMPARE(ahead.renderCount(), 0);
+    onTheSpot.setWordText(QStringLiteral("roos"));
+    onTheSpot.repaint();
+    QCOMPARE(onTheSpot.renderCount(), 1);
+    QCOMPARE(ahead.size(), onTheSpot.size());
+    const QImage shot = area.grab().toImage();
+    QCOMPARE(shot.copy(QRect(QPoint(0, 0), ahead.size())), shot.copy(QRect(QPoint(0, 250), ahead.size())));
+
+    // Another word, or the same word in another look, is drawn when it shows.
+    ahead.prepare(QStringLiteral("vis"), ahead.font(), QColor(0x80, 0, 0));
+    ahead.setWordText(QStringLiteral("maan"));
+    ahead.repaint();
+    QCOMPARE(ahead.preparedCount(), 1);
+    QCOMPARE(ahead.renderCount(), 1);
+    ahead.prepare(QStringLiteral("zon"), ahead.font(), Qt::blue);
+    ahead.setWordText(QStringLiteral("zon"));
+    ahead.repaint();
+    QCOMPARE(ahead.preparedCount(), 1);
+    QCOMPARE(ahead.renderCount(), 2);
 }
 
 void TestWordLabel::screenReadersReadTheWord()

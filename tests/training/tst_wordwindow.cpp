@@ -63,6 +63,7 @@ private Q_SLOTS:
     void closingStopsAndOnlyHides();
     void emptyListLeavesTheWindowHidden();
     void firstTrainingNeverShowsTheDesignText();
+    void nextWordDrawnAheadDuringTheBlank();
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
@@ -324,6 +325,25 @@ void TestWordWindow::firstTrainingNeverShowsTheDesignText()
     }
     QCOMPARE(ticks, 226);
     QCOMPARE(form.Current.hw, 1);
+}
+
+void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    form.sbGrootte->setValue(80);
+    form.btStartStop->click();
+    form.TrainerTimer(); // the blank of the first training, which draws word 1 ahead
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("kam"); });
+    window->lWord->repaint();
+    QCOMPARE(window->lWord->preparedCount(), 1);
+    tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("pan"); });
+    window->lWord->repaint();
+    QCOMPARE(window->lWord->preparedCount(), 2);
+    QCOMPARE(window->lWord->renderCount(), 0);
 }
 
 void TestWordWindow::keys_data()

@@ -1,0 +1,274 @@
+// pace: the speed the child sees. Runs real trainings in the real word window and prints, for
+// each speed and letter size, the tick interval asked and measured, how long a word stays on
+// screen compared with 50 intervals, and how long a tick's own work takes.
+//
+//   pace [--words N] [--speeds 1,10,...] [--sizes 24,120] [--motion 0-4]
+//
+// Run it under a real X server (xvfb-run -a ./pace) and under the offscreen platform
+// (./pace -platform offscreen). The columns:
+//
+//   interval   the tick interval the speed asks for
+//   tick       time from the start of one tick to the start of the next (median, 99th percentile)
+//   word       how long words stayed on screen (first tick of a word to the tick that ends it),
+//              divided by 50 intervals: the mean over the words and the one farthest from 1
+//   work       the tick handler plus the drawing of the word window's controls that it causes
+//   flush      the rest of those repaints: preparing the window's back buffer and handing the
+//              picture to the window system (under X, the X server's share shows up here)
+
+#include "app/apppaths.h"
+#include "app/mainunit.h"
+#include "app/messages.h"
+#include "app/program.h"
+#include "training/pacetimer.h"
+#include "training/trainingengine.h"
+#include "training/woordenunit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Times the repaints of the word window: each is one UpdateRequest event to the window, inside
+// which every control that needs it gets a Paint event.
+class BenchApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    QObject *watched = nullptr;
+    qint64 repaintNs = 0; // whole repaints of the watched window
+    qint64 drawingNs = 0; // the Paint events inside them
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (receiver == watched && event->type() == QEvent::UpdateRequest) {
+            const qint64 start = PaceTimer::now();
+            m_inRepaint = true;
+            const bool result = QApplication::notify(receiver, event);
+            m_inRepaint = false;
+            repaintNs += PaceTimer::now() - start;
+            return result;
+        }
+        if (m_inRepaint && event->type() == QEvent::Paint) {
+            const qint64 start = PaceTimer::now();
+            m_inRepaint = false; // a Paint event may hold nested ones; count the outer one only
+            const bool result = QApplication::notify(receiver, event);
+            m_inRepaint = true;
+            drawingNs += PaceTimer::now() - start;
+            return result;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+private:
+    bool m_inRepaint = false;
+};
+
+struct Tick
+{
+    qint64 start = 0;
+    qint64 handlerNs = 0;
+    qint64 drawingNs = 0; // repaints after this tick, before the next one
+    qint64 flushNs = 0;
+    bool phaseChange = false;
+    bool wordBegins = false;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const double rank = p * double(values.size() - 1);
+    const auto low = std::size_t(rank);
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (rank - double(low));
+}
+
+QList<int> intList(const QString &text)
+{
+    QList<int> values;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        values.append(part.toInt());
+    }
+    return values;
+}
+
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchApplication app(argc, argv);
+    int words = 20;
+    QList<int> speeds{1, 10, 40, 60, 70, 75, 80};
+    QList<int> sizes{24, 120};
+    int motion = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--words")) {
+            words = std::clamp(args.at(++i).toInt(), 1, 1000);
+        } else if (args.at(i) == QLatin1String("--speeds")) {
+            speeds = intList(args.at(++i));
+        } else if (args.at(i) == QLatin1String("--sizes")) {
+            sizes = intList(args.at(++i));
+        } else if (args.at(i) == QLatin1String("--motion")) {
+            motion = std::clamp(args.at(++i).toInt(), 0, 4);
+        }
+    }
+
+    // The program installed in a temporary folder, with one list of `words` words.
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "pace: cannot make a temporary folder\n");
+        return 1;
+    }
+    QDir(dir.path()).mkpath(QStringLiteral("appdata"));
+    {
+        static const char *const sample[] = {"kam", "pan",  "dak",   "tas",  "bal",  "zak", "man",
+                                             "kat", "jas",  "pad",   "boom", "roos", "vis", "maan",
+                                             "zon", "boot", "fiets", "huis", "deur", "raam"};
+        QByteArray xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin>\n<niveau naam=\"Niveau 1\">\n"
+            "<lijst naam=\"pace\" soort=\"\">\n";
+        for (int i = 0; i < words; ++i) {
+            xml += "<woord>" + QByteArray(sample[i % 20]) + "</woord>\n";
+        }
+        xml += "</lijst>\n</niveau>\n</zorbelin>\n";
+        QFile file(dir.filePath(QStringLiteral("zorbelin.xml")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size()) {
+            std::fprintf(stderr, "pace: cannot write the word file\n");
+            return 1;
+        }
+    }
+    QStringList messages;
+    Messages::setRecorder([&](Messages::Kind, const QString &text) { messages.append(text); });
+
+    const AppPaths paths =
+        AppPaths::forProgram(dir.filePath(QStringLiteral("zorbelin")),
+                             dir.filePath(QStringLiteral("appdata")), dir.filePath(QStringLiteral("config")));
+    std::unique_ptr<TForm1> form = createWindows(paths);
+    form->OneShotTimer();
+    form->show();
+    if (form->Current.iw != words) {
+        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", form->Current.iw, words);
+        for (const QString &message : std::as_const(messages)) {
+            std::fprintf(stderr, "  %s\n", qPrintable(message));
+        }
+        return 1;
+    }
+    TfmWoorden *window = form->wordWindow();
+    app.watched = window;
+    form->cbTonen->setCurrentIndex(motion);
+
+    // The bench takes the place of the program's own connection to the timer, to time the tick.
+    std::vector<Tick> ticks;
+    QEventLoop *running = nullptr;
+    const auto closeLastTick = [&] {
+        if (!ticks.empty()) {
+            ticks.back().drawingNs = app.drawingNs;
+            ticks.back().flushNs = app.repaintNs - app.drawingNs;
+        }
+        app.repaintNs = 0;
+        app.drawingNs = 0;
+    };
+    QObject::disconnect(form->Trainer, &PaceTimer::timeout, form.get(), nullptr);
+    QObject::connect(form->Trainer, &PaceTimer::timeout, form.get(), [&] {
+        closeLastTick();
+        const int stepBefore = form->Engine->step();
+        const int hwBefore = form->Current.hw;
+        Tick tick;
+        tick.start = PaceTimer::now();
+        form->TrainerTimer();
+        tick.handlerNs = PaceTimer::now() - tick.start;
+        tick.phaseChange = stepBefore <= 0;
+        tick.wordBegins = tick.phaseChange && form->Current.hw == hwBefore + 1;
+        ticks.push_back(tick);
+        if (form->btStartStop->text() != form->Texts.sStart2 && running) {
+            running->quit();
+        }
+    });
+
+    // The word window is on screen from an earlier training, as it is from the second one on.
+    window->show();
+    runEventsFor(300);
+
+    std::printf("pace: %d words, motion \"%s\", platform %s\n", words,
+                qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()));
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s\n", "speed", "size", "interval", "tick", "tick",
+                "word", "word", "work", "work", "flush", "flush");
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms", "p99 ms", "mean",
+                "worst", "p50 ms", "p99 ms", "p50 ms", "p99 ms");
+    for (const int size : std::as_const(sizes)) {
+        for (const int speed : std::as_const(speeds)) {
+            form->sbGrootte->setValue(size);
+            form->sbSnelheid->setValue(speed);
+            const int interval = form->Trainer->interval();
+            ticks.clear();
+            ticks.reserve(std::size_t(words) * 80);
+
+            QEventLoop loop;
+            running = &loop;
+            form->btStartStop->click();
+            loop.exec();
+            running = nullptr;
+            runEventsFor(50); // the repaint after the last tick
+            closeLastTick();
+
+            std::vector<double> intervals;
+            std::vector<double> work;
+            std::vector<double> flush;
+            std::vector<double> ratios;
+            qint64 wordStart = -1;
+            for (std::size_t i = 0; i < ticks.size(); ++i) {
+                if (i > 0) {
+                    intervals.push_back(double(ticks[i].start - ticks[i - 1].start) / 1e6);
+                }
+                work.push_back(double(ticks[i].handlerNs + ticks[i].drawingNs) / 1e6);
+                flush.push_back(double(ticks[i].flushNs) / 1e6);
+                if (ticks[i].phaseChange && wordStart >= 0) {
+                    ratios.push_back(double(ticks[i].start - wordStart) / (50.0 * interval * 1e6));
+                    wordStart = -1;
+                }
+                if (ticks[i].wordBegins) {
+                    wordStart = ticks[i].start;
+                }
+            }
+            double mean = 0;
+            double worst = 1;
+            for (const double ratio : ratios) {
+                mean += ratio;
+                if (std::abs(ratio - 1) > std::abs(worst - 1)) {
+                    worst = ratio;
+                }
+            }
+            mean = ratios.empty() ? 0 : mean / double(ratios.size());
+            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %7.3f %7.3f %7.3f %7.3f\n", speed, size,
+                        interval, percentile(intervals, 0.5), percentile(intervals, 0.99), mean, worst,
+                        percentile(work, 0.5), percentile(work, 0.99), percentile(flush, 0.5),
+                        percentile(flush, 0.99));
+            std::fflush(stdout);
+        }
+    }
+    form->close();
+    return 0;
+}
