@@ -11,9 +11,14 @@
 //   tick       time from the start of one tick to the start of the next (median, 99th percentile)
 //   word       how long words stayed on screen (first tick of a word to the tick that ends it),
 //              divided by 50 intervals: the mean over the words and the one farthest from 1
-//   work       the tick handler plus the drawing of the word window's controls that it causes
+//   work       the tick handler plus the drawing of the word window's controls that it causes:
+//              processor time of the GUI thread (cpu), which other programs on the machine do
+//              not inflate, and the wall-clock time it took (99th percentile)
 //   flush      the rest of those repaints: preparing the window's back buffer and handing the
 //              picture to the window system (under X, the X server's share shows up here)
+//
+// The machine's load average is printed with the table: on a busy machine ticks are delayed by
+// other programs, and a tick that comes a whole interval late is dropped, which lengthens words.
 
 #include "app/apppaths.h"
 #include "app/mainunit.h"
@@ -36,9 +41,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+// Processor time of this thread: what a piece of work costs itself, whatever else the machine runs.
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    return file.readAll().split(' ').value(0).toDouble();
+}
 
 // Times the repaints of the word window: each is one UpdateRequest event to the window, inside
 // which every control that needs it gets a Paint event.
@@ -50,6 +73,7 @@ public:
     QObject *watched = nullptr;
     qint64 repaintNs = 0; // whole repaints of the watched window
     qint64 drawingNs = 0; // the Paint events inside them
+    qint64 drawingCpuNs = 0;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -63,9 +87,11 @@ public:
         }
         if (m_inRepaint && event->type() == QEvent::Paint) {
             const qint64 start = PaceTimer::now();
+            const qint64 cpuStart = threadCpuNs();
             m_inRepaint = false; // a Paint event may hold nested ones; count the outer one only
             const bool result = QApplication::notify(receiver, event);
             m_inRepaint = true;
+            drawingCpuNs += threadCpuNs() - cpuStart;
             drawingNs += PaceTimer::now() - start;
             return result;
         }
@@ -80,7 +106,9 @@ struct Tick
 {
     qint64 start = 0;
     qint64 handlerNs = 0;
+    qint64 handlerCpuNs = 0;
     qint64 drawingNs = 0; // repaints after this tick, before the next one
+    qint64 drawingCpuNs = 0;
     qint64 flushNs = 0;
     bool phaseChange = false;
     bool wordBegins = false;
@@ -186,10 +214,12 @@ int main(int argc, char **argv)
     const auto closeLastTick = [&] {
         if (!ticks.empty()) {
             ticks.back().drawingNs = app.drawingNs;
+            ticks.back().drawingCpuNs = app.drawingCpuNs;
             ticks.back().flushNs = app.repaintNs - app.drawingNs;
         }
         app.repaintNs = 0;
         app.drawingNs = 0;
+        app.drawingCpuNs = 0;
     };
     QObject::disconnect(form->Trainer, &PaceTimer::timeout, form.get(), nullptr);
     QObject::connect(form->Trainer, &PaceTimer::timeout, form.get(), [&] {
@@ -198,7 +228,9 @@ int main(int argc, char **argv)
         const int hwBefore = form->Current.hw;
         Tick tick;
         tick.start = PaceTimer::now();
+        const qint64 cpuStart = threadCpuNs();
         form->TrainerTimer();
+        tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
         tick.phaseChange = stepBefore <= 0;
         tick.wordBegins = tick.phaseChange && form->Current.hw == hwBefore + 1;
@@ -212,12 +244,13 @@ int main(int argc, char **argv)
     window->show();
     runEventsFor(300);
 
-    std::printf("pace: %d words, motion \"%s\", platform %s\n", words,
-                qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()));
-    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s\n", "speed", "size", "interval", "tick", "tick",
-                "word", "word", "work", "work", "flush", "flush");
-    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms", "p99 ms", "mean",
-                "worst", "p50 ms", "p99 ms", "p50 ms", "p99 ms");
+    std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
+                qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()),
+                loadAverage());
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s %7s\n", "speed", "size", "interval", "tick",
+                "tick", "word", "word", "work", "work", "work", "flush", "flush");
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms", "p99 ms",
+                "mean", "worst", "cpu p50", "cpu p99", "p99 ms", "p50 ms", "p99 ms");
     for (const int size : std::as_const(sizes)) {
         for (const int speed : std::as_const(speeds)) {
             form->sbGrootte->setValue(size);
@@ -236,6 +269,7 @@ int main(int argc, char **argv)
 
             std::vector<double> intervals;
             std::vector<double> work;
+            std::vector<double> workWall;
             std::vector<double> flush;
             std::vector<double> ratios;
             qint64 wordStart = -1;
@@ -243,7 +277,8 @@ int main(int argc, char **argv)
                 if (i > 0) {
                     intervals.push_back(double(ticks[i].start - ticks[i - 1].start) / 1e6);
                 }
-                work.push_back(double(ticks[i].handlerNs + ticks[i].drawingNs) / 1e6);
+                work.push_back(double(ticks[i].handlerCpuNs + ticks[i].drawingCpuNs) / 1e6);
+                workWall.push_back(double(ticks[i].handlerNs + ticks[i].drawingNs) / 1e6);
                 flush.push_back(double(ticks[i].flushNs) / 1e6);
                 if (ticks[i].phaseChange && wordStart >= 0) {
                     ratios.push_back(double(ticks[i].start - wordStart) / (50.0 * interval * 1e6));
@@ -262,13 +297,14 @@ int main(int argc, char **argv)
                 }
             }
             mean = ratios.empty() ? 0 : mean / double(ratios.size());
-            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %7.3f %7.3f %7.3f %7.3f\n", speed, size,
+            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", speed, size,
                         interval, percentile(intervals, 0.5), percentile(intervals, 0.99), mean, worst,
-                        percentile(work, 0.5), percentile(work, 0.99), percentile(flush, 0.5),
-                        percentile(flush, 0.99));
+                        percentile(work, 0.5), percentile(work, 0.99), percentile(workWall, 0.99),
+                        percentile(flush, 0.5), percentile(flush, 0.99));
             std::fflush(stdout);
         }
     }
+    std::printf("load average at the end %.2f\n", loadAverage());
     form->close();
     return 0;
 }
