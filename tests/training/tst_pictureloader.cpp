@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -133,6 +134,10 @@ void TestPictureLoader::formatsByExtension()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(format)) {
+        QSKIP(qPrintable(QStringLiteral("Qt reads no %1 here (qt6-image-formats-plugins)").arg(name)));
+    }
     QVERIFY(!data.isEmpty());
     const QString path = m_dir.filePath(name);
     QVERIFY(writeFile(path, data));
