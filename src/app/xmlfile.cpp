@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -14,14 +15,19 @@ QString cannotWrite(const QString &path, const QString &reason)
     return QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-QDomDocument read(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Failure(QStringLiteral("Cannot read file %1:\n%2.")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    return parse(file.readAll(), path);
+    return file.readAll();
+}
+
+QDomDocument read(const QString &path)
+{
+    return parse(readBytes(path), path);
 }
 
 namespace {
@@ -66,12 +72,27 @@ QDomDocument parse(const QByteArray &data, const QString &path)
     return doc;
 }
 
-void write(const QDomDocument &doc, const QString &path)
+void save(const QByteArray &bytes, const QString &path)
 {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw Failure(cannotWrite(
+            path,
+            QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder))));
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw Failure(cannotWrite(path, file.errorString()));
     }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw Failure(cannotWrite(path, reason));
+    }
+}
+
+void write(const QDomDocument &doc, const QString &path)
+{
     QByteArray bytes = doc.toByteArray(2);
     // The document model writes the declaration's pseudo-attributes in single quotes; keep the
     // customary double quotes, as the file had them.
@@ -81,11 +102,7 @@ void write(const QDomDocument &doc, const QString &path)
             bytes.replace(0, end, bytes.left(end).replace('\'', '"'));
         }
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw Failure(cannotWrite(path, reason));
-    }
+    save(bytes, path);
 }
 
 } // namespace XmlFile

@@ -300,22 +300,7 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         }
     }
 
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw Failure(XmlFile::cannotWrite(
-            path,
-            QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder))));
-    }
-    const QByteArray bytes = tree.toByteArray();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw Failure(XmlFile::cannotWrite(path, reason));
-    }
+    XmlFile::save(tree.toByteArray(), path);
 }
 
 } // namespace SettingsFile

@@ -3,10 +3,7 @@
 #include "app/failure.h"
 #include "app/xmlfile.h"
 
-#include <QDir>
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -254,13 +251,7 @@ void SaveResourceString(QDomElement xRoot, const QString &sNam, const QString &s
 
 void save(const QString &path, const QStringList &columnIds, const QList<EditorRow> &rows)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(QStringLiteral("Cannot read file %1:\n%2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
-    const QByteArray source = file.readAll();
-    file.close();
+    const QByteArray source = XmlFile::readBytes(path);
     QDomDocument doc = XmlFile::parse(source, path);
     const QDomElement root = doc.documentElement();
     for (const EditorRow &row : rows) {
@@ -293,15 +284,7 @@ void save(const QString &path, const QStringList &columnIds, const QList<EditorR
                       .arg(column)
                       .arg(message)));
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        throw Failure(XmlFile::cannotWrite(path, out.errorString()));
-    }
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        throw Failure(XmlFile::cannotWrite(path, reason));
-    }
+    XmlFile::save(bytes, path);
 }
 
 } // namespace TranslationEditor

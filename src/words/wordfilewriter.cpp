@@ -6,7 +6,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -191,13 +190,5 @@ void WordFileWriter::write(const QDomDocument &doc, const QString &path) const
         throw Failure(XmlFile::cannotWrite(
             path, QStringLiteral("The words hold characters that an XML file cannot hold")));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw Failure(XmlFile::cannotWrite(path, reason));
-    }
+    XmlFile::save(bytes, path);
 }

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void documentTypes();
     void parseErrorNamesLineAndColumn();
     void writeReplacesWholeFile();
+    void saveReplacesWholeFile_data();
+    void saveReplacesWholeFile();
     void failedWriteKeepsTheOldFile();
 };
 
@@ -80,6 +82,34 @@ void TestXmlFile::writeReplacesWholeFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w>\n  <a>\xc3\xa9</a>\n</w>\n"));
+}
+
+void TestXmlFile::saveReplacesWholeFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addRow("a longer file is replaced, not written over")
+        << "a.xml" << QByteArray("<w>\n  <a/>\n</w>\n");
+    QTest::addRow("a new file in missing folders") << "x/y/a.xml" << QByteArray();
+}
+
+void TestXmlFile::saveReplacesWholeFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    if (!before.isEmpty()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    XmlFile::save("<w/>\n", path);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("<w/>\n"));
+    // No temporary file stays beside it.
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestXmlFile::failedWriteKeepsTheOldFile()
