@@ -92,7 +92,7 @@ public:
     TInstellingen Current;
     QDomDocument WordDoc;
     bool WordDocActive = false;
-    WordFileWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
+    XmlDocumentWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
 
     QLabel *Label8 = nullptr; // word count on the practice page
     QFrame *Panel2 = nullptr;

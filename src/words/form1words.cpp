@@ -58,9 +58,11 @@ void TForm1::setUpWordLibrary()
 
 void TForm1::openWordFile()
 {
-    WordDoc = XmlFile::read(WordFile);
+    // The writer learns the attribute order from the very bytes the document is parsed from.
+    const QByteArray source = XmlFile::readBytes(WordFile);
+    WordDoc = XmlFile::parse(source, WordFile);
     WordDocActive = true;
-    WordWriter = WordFileWriter::forFile(WordFile);
+    WordWriter = WordFileWriter::forSource(source);
     const QDomElement root = WordDoc.documentElement();
     lbLevels->clear();
     lbLevels->addItems(WordLibrary::levelNames(root));

@@ -1,4 +1,4 @@
-// Reading and writing the program's XML files.
+// Reading the program's XML files, and replacing a file whole.
 
 #include "app/failure.h"
 #include "app/xmlfile.h"
@@ -29,7 +29,6 @@ private Q_SLOTS:
     void documentTypes_data();
     void documentTypes();
     void parseErrorNamesLineAndColumn();
-    void writeReplacesWholeFile();
     void saveReplacesWholeFile_data();
     void saveReplacesWholeFile();
     void failedWriteKeepsTheOldFile();
@@ -71,19 +70,6 @@ void TestXmlFile::parseErrorNamesLineAndColumn()
              qPrintable(text));
 }
 
-void TestXmlFile::writeReplacesWholeFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.xml"));
-    QDomDocument doc;
-    QVERIFY(doc.setContent(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w><a>é</a></w>")));
-    XmlFile::write(doc, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w>\n  <a>\xc3\xa9</a>\n</w>\n"));
-}
-
 void TestXmlFile::saveReplacesWholeFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -121,9 +107,7 @@ void TestXmlFile::failedWriteKeepsTheOldFile()
     QVERIFY(block.open(QIODevice::WriteOnly));
     block.close();
     const QString path = blocker + QStringLiteral("/a.xml");
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<w/>"));
-    const QString text = failureOf([&] { XmlFile::write(doc, path); });
+    const QString text = failureOf([&] { XmlFile::save("<w/>\n", path); });
     QVERIFY2(text.startsWith(QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(path)),
              qPrintable(text));
     QCOMPARE(QFileInfo(blocker).size(), 0);

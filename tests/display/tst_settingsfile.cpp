@@ -335,6 +335,20 @@ void TestSettingsFile::failedWriteLeavesOldFile()
     QVERIFY(QDir().mkpath(folder + "/inside"));
     QVERIFY_THROWS_EXCEPTION(Failure, SettingsFile::save(folder, defaults()));
     QVERIFY(QDir(folder + "/inside").exists());
+
+    // A value holding a character that no XML file can hold: written, the file would not read back.
+    const QString kept = m_dir.filePath("kept.xml");
+    const QByteArray before = "<zorbelin>\n  <font>Ubuntu</font>\n</zorbelin>\n";
+    writeAll(kept, before);
+    try {
+        SettingsFile::save(kept, {{"font", QStringLiteral("Deja\u0001Vu")}});
+        QFAIL("a value no XML file can hold was saved");
+    } catch (const Failure &failure) {
+        QVERIFY2(failure.text().startsWith("Cannot write file " + QDir::toNativeSeparators(kept) + ":\n") &&
+                     failure.text().contains("cannot hold"),
+                 qPrintable(failure.text()));
+    }
+    QCOMPARE(readAll(kept), before);
 }
 
 void TestSettingsFile::writeValueWithoutNode()

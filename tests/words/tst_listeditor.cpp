@@ -300,7 +300,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
         "</boek>\n"
         "<!-- einde -->\n";
     QDomDocument doc = parse(source);
-    const WordFileWriter writer(source);
+    const XmlDocumentWriter writer = WordFileWriter::forSource(source);
     QDomElement niveau = doc.documentElement().firstChildElement();
     // A list that had no "soort" gets it after its own attributes; a new one gets "naam", "soort".
     ListSaver::save(niveau, QStringLiteral("Dieren"), QStringLiteral("dier"),
@@ -341,7 +341,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     const QDomDocument reread = parse(written);
     QCOMPARE(reread.documentElement().firstChildElement().firstChildElement().firstChildElement().text(),
              QStringLiteral("k\u00e9m"));
-    QCOMPARE(WordFileWriter(written).toXml(reread), written);
+    QCOMPARE(WordFileWriter::forSource(written).toXml(reread), written);
 }
 
 void TestListEditor::textXmlCannotHoldIsNeverWritten()
@@ -358,7 +358,7 @@ void TestListEditor::textXmlCannotHoldIsNeverWritten()
     QDomDocument doc = parse("<boek><woord/></boek>");
     QDomElement woord = doc.documentElement().firstChildElement();
     woord.appendChild(doc.createTextNode(QStringLiteral("a\u0001b")));
-    const WordFileWriter writer;
+    const XmlDocumentWriter writer = WordFileWriter::forSource(QByteArray());
     QVERIFY_THROWS_EXCEPTION(Failure, writer.toXml(doc));
     QVERIFY_THROWS_EXCEPTION(Failure, writer.write(doc, path));
     QVERIFY(file.open(QIODevice::ReadOnly));
