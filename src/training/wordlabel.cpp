@@ -53,6 +53,11 @@ void WordLabel::prepare(const QString &text, const QFont &font, const QColor &co
     if (text.isEmpty()) {
         return;
     }
+    // Asked again at every tick of a blank: the same request needs no measuring.
+    if (m_prepared.valid() && text == m_preparedLook.text && colour == m_preparedLook.colour &&
+        font == m_preparedRequest && devicePixelRatioF() == m_preparedLook.ratio) {
+        return;
+    }
     Look look;
     look.text = text;
     m_measure->setFont(font);
@@ -66,6 +71,7 @@ void WordLabel::prepare(const QString &text, const QFont &font, const QColor &co
         return;
     }
     m_preparedLook = look;
+    m_preparedRequest = font;
     // The other thread gets a font of its own, described as text: a font shared between threads
     // would share its cached font engines as well.
     m_prepared = std::async(std::launch::async, &WordLabel::draw, look, look.font.toString());

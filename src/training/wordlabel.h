@@ -58,6 +58,7 @@ private:
     QImage m_picture;
     Look m_pictureLook;
     Look m_preparedLook;
+    QFont m_preparedRequest;
     std::future<QImage> m_prepared;
     std::unique_ptr<QLabel> m_measure; // never shown: the size a text takes in a font
     int m_renderCount = 0;
