@@ -30,34 +30,47 @@ QDomDocument read(const QString &path)
     return parse(readBytes(path), path);
 }
 
-namespace {
-
-// A document type declaration that declares entities is refused before the document is parsed:
-// entities could pull in other files, or expand a small file into gigabytes of text.
-void refuseEntityDeclarations(const QByteArray &data, const QString &path)
+QString refusal(const QByteArray &data, qsizetype maxSize)
 {
+    if (data.size() > maxSize) {
+        const double megabyte = 1024 * 1024;
+        return QStringLiteral("it holds %1 MB, more than the %2 MB the program reads")
+            .arg(double(data.size()) / megabyte, 0, 'f', 1)
+            .arg(double(maxSize) / megabyte);
+    }
     QXmlStreamReader scan(data);
+    scan.setNamespaceProcessing(false);
+    int depth = 0;
     while (!scan.atEnd()) {
-        const QXmlStreamReader::TokenType token = scan.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            if (scan.entityDeclarations().isEmpty() && !scan.text().contains(QLatin1String("<!ENTITY"))) {
-                return;
+        switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!scan.entityDeclarations().isEmpty() || scan.text().contains(QLatin1String("<!ENTITY"))) {
+                return QStringLiteral("its document type declaration declares entities");
             }
-            throw Failure(QStringLiteral("The file %1 declares entities in its document type declaration; "
-                                         "such files are not read.")
-                              .arg(QDir::toNativeSeparators(path)));
-        }
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid) {
-            return; // no declaration before the root; a broken file is reported by the parser
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxDepth) {
+                return QStringLiteral("its elements are nested more than %1 deep").arg(MaxDepth);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            return QString(); // reported by the parser, with the place
+        default:
+            break;
         }
     }
+    return QString();
 }
-
-} // namespace
 
 QDomDocument parse(const QByteArray &data, const QString &path)
 {
-    refuseEntityDeclarations(data, path);
+    if (const QString reason = refusal(data); !reason.isEmpty()) {
+        throw Failure(
+            QStringLiteral("The file %1 is not read: %2.").arg(QDir::toNativeSeparators(path), reason));
+    }
     QDomDocument doc;
     QString message;
     int line = 0;
@@ -89,6 +102,20 @@ void save(const QByteArray &bytes, const QString &path)
         file.cancelWriting();
         throw Failure(cannotWrite(path, reason));
     }
+}
+
+void write(const QDomDocument &doc, const QString &path)
+{
+    QByteArray bytes = doc.toByteArray(2);
+    // The document model writes the declaration's pseudo-attributes in single quotes; keep the
+    // customary double quotes, as the file had them.
+    if (bytes.startsWith("<?xml ")) {
+        const qsizetype end = bytes.indexOf("?>");
+        if (end > 0) {
+            bytes.replace(0, end, bytes.left(end).replace('\'', '"'));
+        }
+    }
+    save(bytes, path);
 }
 
 } // namespace XmlFile

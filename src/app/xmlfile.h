@@ -14,13 +14,34 @@ QByteArray readBytes(const QString &path);
 // well-formed XML.
 QDomDocument read(const QString &path);
 
-// Parses text that was read from path (path only names the source in messages).
+// Parses text that was read from path (path only names the source in messages). Fails, before
+// parsing, for a document that refusal() refuses.
 QDomDocument parse(const QByteArray &data, const QString &path);
+
+// The deepest nesting of elements a file may have. The program's files nest a few levels; a
+// document nested a hundred thousand deep takes the document model minutes to parse, and every
+// recursive walk over such a tree (writing, copying, freeing it) can run out of stack.
+constexpr int MaxDepth = 1000;
+
+// The largest file the program reads, a thousand times its sample word list. The document model
+// takes up to 25 times a file's size in memory, and its time grows with it: a 50 MB file held the
+// start-up for half a minute and took more than a gigabyte.
+constexpr qsizetype MaxSize = 16 * 1024 * 1024;
+
+// Why the document in data is not to be parsed at all, as a phrase ("its document type declaration
+// declares entities"); empty when it may be parsed. Refused are documents larger than maxSize,
+// entity declarations (entities can pull in other files, or expand a small file into gigabytes of
+// text) and elements nested deeper than MaxDepth. A document that is not well-formed is left to
+// the parser, which says where.
+QString refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
 
 // Replaces the file at path whole with bytes through a QSaveFile, creating its folder when it is
 // missing: when anything fails the file is left as it was, and no temporary file stays behind.
 // Every file the program writes goes through here. Fails with the path and the reason.
 void save(const QByteArray &bytes, const QString &path);
+
+// Writes the document as indented UTF-8 (save).
+void write(const QDomDocument &doc, const QString &path);
 
 // The text of a failed write, shared by every writer of the program.
 QString cannotWrite(const QString &path, const QString &reason);

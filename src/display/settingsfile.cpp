@@ -69,6 +69,30 @@ struct Loaded
     bool parsed = false;
 };
 
+// The largest settings file read. A file the program writes holds a few hundred bytes; a larger
+// one would cost its size many times over in the tree, and again at every closing.
+constexpr qsizetype MaxSettingsSize = 1024 * 1024;
+
+// Parses loaded.content, which was read whole.
+void parseContent(Loaded &loaded)
+{
+    loaded.problem = XmlFile::refusal(loaded.content, MaxSettingsSize);
+    if (!loaded.problem.isEmpty()) {
+        return;
+    }
+    loaded.parsed = loaded.tree.parse(loaded.content, &loaded.problem);
+    if (loaded.parsed && !loaded.tree.root()) {
+        loaded.parsed = false;
+        loaded.problem = QStringLiteral("the document has no root element");
+    }
+    if (loaded.parsed) {
+        const QStringList bad = unreadableElements(*loaded.tree.root());
+        if (!bad.isEmpty()) {
+            loaded.problem = unreadableElementsProblem(bad);
+        }
+    }
+}
+
 // Reads the file at path, which exists. Fails only when it cannot be opened.
 Loaded load(const QString &path)
 {
@@ -85,18 +109,29 @@ Loaded load(const QString &path)
         return loaded;
     }
     loaded.opened = true;
-    loaded.parsed = loaded.tree.parse(loaded.content, &loaded.problem);
-    if (loaded.parsed && !loaded.tree.root()) {
-        loaded.parsed = false;
-        loaded.problem = QStringLiteral("the document has no root element");
+    parseContent(loaded);
+    return loaded;
+}
+
+// What the reading of a loaded file gives.
+ReadResult fromLoaded(Loaded loaded)
+{
+    ReadResult result;
+    result.problem = loaded.problem;
+    if (!loaded.problem.isEmpty() && loaded.opened) {
+        result.content = loaded.content;
+        result.contentRead = true;
     }
-    if (loaded.parsed) {
-        const QStringList bad = unreadableElements(*loaded.tree.root());
-        if (!bad.isEmpty()) {
-            loaded.problem = unreadableElementsProblem(bad);
+    if (!loaded.parsed) {
+        return result;
+    }
+    QString text;
+    for (const Node &child : loaded.tree.root()->children) {
+        if (child.isElement() && names().contains(child.name) && elementText(child, &text)) {
+            result.settings.append({child.name, text});
         }
     }
-    return loaded;
+    return result;
 }
 
 bool isDecimalDigit(QChar c)
@@ -211,26 +246,19 @@ void writeValue(XmlTree::Node *cNode, const QString &nName, const QString &nValu
 
 ReadResult read(const QString &path)
 {
-    ReadResult result;
     if (!QFileInfo::exists(path)) {
-        return result;
+        return ReadResult();
     }
-    Loaded loaded = load(path);
-    result.problem = loaded.problem;
-    if (!loaded.problem.isEmpty() && loaded.opened) {
-        result.content = loaded.content;
-        result.contentRead = true;
-    }
-    if (!loaded.parsed) {
-        return result;
-    }
-    QString text;
-    for (const Node &child : loaded.tree.root()->children) {
-        if (child.isElement() && names().contains(child.name) && elementText(child, &text)) {
-            result.settings.append({child.name, text});
-        }
-    }
-    return result;
+    return fromLoaded(load(path));
+}
+
+ReadResult readContent(const QByteArray &content)
+{
+    Loaded loaded;
+    loaded.content = content;
+    loaded.opened = true;
+    parseContent(loaded);
+    return fromLoaded(std::move(loaded));
 }
 
 QString keepCopy(const QString &path, const QByteArray &content, QString *error)
@@ -300,12 +328,7 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         }
     }
 
-    QString problem;
-    const QByteArray bytes = tree.toByteArray(&problem);
-    if (!problem.isEmpty()) {
-        throw Failure(XmlFile::cannotWrite(path, problem));
-    }
-    XmlFile::save(bytes, path);
+    XmlFile::save(tree.toByteArray(), path);
 }
 
 } // namespace SettingsFile

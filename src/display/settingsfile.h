@@ -52,6 +52,9 @@ struct ReadResult
 
 ReadResult read(const QString &path);
 
+// The same reading, of the bytes of a file that exists and was read whole.
+ReadResult readContent(const QByteArray &content);
+
 // Keeps a copy of content beside path, as "<path>.unreadable" or, when a different copy already
 // has that name, "<path>.unreadable-2" and so on. An identical earlier copy is reused. Returns the
 // copy's path, or an empty string with the reason in *error.

@@ -1,6 +1,6 @@
 #include "xmltree.h"
 
-#include "app/xmloutput.h"
+#include "app/xmlfile.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -76,6 +76,15 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
     m_hasDeclaration = false;
     m_version.clear();
     m_standalone = false;
+
+    // Entities and deep nesting are refused as for every file the program reads; the tree's own
+    // copying, writing and freeing recurse once per level.
+    if (const QString reason = XmlFile::refusal(data); !reason.isEmpty()) {
+        if (error) {
+            *error = reason;
+        }
+        return false;
+    }
 
     QXmlStreamReader reader(data);
     // Names and namespace declarations are kept exactly as written; nothing here needs namespaces.
@@ -153,16 +162,27 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
     return true;
 }
 
-QByteArray XmlTree::toByteArray(QString *problem) const
+QByteArray XmlTree::toByteArray() const
 {
-    // A declaration of standalone="no" says no more than none, so only "yes" is written.
-    XmlOutput output(m_hasDeclaration ? m_version : QString(),
-                     m_standalone ? std::optional<bool>(true) : std::nullopt);
-    for (const Node &node : m_nodes) {
-        output.startTopLevelNode();
-        writeNode(output.writer(), node);
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    if (m_hasDeclaration) {
+        if (m_standalone) {
+            writer.writeStartDocument(m_version, true);
+        } else {
+            writer.writeStartDocument(m_version);
+        }
     }
-    return output.finish(problem);
+    bool first = !m_hasDeclaration;
+    for (const Node &node : m_nodes) {
+        if (!first) {
+            writer.writeCharacters(QStringLiteral("\n"));
+        }
+        first = false;
+        writeNode(writer, node);
+    }
+    writer.writeCharacters(QStringLiteral("\n"));
+    return bytes;
 }
 
 XmlTree::Node *XmlTree::root()

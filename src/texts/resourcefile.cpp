@@ -35,13 +35,22 @@ bool isElementNamed(const QDomNode &node, const QString &name)
 
 ResourceReading read(const QString &path, const QString &sId, TResources &texts)
 {
-    ResourceReading reading;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        return ResourceReading();
+    }
+    return readContent(file.readAll(), sId, texts);
+}
+
+ResourceReading readContent(const QByteArray &content, const QString &sId, TResources &texts)
+{
+    ResourceReading reading;
+    // Refused as every file the program reads is: entities and too deep nesting give nothing.
+    if (!XmlFile::refusal(content).isEmpty()) {
         return reading;
     }
     QDomDocument doc;
-    if (!doc.setContent(file.readAll())) {
+    if (!doc.setContent(content)) {
         return reading;
     }
     const QDomElement root = doc.documentElement();

@@ -40,8 +40,12 @@ namespace Resources {
 // language sId that names a field of texts and has a non-empty value replaces that field; a later
 // entry wins over an earlier one. Never throws. A file that is not well-formed XML gives nothing at
 // all: the parser keeps no partial tree. An element whose text cannot be taken (it holds anything
-// other than a single text) ends the reading there.
+// other than a single text) ends the reading there. A file that XmlFile::refusal() refuses gives
+// nothing either.
 ResourceReading read(const QString &path, const QString &sId, TResources &texts);
+
+// The same reading, of a file's content.
+ResourceReading readContent(const QByteArray &content, const QString &sId, TResources &texts);
 
 // The text a language is shown with: "Nederlands (nl)".
 QString languageItem(const QString &name, const QString &id);
