@@ -104,20 +104,6 @@ void save(const QByteArray &bytes, const QString &path)
     }
 }
 
-void write(const QDomDocument &doc, const QString &path)
-{
-    QByteArray bytes = doc.toByteArray(2);
-    // The document model writes the declaration's pseudo-attributes in single quotes; keep the
-    // customary double quotes, as the file had them.
-    if (bytes.startsWith("<?xml ")) {
-        const qsizetype end = bytes.indexOf("?>");
-        if (end > 0) {
-            bytes.replace(0, end, bytes.left(end).replace('\'', '"'));
-        }
-    }
-    save(bytes, path);
-}
-
 } // namespace XmlFile
 
 QString getAttribute(const QDomNode &node, const QString &name)

@@ -40,9 +40,6 @@ QString refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
 // Every file the program writes goes through here. Fails with the path and the reason.
 void save(const QByteArray &bytes, const QString &path);
 
-// Writes the document as indented UTF-8 (save).
-void write(const QDomDocument &doc, const QString &path);
-
 // The text of a failed write, shared by every writer of the program.
 QString cannotWrite(const QString &path, const QString &reason);
 

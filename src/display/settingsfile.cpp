@@ -328,7 +328,12 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         }
     }
 
-    XmlFile::save(tree.toByteArray(), path);
+    QString problem;
+    const QByteArray bytes = tree.toByteArray(&problem);
+    if (!problem.isEmpty()) {
+        throw Failure(XmlFile::cannotWrite(path, problem));
+    }
+    XmlFile::save(bytes, path);
 }
 
 } // namespace SettingsFile

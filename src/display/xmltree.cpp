@@ -1,6 +1,7 @@
 #include "xmltree.h"
 
 #include "app/xmlfile.h"
+#include "app/xmloutput.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -162,27 +163,16 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
     return true;
 }
 
-QByteArray XmlTree::toByteArray() const
+QByteArray XmlTree::toByteArray(QString *problem) const
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    if (m_hasDeclaration) {
-        if (m_standalone) {
-            writer.writeStartDocument(m_version, true);
-        } else {
-            writer.writeStartDocument(m_version);
-        }
-    }
-    bool first = !m_hasDeclaration;
+    // A declaration of standalone="no" says no more than none, so only "yes" is written.
+    XmlOutput output(m_hasDeclaration ? m_version : QString(),
+                     m_standalone ? std::optional<bool>(true) : std::nullopt);
     for (const Node &node : m_nodes) {
-        if (!first) {
-            writer.writeCharacters(QStringLiteral("\n"));
-        }
-        first = false;
-        writeNode(writer, node);
+        output.startTopLevelNode();
+        writeNode(output.writer(), node);
     }
-    writer.writeCharacters(QStringLiteral("\n"));
-    return bytes;
+    return output.finish(problem);
 }
 
 XmlTree::Node *XmlTree::root()

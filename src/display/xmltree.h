@@ -43,7 +43,9 @@ public:
     // reason; the tree is then empty.
     bool parse(const QByteArray &data, QString *error);
 
-    QByteArray toByteArray() const;
+    // The document's text. Empty, with the reason in *problem (when given), when the tree holds a
+    // character that no XML file can hold or would not read back as XML.
+    QByteArray toByteArray(QString *problem = nullptr) const;
 
     // The document element; null when the document has none.
     Node *root();
