@@ -274,7 +274,10 @@ QString keepCopy(const QString &path, const QByteArray &content, QString *error)
             continue;
         }
         QSaveFile copy(candidate);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit()) {
+        // commit() does not see a failure of the buffered bytes' last write (a full disk) and puts
+        // the short file in place; flushing first makes that failure count.
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.flush() ||
+            !copy.commit()) {
             *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(candidate), copy.errorString());
             return QString();
         }
