@@ -13,7 +13,7 @@ ZORBELIN_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
   libwmf-bin emf2svg
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
 )
 
 zorbelin_install_missing() {
@@ -37,9 +37,14 @@ zorbelin_install_missing() {
   fi
 }
 
+# zorbelin_build [folder [cmake options...]]: configures (quick when nothing changed) and builds.
 zorbelin_build() {
-  if [ ! -f "$ZORBELIN_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ZORBELIN_ROOT" -B "$ZORBELIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local folder="${1:-$ZORBELIN_BUILD}"
+  shift || true
+  if [ ! -f "$folder/CMakeCache.txt" ]; then
+    cmake -S "$ZORBELIN_ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S "$ZORBELIN_ROOT" -B "$folder" "$@" > /dev/null
   fi
-  cmake --build "$ZORBELIN_BUILD" -j"$(nproc)"
+  cmake --build "$folder" -j"$(nproc)"
 }

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -155,6 +156,10 @@ void TForm1::setUpFrame()
     OneShot->setSingleShot(false);
     OneShot->setInterval(100);
     connect(OneShot, &QTimer::timeout, this, [this] { handle([this] { OneShotTimer(); }); });
+
+    // The desktop's usual quit key closes the program as the close box does.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     Trainer = new PaceTimer(this);
 }

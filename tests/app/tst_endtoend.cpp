@@ -1,0 +1,246 @@
+// The built program, started as a user starts it, driven through a real X server: a training to its
+// reward picture, a change of language, a saved list, and a normal close. The files it leaves
+// behind are compared byte for byte.
+
+#include "app/mainunit.h"
+#include "app/titlepanel.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QByteArray WordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="mkm">
+      <woord>kam</woord>
+      <woord>pot</woord>
+      <woord>vis</woord>
+    </lijst>
+  </niveau>
+</zorbelin>
+)xml";
+
+const QByteArray SavedWordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="mkm">
+      <woord>kam</woord>
+      <woord>pot</woord>
+      <woord>vis</woord>
+    </lijst>
+    <lijst naam="Dieren" soort="">
+      <woord>aap</woord>
+      <woord>noot</woord>
+    </lijst>
+  </niveau>
+</zorbelin>
+)xml";
+
+QByteArray settingsFile(const QByteArray &language)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
+           "  <snelheid>80</snelheid>\n"
+           "  <grootte>24</grootte>\n"
+           "  <font></font>\n"
+           "  <tonen>0</tonen>\n"
+           "  <wKleur>0</wKleur>\n"
+           "  <aKleur>12632256</aKleur>\n"
+           "  <taal>" +
+           language + "</taal>\n</zorbelin>\n";
+}
+
+// Runs xdotool; returns its standard output, trimmed.
+QString xdotool(const QStringList &arguments, int timeoutMs = 10000)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString findWindow(const QString &titlePattern)
+{
+    return xdotool({"search", "--onlyvisible", "--name", titlePattern}).section(QLatin1Char('\n'), 0, 0);
+}
+
+void click(const QString &window, QPoint at, int repeat = 1)
+{
+    xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
+             QString::number(repeat), "--delay", "80", "1"});
+    QTest::qWait(150);
+}
+
+QPoint centreOf(const QWidget *widget, const QWidget *window)
+{
+    return widget->mapTo(window, widget->rect().center());
+}
+
+// Where the controls are: the same windows, built in this process on the same platform.
+struct Layout
+{
+    QPoint start, title, languages, listTab, name, words, save;
+};
+
+Layout measureLayout(const QByteArray &resources)
+{
+    ProgramFixture reference;
+    reference.writeWordFile(WordFile);
+    reference.writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
+    TForm1 &form = reference.start();
+    form.resize(777, 665);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return {};
+    }
+    Layout layout;
+    layout.start = centreOf(form.btStartStop, &form);
+    layout.title = form.Panel1->mapTo(&form, QPoint(form.Panel1->width() / 2, form.Panel1->height() / 2));
+    layout.languages = centreOf(form.cbLanguages, &form);
+    form.cbLanguages->setCurrentIndex(form.cbLanguages->findText(QStringLiteral("English (en)")));
+    form.cbLanguagesChange();
+    form.Panel1DblClick();
+    QTabBar *tabs = form.PageControl1->tabBar();
+    layout.listTab = tabs->mapTo(&form, tabs->tabRect(1).center());
+    form.PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    layout.name = centreOf(form.eLijst, &form);
+    layout.words = centreOf(form.mWords, &form);
+    layout.save = centreOf(form.btSave, &form);
+    form.hide();
+    return layout;
+}
+
+bool showsColour(const QString &window, QRgb colour)
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {"-window", window, "png:-"});
+    if (!import.waitForFinished(10000)) {
+        return false;
+    }
+    const QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            if ((shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void aTeachersSession();
+};
+
+void TestEndToEnd::aTeachersSession()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("Drives the program through a real X server; runs in the X11 pass of the tests.");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+        QSKIP("Needs xdotool and ImageMagick's import (installed by scripts/test).");
+    }
+
+    QFile resourceSource(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
+    QVERIFY(resourceSource.open(QIODevice::ReadOnly));
+    const QByteArray resources = resourceSource.readAll();
+    const Layout layout = measureLayout(resources);
+    QVERIFY(!layout.start.isNull());
+
+    // The program installed in a folder of its own, with its own settings folder.
+    ProgramFixture install;
+    const QString program = install.dir() + QStringLiteral("/zorbelin");
+    QVERIFY(QFile::copy(QStringLiteral(ZORBELIN_EXE), program));
+    install.writeWordFile(WordFile);
+    install.writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
+    QImage reward(160, 120, QImage::Format_RGB32);
+    reward.fill(QColor(255, 0, 255));
+    QVERIFY(QDir(install.dir()).mkpath(QStringLiteral("plaatjes")));
+    QVERIFY(reward.save(install.dir() + QStringLiteral("/plaatjes/beloning.png")));
+    install.writeFile(QStringLiteral("appdata/zorbelin.xml"), settingsFile(""));
+
+    QProcess zorbelin;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("APPDATA"), install.dir() + QStringLiteral("/appdata"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    zorbelin.setProcessEnvironment(environment);
+    zorbelin.setProcessChannelMode(QProcess::ForwardedChannels);
+    zorbelin.start(program, {});
+    QVERIFY(zorbelin.waitForStarted());
+    const auto stop = qScopeGuard([&zorbelin] {
+        if (zorbelin.state() != QProcess::NotRunning) {
+            zorbelin.kill();
+            zorbelin.waitForFinished();
+        }
+    });
+
+    QString main;
+    QTRY_VERIFY_WITH_TIMEOUT(!(main = findWindow(QStringLiteral("^Zorbelin - versie 1.3$"))).isEmpty(), 20000);
+    QTest::qWait(500);
+
+    // A training at the highest speed runs to its reward picture.
+    click(main, layout.start);
+    QString words;
+    QTRY_VERIFY_WITH_TIMEOUT(!(words = findWindow(QStringLiteral("^Woorden$"))).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColour(words, qRgb(255, 0, 255)), 10000);
+
+    // The interface switches to English.
+    xdotool({"windowraise", main});
+    QTest::qWait(200);
+    click(main, layout.languages);
+    xdotool({"key", "Down", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(!findWindow(QStringLiteral("^Zorbelin - version 1.3$")).isEmpty(), 10000);
+
+    // A new list is saved on the hidden list-editing tab.
+    click(main, layout.title, 2);
+    click(main, layout.listTab);
+    click(main, layout.name);
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "--delay", "30", "Dieren"});
+    click(main, layout.words);
+    xdotool({"key", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "30", "aap"});
+    xdotool({"key", "Return"});
+    xdotool({"type", "--delay", "30", "noot"});
+    click(main, layout.save);
+    QTRY_COMPARE_WITH_TIMEOUT(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile, 10000);
+
+    // The quit key closes the program as the close box does.
+    click(main, layout.title);
+    xdotool({"key", "ctrl+q"});
+    QVERIFY(zorbelin.waitForFinished(10000));
+    QCOMPARE(zorbelin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zorbelin.exitCode(), 0);
+
+    QCOMPARE(install.readFile(QStringLiteral("appdata/zorbelin.xml")), settingsFile("en"));
+    QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);
+    QCOMPARE(install.readFile(QStringLiteral("zorbelin Resources.xml")), resources);
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
