@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -42,7 +42,7 @@ const QByteArray SavedWordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
       <woord>pot</woord>
       <woord>vis</woord>
     </lijst>
-    <lijst naam="Dieren" soort="">
+    <lijst naam="Dieren" soort="mkm">
       <woord>aap</woord>
       <woord>noot</woord>
     </lijst>
@@ -56,12 +56,12 @@ QByteArray settingsFile(const QByteArray &language)
            "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
            "  <snelheid>80</snelheid>\n"
            "  <grootte>24</grootte>\n"
-           "  <font></font>\n"
+           "  <font/>\n"
            "  <tonen>0</tonen>\n"
            "  <wKleur>0</wKleur>\n"
-           "  <aKleur>12632256</aKleur>\n"
-           "  <taal>" +
-           language + "</taal>\n</zorbelin>\n";
+           "  <aKleur>12632256</aKleur>\n" +
+           (language.isEmpty() ? QByteArray("  <taal/>\n") : "  <taal>" + language + "</taal>\n") +
+           "</zorbelin>\n";
 }
 
 // Runs xdotool; returns its standard output, trimmed.
@@ -84,8 +84,8 @@ QString findWindow(const QString &titlePattern)
 
 void click(const QString &window, QPoint at, int repeat = 1)
 {
-    xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
-             QString::number(repeat), "--delay", "80", "1"});
+    xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click",
+             "--repeat", QString::number(repeat), "--delay", "80", "1"});
     QTest::qWait(150);
 }
 
@@ -200,7 +200,8 @@ void TestEndToEnd::aTeachersSession()
     });
 
     QString main;
-    QTRY_VERIFY_WITH_TIMEOUT(!(main = findWindow(QStringLiteral("^Zorbelin - versie 1.3$"))).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(main = findWindow(QStringLiteral("^Zorbelin - versie 1.3$"))).isEmpty(),
+                             20000);
     QTest::qWait(500);
 
     // A training at the highest speed runs to its reward picture.
@@ -216,7 +217,8 @@ void TestEndToEnd::aTeachersSession()
     xdotool({"key", "Down", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!findWindow(QStringLiteral("^Zorbelin - version 1.3$")).isEmpty(), 10000);
 
-    // A new list is saved on the hidden list-editing tab.
+    // A new list is saved on the hidden list-editing tab; the kind field still holds the kind of
+    // the list loaded last, so the new list gets that kind.
     click(main, layout.title, 2);
     click(main, layout.listTab);
     click(main, layout.name);
