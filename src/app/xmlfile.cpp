@@ -97,7 +97,9 @@ void save(const QByteArray &bytes, const QString &path)
     if (!file.open(QIODevice::WriteOnly)) {
         throw Failure(cannotWrite(path, file.errorString()));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // flush() first: on a full disk QSaveFile's commit() misses a failed last write of its buffer
+    // and would put the empty file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw Failure(cannotWrite(path, reason));

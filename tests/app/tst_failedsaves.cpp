@@ -401,13 +401,6 @@ void TestFailedSaves::failedSave()
     if (result.startsWith(QLatin1String("skip: "))) {
         QSKIP(qPrintable(result.mid(6)));
     }
-    if (how == QLatin1String("full disk") && kind != QLatin1String("unreadable settings file")) {
-        QEXPECT_FAIL("",
-                     "Qt 6.4's QSaveFile::commit() does not see that the last write of its buffer failed "
-                     "(disk full): it puts the empty file in place and reports success. XmlFile::save "
-                     "must flush() before commit()",
-                     Abort);
-    }
     QCOMPARE(result, QStringLiteral("ok"));
 }
 
