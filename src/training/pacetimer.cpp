@@ -85,10 +85,10 @@ void PaceTimer::arm()
 {
 #ifdef Q_OS_LINUX
     if (m_fd >= 0) {
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(m_schedule.deadline() / 1000000000);
-        spec.it_value.tv_nsec = long(m_schedule.deadline() % 1000000000);
-        ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+        itimerspec due{};
+        due.it_value.tv_sec = time_t(m_schedule.deadline() / 1000000000);
+        due.it_value.tv_nsec = long(m_schedule.deadline() % 1000000000);
+        ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &due, nullptr);
         return;
     }
 #endif
