@@ -90,6 +90,9 @@ bool isFieldName(const QString &name)
     return false;
 }
 
-void applyLineBreaks(TResources &texts) { texts.sMessage3.replace(QLatin1Char('#'), LineBreak); }
+void applyLineBreaks(TResources &texts)
+{
+    texts.sMessage3.replace(QLatin1Char('#'), LineBreak);
+}
 
 } // namespace TextTable

@@ -168,13 +168,14 @@ void TForm1::leesLijst()
             const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
             if (skipped > 0 && !m_truncatedListsReported.contains(key)) {
                 m_truncatedListsReported.append(key);
-                Messages::warning(this, QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
-                                                       "de eerste %3; de overige %4 blijven in het bestand en "
-                                                       "in de lijsteditor staan.")
-                                            .arg(Current.lNaam)
-                                            .arg(Current.iw + skipped)
-                                            .arg(TInstellingen::MaxWords)
-                                            .arg(skipped));
+                Messages::warning(this,
+                                  QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
+                                                 "de eerste %3; de overige %4 blijven in het bestand en "
+                                                 "in de lijsteditor staan.")
+                                      .arg(Current.lNaam)
+                                      .arg(Current.iw + skipped)
+                                      .arg(TInstellingen::MaxWords)
+                                      .arg(skipped));
             }
         }
     }
@@ -188,7 +189,10 @@ void TForm1::lbLevelsClick()
     leesLijst();
 }
 
-void TForm1::lbLijstClick() { leesLijst(); }
+void TForm1::lbLijstClick()
+{
+    leesLijst();
+}
 
 namespace {
 

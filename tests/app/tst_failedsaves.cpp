@@ -395,6 +395,8 @@ void TestFailedSaves::failedSave()
     QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    // The child's own exit code also carries a leak or another sanitizer report.
+    QCOMPARE(child.exitCode(), 0);
     const qsizetype at = output.lastIndexOf(QLatin1String("RESULT: "));
     QVERIFY2(at >= 0, qPrintable(QStringLiteral("the child reported nothing: ") + output));
     const QString result = output.mid(at + 8).trimmed();

@@ -24,7 +24,7 @@ public:
         int step;
     };
 
-    QString label = QStringLiteral("lWord"); // the design text a new word window starts with
+    QString label = QStringLiteral("lWord"); // the text a new word window's label is created with
     bool wordVisible = true;
     bool wordPhase = false; // whether the label got its text in a word phase (after being hidden)
     bool hiddenBeforeText = false;
@@ -185,8 +185,8 @@ void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
     QVERIFY(rig.view.timerRunning);
     QCOMPARE(rig.current.hw, 0);
 
-    // Ticks 1-25 blank (the label still holds its design text), 26-75 word 1, and so on; tick 226
-    // shows the picture and stops.
+    // Ticks 1-25 blank (the label still holds the text it was created with), 26-75 word 1, and so
+    // on; tick 226 shows the picture and stops.
     QCOMPARE(rig.run(), QStringLiteral("-25 kam50 -25 pan50 -25 dak50 P"));
     QCOMPARE(rig.view.caption, QStringLiteral("Start"));
     QVERIFY(!rig.view.timerRunning);

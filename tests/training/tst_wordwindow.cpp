@@ -62,7 +62,7 @@ private Q_SLOTS:
     void progressLineAndStepCounter();
     void closingStopsAndOnlyHides();
     void emptyListLeavesTheWindowHidden();
-    void firstTrainingNeverShowsTheDesignText();
+    void firstTrainingNeverShowsTheLabelsFirstText();
     void nextWordDrawnAheadDuringTheBlank();
     void keys_data();
     void keys();
@@ -309,7 +309,7 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
     QVERIFY(!form.wordWindow()->isVisible());
 }
 
-void TestWordWindow::firstTrainingNeverShowsTheDesignText()
+void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
