@@ -1,5 +1,6 @@
 #include "mainunit.h"
 
+#include "app/formfont.h"
 #include "app/listbox.h"
 #include "app/logo.h"
 #include "app/titlepanel.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-QFont tahoma(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 const QColor Green(0x00, 0x80, 0x00);
 
@@ -40,7 +33,7 @@ const QColor Green(0x00, 0x80, 0x00);
 
 TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(paths)
 {
-    QWidget::setFont(tahoma(16, true));
+    QWidget::setFont(formFont(16, true));
     resize(777, 665);
     WebAddress = QStringLiteral("https://zorbelin.org/");
 
@@ -79,7 +72,7 @@ void TForm1::setUpFrame()
     Panel1 = new TitlePanel(this);
     Panel1->setFixedHeight(49);
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFont(tahoma(24, true));
+    Panel1->setFont(formFont(24, true));
     Panel1->setAutoFillBackground(true);
     QPalette titlePalette = Panel1->palette();
     titlePalette.setColor(QPalette::Window, MoneyGreen);
@@ -94,18 +87,18 @@ void TForm1::setUpFrame()
     buttonPalette.setColor(QPalette::ButtonText, Green);
     btInfo = new QPushButton(Panel1);
     btInfo->setGeometry(8, 3, 75, 21);
-    btInfo->setFont(tahoma(11, false));
+    btInfo->setFont(formFont(11, false));
     btInfo->setPalette(buttonPalette);
     connect(btInfo, &QPushButton::clicked, this, [this] { handle([this] { btInfoClick(); }); });
     btWeb = new QPushButton(QStringLiteral("website"), Panel1);
     btWeb->setGeometry(8, 25, 75, 21);
-    btWeb->setFont(tahoma(11, false));
+    btWeb->setFont(formFont(11, false));
     btWeb->setPalette(buttonPalette);
     connect(btWeb, &QPushButton::clicked, this, [this] { handle([this] { btWebClick(); }); });
 
     cbLanguages = new QComboBox(Panel1);
     cbLanguages->setGeometry(628, 10, 145, 24);
-    cbLanguages->setFont(tahoma(13, true));
+    cbLanguages->setFont(formFont(13, true));
     cbLanguages->setPalette(buttonPalette);
 
     auto *body = new QHBoxLayout;
@@ -126,11 +119,11 @@ void TForm1::setUpFrame()
     lbLijst->setToolTip(QStringLiteral("Selecteer de lijst"));
     lbLijst->setMinimumWidth(4);
     PageControl1 = new QTabWidget(Splitter1);
-    PageControl1->setFont(tahoma(16, true));
+    PageControl1->setFont(formFont(16, true));
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
-    TabSheet3->setFont(tahoma(13, false));
+    TabSheet3->setFont(formFont(13, false));
     PageControl1->addTab(TabSheet1, QString());
     PageControl1->addTab(TabSheet2, QString());
     PageControl1->addTab(TabSheet3, QString());

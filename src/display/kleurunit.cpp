@@ -1,5 +1,6 @@
 #include "kleurunit.h"
 
+#include "app/formfont.h"
 #include "display/tshape.h"
 
 #include <QLabel>
@@ -46,9 +47,7 @@ const std::array<quint32, 16> TfmKleur::StandardColours = {
 
 TfmKleur::TfmKleur(QWidget *parent) : QDialog(parent)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont(11));
     resize(367, 252);
 
     Label1 = label(this, 8, 8);

@@ -1,5 +1,6 @@
 #include "woordenunit.h"
 
+#include "app/formfont.h"
 #include "app/mainunit.h"
 #include "training/picturebox.h"
 #include "training/wordlabel.h"
@@ -13,14 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // numerator / denominator rounded to the nearest integer, halves to the even neighbour; both
 // operands are zero or positive.
@@ -39,7 +32,7 @@ int roundHalfEven(qint64 numerator, qint64 denominator)
 TfmWoorden::TfmWoorden(TForm1 *form1) : QWidget(form1, Qt::Window), Form1(form1)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(tahoma(11, false));
+    setFont(formFont(11, false));
     setFocusPolicy(Qt::StrongFocus);
     resize(661, 317);
 
@@ -62,7 +55,7 @@ TfmWoorden::TfmWoorden(TForm1 *form1) : QWidget(form1, Qt::Window), Form1(form1)
     Label1->move(8, 4);
     btStartStop = new QPushButton(Panel1);
     btStartStop->setGeometry(540, 8, 113, 41);
-    btStartStop->setFont(tahoma(19, true));
+    btStartStop->setFont(formFont(19, true));
     QPalette buttonPalette = btStartStop->palette();
     buttonPalette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     btStartStop->setPalette(buttonPalette);

@@ -110,8 +110,8 @@ int loadList(TForm1 &form, const QDomElement &list)
 {
     TInstellingen &current = form.Current;
     current.xLijst = list;
-    current.lNaam = getAttribute(list, QStringLiteral("naam"));
-    current.lSoort = getAttribute(list, QStringLiteral("soort"));
+    current.lNaam = getAttribute(list, WordLibrary::Naam);
+    current.lSoort = getAttribute(list, WordLibrary::Soort);
     form.eLijst->setText(current.lNaam);
     form.eSoort->setText(current.lSoort);
     form.mWords->clear();
@@ -133,7 +133,7 @@ int loadList(TForm1 &form, const QDomElement &list)
         }
     } show{form.mWords, lines};
     for (QDomNode n = list.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.nodeName() != QLatin1String("woord")) {
+        if (n.nodeName() != WordLibrary::Woord) {
             continue;
         }
         const QString word = WordLibrary::wordText(n.toElement());

@@ -7,10 +7,10 @@
 namespace ListSaver {
 namespace {
 
-const QString Lijst = QStringLiteral("lijst");
-const QString Woord = QStringLiteral("woord");
-const QString Naam = QStringLiteral("naam");
-const QString Soort = QStringLiteral("soort");
+using WordLibrary::Lijst;
+using WordLibrary::Naam;
+using WordLibrary::Soort;
+using WordLibrary::Woord;
 
 bool isLineBreak(QChar c)
 {

@@ -4,14 +4,6 @@
 #include "app/xmlfile.h"
 
 namespace WordLibrary {
-namespace {
-
-const QString Niveau = QStringLiteral("niveau");
-const QString Lijst = QStringLiteral("lijst");
-const QString Naam = QStringLiteral("naam");
-const QString Soort = QStringLiteral("soort");
-
-} // namespace
 
 QString trim(const QString &text)
 {

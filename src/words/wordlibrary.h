@@ -8,6 +8,13 @@
 // functions over the document; the main window calls them and keeps the list boxes.
 namespace WordLibrary {
 
+// The names of the file's elements and attributes.
+inline const QString Niveau = QStringLiteral("niveau");
+inline const QString Lijst = QStringLiteral("lijst");
+inline const QString Woord = QStringLiteral("woord");
+inline const QString Naam = QStringLiteral("naam");
+inline const QString Soort = QStringLiteral("soort");
+
 // Removes every character with a code of 32 or less from both ends (blanks and control characters;
 // a no-break space stays).
 QString trim(const QString &text);
