@@ -2,23 +2,30 @@
 // each speed and letter size, the tick interval asked and measured, how long a word stays on
 // screen compared with 50 intervals, and how long a tick's own work takes.
 //
-//   pace [--words N] [--speeds 1,10,...] [--sizes 24,120] [--motion 0-4]
+//   pace [--words N] [--speeds 1,10,70-80] [--sizes 24,120] [--motion 0-4]
 //
 // Run it under a real X server (xvfb-run -a ./pace) and under the offscreen platform
-// (./pace -platform offscreen). The columns:
+// (./pace -platform offscreen). Every training begins with a blank, as one does after a training
+// that was stopped during a word. The columns:
 //
 //   interval   the tick interval the speed asks for
-//   tick       time from the start of one tick to the start of the next (median, 99th percentile)
-//   word       how long words stayed on screen (first tick of a word to the tick that ends it),
-//              divided by 50 intervals: the mean over the words and the one farthest from 1
+//   tick       time from the start of one timer tick to the start of the next (median, 99th
+//              percentile); a late timer tick moves the training on by every tick that fell due
+//   word       how long words stayed on screen (the tick that draws a word to the tick that draws
+//              the blank after it), divided by 50 intervals: the mean over the words and the one
+//              farthest from 1
+//   blank      the same for the blanks between words, divided by 25 intervals
+//   first      the blank that opens the training, from the first tick after Start to word 1,
+//              divided by 25 intervals
+//   late       timer ticks that brought more than one tick
 //   work       the tick handler plus the drawing of the word window's controls that it causes:
 //              processor time of the GUI thread (cpu), which other programs on the machine do
 //              not inflate, and the wall-clock time it took (99th percentile)
 //   flush      the rest of those repaints: preparing the window's back buffer and handing the
 //              picture to the window system (under X, the X server's share shows up here)
 //
-// The machine's load average is printed with the table: on a busy machine ticks are delayed by
-// other programs, and a tick that comes a whole interval late is dropped, which lengthens words.
+// The machine's load average is printed with the table: on a busy machine other programs delay
+// the ticks.
 
 #include "app/apppaths.h"
 #include "app/mainunit.h"
@@ -110,9 +117,30 @@ struct Tick
     qint64 drawingNs = 0; // repaints after this tick, before the next one
     qint64 drawingCpuNs = 0;
     qint64 flushNs = 0;
-    bool phaseChange = false;
+    int ticks = 1; // the ticks this timer tick moved the training on by
     bool wordBegins = false;
+    bool blankBegins = false;
 };
+
+// Ratios of phase lengths to their length in intervals: the mean and the one farthest from 1.
+struct Ratios
+{
+    double mean = 0;
+    double worst = 1;
+};
+
+Ratios summarise(const std::vector<double> &ratios)
+{
+    Ratios result;
+    for (const double ratio : ratios) {
+        result.mean += ratio;
+        if (std::abs(ratio - 1) > std::abs(result.worst - 1)) {
+            result.worst = ratio;
+        }
+    }
+    result.mean = ratios.empty() ? 0 : result.mean / double(ratios.size());
+    return result;
+}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -126,11 +154,17 @@ double percentile(std::vector<double> values, double p)
     return values[low] + (values[high] - values[low]) * (rank - double(low));
 }
 
+// "1,10,70-80": single values and ranges.
 QList<int> intList(const QString &text)
 {
     QList<int> values;
     for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        values.append(part.toInt());
+        const QStringList ends = part.split(QLatin1Char('-'));
+        const int first = ends.value(0).toInt();
+        const int last = ends.size() == 2 ? ends.value(1).toInt() : first;
+        for (int value = first; value <= last; ++value) {
+            values.append(value);
+        }
     }
     return values;
 }
@@ -222,18 +256,19 @@ int main(int argc, char **argv)
         app.drawingCpuNs = 0;
     };
     QObject::disconnect(form->Trainer, &PaceTimer::timeout, form.get(), nullptr);
-    QObject::connect(form->Trainer, &PaceTimer::timeout, form.get(), [&] {
+    QObject::connect(form->Trainer, &PaceTimer::timeout, form.get(), [&](int due) {
         closeLastTick();
-        const int stepBefore = form->Engine->step();
         const int hwBefore = form->Current.hw;
+        const bool wordBefore = !form->Engine->shownWord().isEmpty();
         Tick tick;
+        tick.ticks = due;
         tick.start = PaceTimer::now();
         const qint64 cpuStart = threadCpuNs();
-        form->TrainerTimer();
+        form->TrainerTimer(due);
         tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
-        tick.phaseChange = stepBefore <= 0;
-        tick.wordBegins = tick.phaseChange && form->Current.hw == hwBefore + 1;
+        tick.wordBegins = form->Current.hw == hwBefore + 1;
+        tick.blankBegins = wordBefore && form->Engine->shownWord().isEmpty();
         ticks.push_back(tick);
         if (form->btStartStop->text() != form->Texts.sStart2 && running) {
             running->quit();
@@ -247,15 +282,37 @@ int main(int argc, char **argv)
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
                 qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()),
                 loadAverage());
-    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s %7s\n", "speed", "size", "interval", "tick",
-                "tick", "word", "word", "work", "work", "work", "flush", "flush");
-    std::printf("%5s %4s %8s %7s %7s %6s %6s %7s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms", "p99 ms",
-                "mean", "worst", "cpu p50", "cpu p99", "p99 ms", "p50 ms", "p99 ms");
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "speed", "size", "interval",
+                "tick", "tick", "word", "word", "blank", "blank", "first", "late", "work", "work", "work", "flush",
+                "flush");
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms",
+                "p99 ms", "mean", "worst", "mean", "worst", "blank", "ticks", "cpu p50", "cpu p99", "p99 ms",
+                "p50 ms", "p99 ms");
     for (const int size : std::as_const(sizes)) {
         for (const int speed : std::as_const(speeds)) {
             form->sbGrootte->setValue(size);
             form->sbSnelheid->setValue(speed);
             const int interval = form->Trainer->interval();
+
+            // A training stopped during its first word leaves that word in the label, so the
+            // training measured next opens with a blank.
+            {
+                QEventLoop loop;
+                running = &loop;
+                QTimer poll;
+                QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                    if (form->Current.hw >= 1 && !form->Engine->shownWord().isEmpty()) {
+                        loop.quit();
+                    }
+                });
+                poll.start(0);
+                form->btStartStop->click();
+                loop.exec();
+                running = nullptr;
+                if (form->btStartStop->text() == form->Texts.sStart2) {
+                    form->btStartStop->click();
+                }
+            }
             ticks.clear();
             ticks.reserve(std::size_t(words) * 80);
 
@@ -271,36 +328,51 @@ int main(int argc, char **argv)
             std::vector<double> work;
             std::vector<double> workWall;
             std::vector<double> flush;
-            std::vector<double> ratios;
+            std::vector<double> wordRatios;
+            std::vector<double> blankRatios;
+            double firstBlank = 0;
+            int late = 0;
             qint64 wordStart = -1;
+            qint64 blankStart = -1;
+            bool firstWord = true;
             for (std::size_t i = 0; i < ticks.size(); ++i) {
+                const Tick &tick = ticks[i];
                 if (i > 0) {
-                    intervals.push_back(double(ticks[i].start - ticks[i - 1].start) / 1e6);
+                    intervals.push_back(double(tick.start - ticks[i - 1].start) / 1e6);
                 }
-                work.push_back(double(ticks[i].handlerCpuNs + ticks[i].drawingCpuNs) / 1e6);
-                workWall.push_back(double(ticks[i].handlerNs + ticks[i].drawingNs) / 1e6);
-                flush.push_back(double(ticks[i].flushNs) / 1e6);
-                if (ticks[i].phaseChange && wordStart >= 0) {
-                    ratios.push_back(double(ticks[i].start - wordStart) / (50.0 * interval * 1e6));
+                late += tick.ticks > 1 ? 1 : 0;
+                work.push_back(double(tick.handlerCpuNs + tick.drawingCpuNs) / 1e6);
+                workWall.push_back(double(tick.handlerNs + tick.drawingNs) / 1e6);
+                flush.push_back(double(tick.flushNs) / 1e6);
+                const bool ends = i + 1 == ticks.size(); // the picture
+                if ((tick.blankBegins || ends) && wordStart >= 0) {
+                    wordRatios.push_back(double(tick.start - wordStart) / (50.0 * interval * 1e6));
                     wordStart = -1;
                 }
-                if (ticks[i].wordBegins) {
-                    wordStart = ticks[i].start;
+                if (tick.wordBegins) {
+                    if (blankStart >= 0) {
+                        const double ratio = double(tick.start - blankStart) / (25.0 * interval * 1e6);
+                        if (firstWord) {
+                            firstBlank = ratio;
+                        } else {
+                            blankRatios.push_back(ratio);
+                        }
+                    }
+                    firstWord = false;
+                    blankStart = -1;
+                    wordStart = tick.start;
+                }
+                if (tick.blankBegins || (i == 0 && !tick.wordBegins)) {
+                    blankStart = tick.start;
                 }
             }
-            double mean = 0;
-            double worst = 1;
-            for (const double ratio : ratios) {
-                mean += ratio;
-                if (std::abs(ratio - 1) > std::abs(worst - 1)) {
-                    worst = ratio;
-                }
-            }
-            mean = ratios.empty() ? 0 : mean / double(ratios.size());
-            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", speed, size,
-                        interval, percentile(intervals, 0.5), percentile(intervals, 0.99), mean, worst,
-                        percentile(work, 0.5), percentile(work, 0.99), percentile(workWall, 0.99),
-                        percentile(flush, 0.5), percentile(flush, 0.99));
+            const Ratios word = summarise(wordRatios);
+            const Ratios blank = summarise(blankRatios);
+            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %5d %7.3f %7.3f %7.3f %7.3f %7.3f\n",
+                        speed, size, interval, percentile(intervals, 0.5), percentile(intervals, 0.99), word.mean,
+                        word.worst, blank.mean, blank.worst, firstBlank, late, percentile(work, 0.5),
+                        percentile(work, 0.99), percentile(workWall, 0.99), percentile(flush, 0.5),
+                        percentile(flush, 0.99));
             std::fflush(stdout);
         }
     }

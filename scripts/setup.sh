@@ -7,13 +7,14 @@ ZORBELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 
 # Debian packages: compiler and CMake, Qt 6 (widgets, XML, SVG, test, image formats), the metafile
-# converters for reward pictures, fonts, and a virtual X server for the window tests.
+# converters for reward pictures, fonts, and a virtual X server with a window manager for the
+# window tests.
 ZORBELIN_PACKAGES=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
   libwmf-bin emf2svg
   fonts-dejavu-core
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
 )
 
 zorbelin_install_missing() {

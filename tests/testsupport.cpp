@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWidget>
 
 MessageLog::MessageLog()
 {
@@ -80,5 +82,49 @@ void ProgramFixture::close()
 {
     if (m_form) {
         m_form->close();
+    }
+}
+
+WindowManager::WindowManager()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        m_problem = QStringLiteral("a window manager needs the xcb platform");
+        return;
+    }
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (program.isEmpty()) {
+        m_problem = QStringLiteral("openbox is not installed");
+        return;
+    }
+    m_process.start(program, {QStringLiteral("--sm-disable")});
+    if (!m_process.waitForStarted()) {
+        m_problem = m_process.errorString();
+        return;
+    }
+    // A window the manager has taken on gets a frame. Windows shown before it started do not tell
+    // (Qt misses their new frame), so each try shows a new one.
+    for (int i = 0; i < 100; ++i) {
+        QWidget probe;
+        probe.resize(50, 50);
+        probe.show();
+        if (QTest::qWaitForWindowExposed(&probe, 1000)) {
+            QTest::qWait(50);
+            if (probe.frameGeometry() != probe.geometry()) {
+                return;
+            }
+        }
+        QTest::qWait(50);
+    }
+    m_problem = QStringLiteral("openbox gave no window a frame");
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
     }
 }

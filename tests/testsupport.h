@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -53,4 +54,22 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<TForm1> m_form;
+};
+
+// A window manager (openbox) on the test's X display for as long as this lives, so that frames,
+// stacking and focus go through it as on a desktop. Only on the xcb platform.
+class WindowManager
+{
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+
+    // Empty when it manages windows; otherwise why not.
+    const QString &problem() const { return m_problem; }
+
+private:
+    QProcess m_process;
+    QString m_problem;
 };

@@ -106,7 +106,7 @@ public:
 
     // ---- Flash training ----------------------------------------------------------------------
     void btStartStopClick();
-    void TrainerTimer();
+    void TrainerTimer(int ticks = 1);
     void volgendeWoord();
     void vorigeWoord();
     void ToonWoord(int xp, int yp, int stp);

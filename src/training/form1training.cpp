@@ -57,7 +57,7 @@ void TForm1::setUpTraining()
     btStartStop = new QPushButton(TabSheet1);
     btStartStop->setGeometry(311, 221, 115, 31);
     connect(btStartStop, &QPushButton::clicked, this, [this] { handle([this] { btStartStopClick(); }); });
-    connect(Trainer, &PaceTimer::timeout, this, [this] { handle([this] { TrainerTimer(); }); });
+    connect(Trainer, &PaceTimer::timeout, this, [this](int ticks) { handle([this, ticks] { TrainerTimer(ticks); }); });
 }
 
 void TForm1::btStartStopClick()
@@ -65,10 +65,11 @@ void TForm1::btStartStopClick()
     const TrainingEngine::StartStop next = Engine->startStop(btStartStop->text());
     btStartStop->setText(next.caption);
     if (next.running) {
-        Trainer->start();
+        // The first word is drawn ahead before the ticks' grid starts, so the first tick is on time.
         if (fmWoorden) {
             prepareWord(*this, 1);
         }
+        Trainer->start();
     } else {
         Trainer->stop();
     }
@@ -77,9 +78,9 @@ void TForm1::btStartStopClick()
     }
 }
 
-void TForm1::TrainerTimer()
+void TForm1::TrainerTimer(int ticks)
 {
-    Engine->tick();
+    Engine->tick(ticks);
 }
 
 void TForm1::volgendeWoord()

@@ -6,18 +6,26 @@ void PaceSchedule::start(qint64 now, qint64 interval)
 {
     m_interval = std::max<qint64>(interval, 1);
     m_deadline = now + m_interval;
+    m_dropped = 0;
+    m_firstTick = true;
 }
 
-bool PaceSchedule::due(qint64 now)
+int PaceSchedule::due(qint64 now)
 {
     if (now < m_deadline) {
-        return false;
+        return 0;
     }
-    m_deadline += m_interval;
-    if (m_deadline <= now) {
-        const qint64 passed = (now - m_deadline) / m_interval + 1;
-        m_dropped += passed;
-        m_deadline += passed * m_interval;
+    if (m_firstTick) {
+        m_firstTick = false;
+        m_deadline = now + m_interval;
+        return 1;
     }
-    return true;
+    const qint64 late = now - m_deadline;
+    const qint64 count = late / m_interval + 1;
+    m_deadline += count * m_interval;
+    if (late > CatchUpLimit) {
+        m_dropped += count - 1;
+        return 1;
+    }
+    return int(count);
 }

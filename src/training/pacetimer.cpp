@@ -60,7 +60,11 @@ qint64 PaceTimer::now()
 
 void PaceTimer::setInterval(int msec)
 {
-    m_intervalMs = std::max(msec, 0);
+    msec = std::max(msec, 0);
+    if (msec == m_intervalMs) {
+        return;
+    }
+    m_intervalMs = msec;
     if (m_active) {
         start();
     }
@@ -125,9 +129,9 @@ void PaceTimer::wake()
     if (!m_active || m_emitting) {
         return; // re-armed when the running tick returns
     }
-    const bool due = m_schedule.due(now());
+    const int ticks = m_schedule.due(now());
     arm();
-    if (!due) {
+    if (ticks == 0) {
         return;
     }
 
@@ -137,7 +141,7 @@ void PaceTimer::wake()
     if (m_notifier) {
         m_notifier->setEnabled(false);
     }
-    emit timeout();
+    emit timeout(ticks);
     if (!self) {
         return;
     }

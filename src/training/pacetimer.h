@@ -14,8 +14,9 @@ class QTimer;
 // milliseconds, so short intervals run slow. This timer schedules against deadlines on a fixed
 // grid (PaceSchedule) and, on Linux, waits for them with a kernel timer whose expiry wakes the
 // event loop through a socket notifier, to the microsecond. Ticks still run on the GUI thread
-// between other events; a tick that is late by a whole interval is dropped, never repeated, and
-// timeout() is never emitted again while a slot connected to it still runs.
+// between other events. When a wake-up comes so late that several ticks have fallen due, one
+// timeout() says how many: the training moves on by all of them and draws once, so it keeps the
+// pace of the clock. timeout() is never emitted again while a slot connected to it still runs.
 class PaceTimer : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     PaceTimer(Backend backend, QObject *parent);
     ~PaceTimer() override;
 
-    // Changing the interval of a running timer starts the wait for the next tick again from zero.
+    // Changing the interval of a running timer starts the wait for the next tick again from zero;
+    // setting the interval it already has changes nothing.
     void setInterval(int msec);
     int interval() const { return m_intervalMs; }
     void start();
@@ -38,7 +40,8 @@ public:
     bool isActive() const { return m_active; }
 
     bool usesKernelTimer() const { return m_fd >= 0; }
-    // Ticks dropped since the last start because they fell due while the event loop was busy.
+    // Ticks dropped since the last start because they fell due during a stall of the event loop
+    // (longer than PaceSchedule::CatchUpLimit).
     qint64 droppedTicks() const { return m_schedule.dropped(); }
     // When the next tick falls due, on the clock of now(); meaningful while active.
     qint64 nextDeadline() const { return m_schedule.deadline(); }
@@ -47,7 +50,8 @@ public:
     static qint64 now();
 
 signals:
-    void timeout();
+    // `ticks` ticks have fallen due since the last timeout(), one as a rule.
+    void timeout(int ticks);
 
 private:
     void arm();

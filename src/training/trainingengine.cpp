@@ -4,6 +4,8 @@
 #include "training/trainingview.h"
 #include "words/tinstellingen.h"
 
+#include <algorithm>
+
 TrainingEngine::TrainingEngine(TInstellingen &current, const TResources &texts)
     : m_current(current), m_texts(texts)
 {
@@ -15,43 +17,72 @@ TrainingEngine::StartStop TrainingEngine::startStop(const QString &caption)
         // A training always begins again at the first word; the first tick changes phase.
         m_step = 0;
         m_current.hw = 0;
+        m_keyPending = false;
+        m_bringToFront = true;
         return {m_texts.sStart2, true};
     }
     return {m_texts.sStart1, false};
 }
 
-void TrainingEngine::tick()
+void TrainingEngine::tick(int ticks)
 {
     if (!m_view) {
         return;
     }
-    if (m_step <= 0) {
+    // The phases move on by every tick; the label follows the phase the last one ends in.
+    enum class Change
+    {
+        None,
+        ToBlank,
+        ToWord
+    } change = Change::None;
+    bool labelEmpty = m_view->wordText().isEmpty();
+    for (int i = 0; i < std::max(ticks, 1); ++i) {
+        if (i > 0) {
+            m_step -= StepPerTick;
+        }
+        if (m_step > 0) {
+            continue;
+        }
         // Words are only ever taken from slots 1 to iw, and never beyond the slots that exist.
         if (m_current.hw >= m_current.iw || m_current.hw < 0 || m_current.hw >= TInstellingen::MaxWords) {
+            if (m_bringToFront && m_view->isWordWindowShown()) {
+                m_view->showWordWindow();
+            }
+            m_bringToFront = false;
             m_view->toonPlaatje();
             m_view->stopTraining();
             m_current.hw = 1;
             return;
         }
-        if (!m_view->wordText().isEmpty()) {
+        if (!labelEmpty) {
             m_step = BlankStep;
             m_shownWord.clear();
-            m_view->setWordText(QString());
-            m_view->repaintWordNow();
+            labelEmpty = true;
+            change = Change::ToBlank;
         } else {
-            // The label stays hidden until toonWoord shows it in its new place.
             m_step = WordStep;
             ++m_current.hw;
+            m_keyPending = false;
             m_shownWord = m_current.woorden[std::size_t(m_current.hw)];
-            m_view->hideWord();
-            m_view->setWordText(m_shownWord);
-            m_view->repaintWordNow();
+            labelEmpty = m_shownWord.isEmpty();
+            change = Change::ToWord;
         }
+    }
+    if (change == Change::ToBlank) {
+        m_view->setWordText(QString());
+        m_view->repaintWordNow();
+    } else if (change == Change::ToWord) {
+        // The label stays hidden until toonWoord shows it in its new place.
+        m_view->hideWord();
+        m_view->setWordText(m_shownWord);
+        m_view->repaintWordNow();
     }
     computePosition();
     m_view->toonWoord(m_wordX, m_wordY, m_step);
-    if (!m_view->isWordWindowShown()) {
+    if (m_bringToFront || !m_view->isWordWindowShown()) {
         m_view->showWordWindow();
+        m_bringToFront = false;
     }
     m_step -= StepPerTick;
 }
@@ -89,18 +120,26 @@ void TrainingEngine::computePosition()
     }
 }
 
+int TrainingEngine::keyedWord() const
+{
+    return m_keyPending ? m_current.hw + 1 : m_current.hw;
+}
+
+void TrainingEngine::chooseWord(int word)
+{
+    // The word phase raises hw itself, after a blank when a word is on screen.
+    m_current.hw = word - 1;
+    m_keyPending = true;
+    m_step = 0;
+}
+
 void TrainingEngine::volgendeWoord()
 {
-    if (m_current.hw < m_current.iw) {
-        ++m_current.hw;
-    }
-    m_step = 0;
+    // Past the last word lies the end of the list.
+    chooseWord(std::min(keyedWord() + 1, std::max(m_current.iw, 0) + 1));
 }
 
 void TrainingEngine::vorigeWoord()
 {
-    if (m_current.hw > 0) {
-        --m_current.hw;
-    }
-    m_step = 0;
+    chooseWord(std::max(keyedWord() - 1, 1));
 }

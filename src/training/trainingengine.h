@@ -35,10 +35,15 @@ public:
     // starts a training from the first word; any other caption stops it.
     StartStop startStop(const QString &caption);
 
-    // One tick of a running training.
-    void tick();
+    // Moves a running training on by `ticks` ticks and draws once. A timer that wakes late hands in
+    // every tick that fell due, so the phases keep the pace of the clock; the phase changes and the
+    // end of the list come exactly where single ticks would have brought them.
+    void tick(int ticks = 1);
 
-    // Step to the next or previous word; both take effect at the next tick.
+    // Next and previous move one word from the word shown last, with a blank in between as
+    // always; both take effect at the next tick. Next on the last word ends the list; previous on
+    // the first shows it again. A second press before the word it chose has come moves one word
+    // further.
     void volgendeWoord();
     void vorigeWoord();
 
@@ -53,6 +58,9 @@ public:
 
 private:
     void computePosition();
+    // The word counted from by the keys: the word shown last, or the one a key chose since.
+    int keyedWord() const;
+    void chooseWord(int word);
 
     TInstellingen &m_current;
     const TResources &m_texts;
@@ -62,4 +70,8 @@ private:
     QString m_shownWord;
     int m_wordX = 0;
     int m_wordY = 0;
+    // A key chose the word that comes next: hw is one before it until its word phase begins.
+    bool m_keyPending = false;
+    // The first drawn tick after Start shows the word window in front of every other window.
+    bool m_bringToFront = false;
 };

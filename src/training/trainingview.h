@@ -23,6 +23,7 @@ public:
     virtual QSize outerSize() const = 0;
     virtual QSize clientSize() const = 0;
     virtual bool isWordWindowShown() const = 0;
+    // Shows the word window in front of every other window, with the keyboard.
     virtual void showWordWindow() = 0;
 
     // Draws the shown word with the current display options with its label's top-left corner at

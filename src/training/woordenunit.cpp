@@ -105,7 +105,8 @@ void TfmWoorden::FormResize()
 
 void TfmWoorden::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    Q_UNUSED(modifiers);
+    int speedStep = 0;
     switch (key) {
     case Qt::Key_Left:
         Form1->vorigeWoord();
@@ -113,16 +114,22 @@ void TfmWoorden::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Right:
         Form1->volgendeWoord();
         break;
+    // Plus and minus of the keypad and of the main keyboard alike; "=" is the plus key unshifted
+    // on many keyboards, and is what is released when Shift is let go first.
     case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        speedStep = 1;
+        break;
     case Qt::Key_Minus:
-        if (keypad) {
-            // At either end of the range the bar does not move, and this call is the only run.
-            Form1->sbSnelheid->setValue(Form1->sbSnelheid->value() + (key == Qt::Key_Plus ? 1 : -1));
-            Form1->sbSnelheidChange();
-        }
+        speedStep = -1;
         break;
     default:
         break;
+    }
+    if (speedStep != 0) {
+        // At either end of the range the bar does not move, and this call is the only run.
+        Form1->sbSnelheid->setValue(Form1->sbSnelheid->value() + speedStep);
+        Form1->sbSnelheidChange();
     }
 }
 

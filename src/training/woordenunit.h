@@ -25,8 +25,8 @@ public:
 
     void FormShow();
     void FormResize();
-    // The keys of the word window, by the key released; modifiers play no part, except that plus
-    // and minus count only on the numeric keypad.
+    // The keys of the word window, by the key released; modifiers play no part. Plus and minus
+    // change the speed on the keypad and on the main keyboard.
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void btStartStopClick();
     void centerWord(int xpos, int ypos);

@@ -22,12 +22,16 @@ private Q_SLOTS:
     void startTicksAndStopStops();
     void stopFromInsideATick_data() { backends_data(); }
     void stopFromInsideATick();
-    void missedTicksAreDroppedNotRepeated_data() { backends_data(); }
-    void missedTicksAreDroppedNotRepeated();
+    void lateWakeUpCountsEveryTickDue_data() { backends_data(); }
+    void lateWakeUpCountsEveryTickDue();
+    void stallIsNotMadeUp_data() { backends_data(); }
+    void stallIsNotMadeUp();
     void noTickInsideATick_data() { backends_data(); }
     void noTickInsideATick();
     void newIntervalRestartsTheWait_data() { backends_data(); }
     void newIntervalRestartsTheWait();
+    void sameIntervalKeepsTheWait_data() { backends_data(); }
+    void sameIntervalKeepsTheWait();
 };
 
 void TestPaceTimer::backends_data()
@@ -89,20 +93,41 @@ void TestPaceTimer::stopFromInsideATick()
     QVERIFY(!timer.isActive());
 }
 
-void TestPaceTimer::missedTicksAreDroppedNotRepeated()
+void TestPaceTimer::lateWakeUpCountsEveryTickDue()
 {
     QFETCH(PaceTimer::Backend, backend);
     PaceTimer timer(backend, nullptr);
     timer.setInterval(1);
     QSignalSpy ticks(&timer, &PaceTimer::timeout);
     timer.start();
+    QVERIFY(ticks.wait(5000)); // the first tick lays the grid
+    ticks.clear();
     QThread::msleep(50); // the event loop is busy for fifty intervals
 
-    // One late tick, not fifty.
+    // One timeout that counts the fifty ticks, so a training keeps the pace of the clock.
     QCoreApplication::processEvents();
     QCOMPARE(ticks.count(), 1);
-    QVERIFY2(timer.droppedTicks() >= 45, qPrintable(QString::number(timer.droppedTicks())));
+    const int due = ticks.first().first().toInt();
+    QVERIFY2(due >= 50, qPrintable(QString::number(due)));
+    QCOMPARE(timer.droppedTicks(), 0);
     QVERIFY(timer.nextDeadline() > PaceTimer::now() - 1000000); // back on the grid, not behind it
+}
+
+void TestPaceTimer::stallIsNotMadeUp()
+{
+    QFETCH(PaceTimer::Backend, backend);
+    PaceTimer timer(backend, nullptr);
+    timer.setInterval(1);
+    QSignalSpy ticks(&timer, &PaceTimer::timeout);
+    timer.start();
+    QVERIFY(ticks.wait(5000));
+    ticks.clear();
+    QThread::msleep(PaceSchedule::CatchUpLimit / 1000000 + 50);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(ticks.first().first().toInt(), 1);
+    QVERIFY2(timer.droppedTicks() >= 250, qPrintable(QString::number(timer.droppedTicks())));
 }
 
 void TestPaceTimer::noTickInsideATick()
@@ -148,6 +173,21 @@ void TestPaceTimer::newIntervalRestartsTheWait()
     QVERIFY(timer.nextDeadline() <= after + 5 * 1000000);
     QSignalSpy ticks(&timer, &PaceTimer::timeout);
     QVERIFY(ticks.wait(5000));
+}
+
+void TestPaceTimer::sameIntervalKeepsTheWait()
+{
+    // A speed key at either end of the range sets the interval the timer has: the word on screen
+    // must not last longer for it.
+    QFETCH(PaceTimer::Backend, backend);
+    PaceTimer timer(backend, nullptr);
+    timer.setInterval(80);
+    timer.start();
+    const qint64 deadline = timer.nextDeadline();
+    QThread::msleep(5);
+    timer.setInterval(80);
+    QCOMPARE(timer.nextDeadline(), deadline);
+    QVERIFY(timer.isActive());
 }
 
 QTEST_GUILESS_MAIN(TestPaceTimer)

@@ -168,12 +168,14 @@ private Q_SLOTS:
     void nextAndPrevious_data();
     void nextAndPrevious();
     void keysWhileStopped();
+    void lateTicksKeepThePace_data();
+    void lateTicksKeepThePace();
     void positions_data();
     void positions();
     void positionUsesTheNewWordsSize();
     void emptyListKeepsHiddenWindowHidden();
     void endOfListInAVisibleWindow();
-    void windowShownOnceAfterFirstDraw();
+    void windowBroughtToTheFrontOncePerTraining();
     void intervalRule();
 };
 
@@ -253,27 +255,36 @@ void TestTrainingEngine::nextAndPrevious_data()
     QTest::addColumn<QString>("expected");
 
     // Five words a..e, started with an empty label: word k shows at ticks 75(k-1)+1 to 75(k-1)+50,
-    // the blank after it at 75(k-1)+51 to 75k.
+    // the blank after it at 75(k-1)+51 to 75k. Each key moves one word from the word shown last;
+    // a key in a word phase ends it with the usual blank.
     QTest::addRow("next_in_word_2") << 85 << "n"
-                                    << "-25 d50 -25 e50 P";
+                                    << "-25 c50 -25 d50 -25 e50 P";
     QTest::addRow("next_in_blank_after_2") << 135 << "n"
-                                           << "d50 -25 e50 P";
+                                           << "c50 -25 d50 -25 e50 P";
+    QTest::addRow("next_twice_in_word_2") << 85 << "nn"
+                                          << "-25 d50 -25 e50 P";
     QTest::addRow("next_in_word_4") << 235 << "n"
-                                    << "P";
+                                    << "-25 e50 P";
     QTest::addRow("next_in_blank_after_4") << 285 << "n"
-                                           << "P";
-    QTest::addRow("next_in_word_5") << 310 << "n"
-                                    << "P";
+                                           << "e50 P";
+    QTest::addRow("next_in_word_5_ends_the_list") << 310 << "n"
+                                                  << "P";
+    QTest::addRow("next_twice_in_word_4_ends_the_list") << 235 << "nn"
+                                                        << "P";
     QTest::addRow("previous_in_word_2") << 85 << "p"
-                                        << "-25 b50 -25 c50 -25 d50 -25 e50 P";
+                                        << "-25 a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
     QTest::addRow("previous_in_blank_after_2") << 135 << "p"
-                                               << "b50 -25 c50 -25 d50 -25 e50 P";
-    QTest::addRow("previous_twice_in_word_2") << 85 << "pp"
-                                              << "-25 a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
+                                               << "a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
+    QTest::addRow("previous_twice_in_word_4") << 235 << "pp"
+                                              << "-25 b50 -25 c50 -25 d50 -25 e50 P";
+    QTest::addRow("previous_in_word_1_shows_it_again") << 10 << "p"
+                                                       << "-25 a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
+    QTest::addRow("next_then_previous_in_word_2") << 85 << "np"
+                                                  << "-25 b50 -25 c50 -25 d50 -25 e50 P";
     QTest::addRow("previous_before_first_tick") << 0 << "p"
                                                 << "a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
     QTest::addRow("next_before_first_tick") << 0 << "n"
-                                            << "b50 -25 c50 -25 d50 -25 e50 P";
+                                            << "a50 -25 b50 -25 c50 -25 d50 -25 e50 P";
 }
 
 void TestTrainingEngine::nextAndPrevious()
@@ -302,11 +313,10 @@ void TestTrainingEngine::keysWhileStopped()
     Rig rig({"a", "b", "c"});
     rig.engine.vorigeWoord();
     QCOMPARE(rig.current.hw, 0); // never below the first word
-    rig.engine.volgendeWoord();
-    rig.engine.volgendeWoord();
-    rig.engine.volgendeWoord();
-    rig.engine.volgendeWoord();
-    QCOMPARE(rig.current.hw, 3); // never beyond the last word
+    for (int i = 0; i < 5; ++i) {
+        rig.engine.volgendeWoord();
+    }
+    QCOMPARE(rig.current.hw, 3); // never beyond the end of the list
     QVERIFY(rig.view.draws.isEmpty());
 
     // Start begins at the first word whatever the keys did.
@@ -314,6 +324,65 @@ void TestTrainingEngine::keysWhileStopped()
     rig.view.click();
     QCOMPARE(rig.current.hw, 0);
     QCOMPARE(rig.run(), QStringLiteral("a50 -25 b50 -25 c50 P"));
+}
+
+void TestTrainingEngine::lateTicksKeepThePace_data()
+{
+    QTest::addColumn<QList<int>>("batches"); // the ticks each timer tick brings, over and over
+    QTest::addColumn<int>("keyAt");          // the tick after which next is pressed; 0 for none
+
+    QTest::addRow("two_at_a_time") << QList<int>{2} << 0;
+    QTest::addRow("three_at_a_time") << QList<int>{3} << 0;
+    QTest::addRow("now_and_then_eight") << QList<int>{1, 1, 1, 8, 1, 1, 1, 1, 1} << 0;
+    QTest::addRow("a_whole_blank_at_once") << QList<int>{1, 26, 1, 1} << 0;
+    QTest::addRow("more_than_a_word_at_once") << QList<int>{77} << 0;
+    QTest::addRow("next_pressed_between_late_ticks") << QList<int>{3, 5} << 88;
+}
+
+void TestTrainingEngine::lateTicksKeepThePace()
+{
+    // A timer that wakes late hands in every tick that fell due: after each timer tick the
+    // training stands exactly where one tick at a time would have brought it, and it drew once.
+    QFETCH(QList<int>, batches);
+    QFETCH(int, keyAt);
+
+    const QStringList words{"kam", "pan", "dak", "", "bal"};
+    Rig late(words);
+    Rig steady(words);
+    for (Rig *rig : {&late, &steady}) {
+        rig->view.label = QStringLiteral("woord"); // stopped during a word: the training opens with a blank
+        rig->view.click();
+    }
+    int ticks = 0;
+    bool keyPressed = false;
+    for (int i = 0; late.view.timerRunning; ++i) {
+        if (keyAt > 0 && !keyPressed && ticks >= keyAt) {
+            late.engine.volgendeWoord();
+            steady.engine.volgendeWoord();
+            keyPressed = true;
+        }
+        const int batch = batches.at(i % batches.size());
+        const qsizetype drawsBefore = late.view.draws.size();
+        late.engine.tick(batch);
+        for (int t = 0; t < batch && steady.view.timerRunning; ++t) {
+            steady.engine.tick();
+        }
+        ticks += batch;
+        QCOMPARE(late.view.timerRunning, steady.view.timerRunning);
+        QCOMPARE(late.view.pictures, steady.view.pictures);
+        QCOMPARE(late.current.hw, steady.current.hw);
+        if (!late.view.timerRunning) {
+            break;
+        }
+        QCOMPARE(late.engine.step(), steady.engine.step());
+        QCOMPARE(late.engine.shownWord(), steady.engine.shownWord());
+        QCOMPARE(late.view.label, steady.view.label);
+        QCOMPARE(late.view.draws.size(), drawsBefore + 1);
+        QCOMPARE(late.view.draws.last().x, steady.view.draws.last().x);
+        QCOMPARE(late.view.draws.last().step, steady.view.draws.last().step);
+    }
+    QCOMPARE(late.view.pictures, 1);
+    QVERIFY2(ticks >= 5 * 75 - 25 - (keyAt > 0 ? 50 : 0), qPrintable(QString::number(ticks)));
 }
 
 void TestTrainingEngine::positions_data()
@@ -403,8 +472,10 @@ void TestTrainingEngine::endOfListInAVisibleWindow()
     QVERIFY(!rig.view.timerRunning);
 }
 
-void TestTrainingEngine::windowShownOnceAfterFirstDraw()
+void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
 {
+    // The first drawn tick of every training brings the word window to the front, also when it is
+    // still on screen from the training before; the ticks after it leave the windows alone.
     Rig rig({"kam", "pan"});
     rig.view.click();
     QVERIFY(!rig.view.windowShown); // Start alone shows nothing
@@ -413,6 +484,20 @@ void TestTrainingEngine::windowShownOnceAfterFirstDraw()
     QCOMPARE(rig.view.draws.size(), 1);
     rig.run();
     QCOMPARE(rig.view.shows, 1);
+
+    rig.view.click();
+    QVERIFY(rig.view.windowShown);
+    rig.engine.tick();
+    QCOMPARE(rig.view.shows, 2);
+    rig.run();
+    QCOMPARE(rig.view.shows, 2);
+
+    // A training of an empty list shows its picture in a window on screen, brought to the front.
+    rig.current.iw = 0;
+    rig.view.click();
+    rig.engine.tick();
+    QCOMPARE(rig.view.pictures, 3);
+    QCOMPARE(rig.view.shows, 3);
 }
 
 void TestTrainingEngine::intervalRule()

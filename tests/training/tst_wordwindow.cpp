@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void emptyListLeavesTheWindowHidden();
     void firstTrainingNeverShowsTheLabelsFirstText();
     void nextWordDrawnAheadDuringTheBlank();
+    void startBringsTheWordWindowToTheFront_data();
+    void startBringsTheWordWindowToTheFront();
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
@@ -346,12 +349,66 @@ void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
     QCOMPARE(window->lWord->renderCount(), 0);
 }
 
+void TestWordWindow::startBringsTheWordWindowToTheFront_data()
+{
+    QTest::addColumn<bool>("withWindowManager");
+    QTest::addRow("no_window_manager") << false;
+    QTest::addRow("openbox") << true;
+}
+
+void TestWordWindow::startBringsTheWordWindowToTheFront()
+{
+    // What the child sees where the word window stands, after the teacher went back to the main
+    // window between two trainings: the word area, not the settings.
+    QFETCH(bool, withWindowManager);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("Stacking and focus need a real window system; the X11 pass runs this");
+    }
+    std::unique_ptr<WindowManager> manager;
+    if (withWindowManager) {
+        manager = std::make_unique<WindowManager>();
+        if (!manager->problem().isEmpty()) {
+            QSKIP(qPrintable(manager->problem()));
+        }
+    }
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    form.Store.cAchter = 0x0000FF; // a red word area, to find on the screen
+    form.move(40, 40);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    window->move(80, 80);
+
+    const auto wordAreaOnScreen = [&] {
+        QCoreApplication::processEvents();
+        const QPoint centre = window->mapToGlobal(QPoint(window->width() / 2, window->height() - 60));
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+        return !screen.isNull() && QColor(screen.pixel(0, 0)) == QColor(255, 0, 0);
+    };
+    for (int training = 1; training <= 3; ++training) {
+        form.activateWindow();
+        form.raise();
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == form.windowHandle(), 5000);
+        QVERIFY(!wordAreaOnScreen() || training == 1);
+
+        form.btStartStop->click();
+        form.TrainerTimer();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == window->windowHandle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wordAreaOnScreen(), 5000);
+        form.btStartStop->click();
+    }
+}
+
 void TestWordWindow::keys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("toButton"); // released while the window's button has the focus
-    QTest::addColumn<int>("hw");        // from 2
+    QTest::addColumn<int>("nextWord");  // the word that comes next, during word 2; 0: no move
     QTest::addColumn<int>("speed");     // from 10
 
     const Qt::KeyboardModifiers none = Qt::NoModifier;
@@ -365,17 +422,20 @@ void TestWordWindow::keys_data()
                                  << 1 << 10;
     QTest::addRow("right_on_the_button") << int(Qt::Key_Right) << none << true << 3 << 10;
     QTest::addRow("keypad_plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
-                                 << 2 << 11;
+                                 << 0 << 11;
     QTest::addRow("keypad_minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
-                                  << 2 << 9;
+                                  << 0 << 9;
     QTest::addRow("keypad_plus_on_the_button")
-        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 2 << 11;
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 0 << 11;
     QTest::addRow("keypad_plus_with_shift")
-        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier) << false << 2
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier) << false << 0
         << 11;
-    QTest::addRow("main_keyboard_plus") << int(Qt::Key_Plus) << none << false << 2 << 10;
-    QTest::addRow("main_keyboard_minus") << int(Qt::Key_Minus) << none << false << 2 << 10;
-    QTest::addRow("other_key") << int(Qt::Key_Space) << none << false << 2 << 10;
+    // Laptops and the computers beside a whiteboard have no keypad.
+    QTest::addRow("main_keyboard_plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                        << false << 0 << 11;
+    QTest::addRow("main_keyboard_plus_unshifted") << int(Qt::Key_Equal) << none << false << 0 << 11;
+    QTest::addRow("main_keyboard_minus") << int(Qt::Key_Minus) << none << false << 0 << 9;
+    QTest::addRow("other_key") << int(Qt::Key_Space) << none << false << 0 << 10;
 }
 
 void TestWordWindow::keys()
@@ -383,7 +443,7 @@ void TestWordWindow::keys()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, toButton);
-    QFETCH(int, hw);
+    QFETCH(int, nextWord);
     QFETCH(int, speed);
 
     ProgramFixture fixture;
@@ -403,10 +463,11 @@ void TestWordWindow::keys()
         target = window->btStartStop;
     }
     QTest::keyRelease(target, Qt::Key(key), modifiers);
-    QCOMPARE(form.Current.hw, hw);
+    // The word phase that comes next shows word hw + 1.
+    QCOMPARE(form.Current.hw + 1, nextWord != 0 ? nextWord : 3);
+    QCOMPARE(form.Engine->step(), nextWord != 0 ? 0 : stepBefore);
     QCOMPARE(form.sbSnelheid->value(), speed);
     QCOMPARE(form.Trainer->interval(), 81 - speed);
-    QCOMPARE(form.Engine->step(), hw != 2 ? 0 : stepBefore);
     if (speed != 10) {
         QCOMPARE(window->Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
     }
@@ -420,31 +481,39 @@ void TestWordWindow::heldKeyCountsOnce()
     TfmWoorden *window = form.wordWindow();
     window->show();
     form.Current.hw = 2;
+    form.TrainerTimer();
+    form.Current.hw = 2;
     // A held key repeats; only the release that lets it go counts.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window, &repeat);
     }
-    QCOMPARE(form.Current.hw, 2);
+    QVERIFY(form.Engine->step() != 0);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    QCOMPARE(form.Current.hw, 3);
+    QCOMPARE(form.Engine->step(), 0);
+    QCOMPARE(form.Current.hw, 2); // word 3 comes next
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("interval");
 
-    QTest::addRow("plus_at_80") << 80 << int(Qt::Key_Plus) << 1;
-    QTest::addRow("minus_at_1") << 1 << int(Qt::Key_Minus) << 80;
+    QTest::addRow("keypad_plus_at_80") << 80 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::addRow("keypad_minus_at_1") << 1 << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                       << 80;
+    QTest::addRow("plus_at_80") << 80 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+    QTest::addRow("minus_at_1") << 1 << int(Qt::Key_Minus) << Qt::KeyboardModifiers() << 80;
 }
 
 void TestWordWindow::speedKeysAtTheEnds()
 {
     QFETCH(int, start);
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, interval);
 
     ProgramFixture fixture;
@@ -452,14 +521,20 @@ void TestWordWindow::speedKeysAtTheEnds()
     TForm1 &form = fixture.start();
     TfmWoorden *window = form.wordWindow();
     window->show();
-    form.Current.hw = 0;
     form.sbSnelheid->setValue(start);
+    form.btStartStop->click();
+    form.Current.hw = 0;
+    const qint64 deadline = form.Trainer->nextDeadline();
     window->Label1->setText(QStringLiteral("oud"));
-    QTest::keyRelease(window, Qt::Key(key), Qt::KeypadModifier);
+    QTest::keyRelease(window, Qt::Key(key), modifiers);
     QCOMPARE(form.sbSnelheid->value(), start);
     QCOMPARE(form.Trainer->interval(), interval);
     // The handler still ran: the progress line is written again.
     QCOMPARE(window->Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
+    // The speed did not change, so neither did the wait for the next tick: the word on screen
+    // lasts no longer for the key.
+    QVERIFY(form.Trainer->isActive());
+    QCOMPARE(form.Trainer->nextDeadline(), deadline);
 }
 
 void TestWordWindow::scanCountsEveryFileOfTheFolder()
