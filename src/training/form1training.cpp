@@ -5,7 +5,6 @@
 
 #include "training/picturebox.h"
 #include "training/picturefolder.h"
-#include "training/pictureloader.h"
 #include "training/woordenunit.h"
 #include "training/wordlabel.h"
 
@@ -125,11 +124,7 @@ void TForm1::toonPlaatje()
         fmWoorden->lWord->setWordText(QString());
         fmWoorden->plaatje->show();
         fmWoorden->lWord->hide();
-        const QString path = k < Pictures.size() ? Pictures.at(k) : QString();
-        const QImage picture = PictureLoader::load(path, fmWoorden->plaatje->size());
-        if (!picture.isNull()) {
-            fmWoorden->plaatje->setPicture(picture);
-        }
+        fmWoorden->plaatje->showFile(k < Pictures.size() ? Pictures.at(k) : QString());
     } catch (...) {
     }
 }

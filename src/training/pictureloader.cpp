@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -78,6 +80,26 @@ QByteArray runConverter(const QString &program, const QStringList &arguments, co
     return file.readAll();
 }
 
+// The pixel size to read a picture of `stored` pixels at, to show it at `shown` device-independent
+// pixels with up to `ratio` device pixels each: never more pixels than the file holds.
+QSize readSize(const QSize &stored, const QSize &shown, qreal ratio)
+{
+    const QSize wanted = (QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize();
+    if (wanted.width() >= stored.width() || wanted.height() >= stored.height()) {
+        return stored;
+    }
+    return wanted.expandedTo(QSize(1, 1));
+}
+
+// Marks `picture`, read at its pixel size, to show at `shown` device-independent pixels.
+QImage shownAt(QImage picture, const QSize &shown)
+{
+    if (!picture.isNull() && shown.width() > 0) {
+        picture.setDevicePixelRatio(qreal(picture.width()) / qreal(shown.width()));
+    }
+    return picture;
+}
+
 } // namespace
 
 void PictureLoader::setConverterPrograms(const QString &wmf, const QString &emf)
@@ -98,7 +120,7 @@ QSize PictureLoader::fitted(const QSize &picture, const QSize &box)
     return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage PictureLoader::load(const QString &path, const QSize &box)
+QImage PictureLoader::load(const QString &path, const QSize &box, qreal ratio)
 {
     if (path.isEmpty()) {
         return QImage();
@@ -119,16 +141,16 @@ QImage PictureLoader::load(const QString &path, const QSize &box)
     };
     for (const auto &raster : rasters) {
         if (extension == QLatin1String(raster.extension)) {
-            return loadRaster(info.absoluteFilePath(), raster.format, box);
+            return loadRaster(info.absoluteFilePath(), raster.format, box, ratio);
         }
     }
     if (extension == QLatin1String("wmf") || extension == QLatin1String("emf")) {
-        return loadMetafile(info.absoluteFilePath(), extension == QLatin1String("emf"), box);
+        return loadMetafile(info.absoluteFilePath(), extension == QLatin1String("emf"), box, ratio);
     }
     return QImage();
 }
 
-QImage PictureLoader::loadRaster(const QString &path, const char *format, const QSize &box)
+QImage PictureLoader::loadRaster(const QString &path, const char *format, const QSize &box, qreal ratio)
 {
     QImageReader reader(path, format);
     if (!reader.canRead()) {
@@ -155,16 +177,18 @@ QImage PictureLoader::loadRaster(const QString &path, const char *format, const 
         }
         // The box is turned with the picture when the picture is stored on its side.
         const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        const QSize target = fitted(stored, turned ? box.transposed() : box);
+        const QSize shown = fitted(stored, turned ? box.transposed() : box);
+        const QSize target = readSize(stored, shown, ratio);
         if (target != stored) {
             reader.setScaledSize(target);
         }
+        // Qt's allocation limit still refuses anything that would need too much memory.
+        return shownAt(reader.read(), turned ? shown.transposed() : shown);
     }
-    // Qt's allocation limit still refuses anything that would need too much memory.
     return reader.read();
 }
 
-QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSize &box)
+QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSize &box, qreal ratio)
 {
     const QString program = findProgram(enhanced ? converters().emf : converters().wmf);
     if (program.isEmpty()) {
@@ -191,16 +215,19 @@ QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSi
     if (natural.isEmpty()) {
         natural = box;
     }
-    const QSize target = fitted(natural, box);
-    if (target.isEmpty()) {
+    const QSize shown = fitted(natural, box);
+    if (shown.isEmpty()) {
         return QImage();
     }
-    QImage picture(target, QImage::Format_ARGB32_Premultiplied);
+    // A drawing has no pixels of its own: it is drawn at the screen's full sharpness.
+    QImage picture((QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
         return QImage();
     }
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
+    {
+        QPainter painter(&picture);
+        renderer.render(&painter);
+    }
+    return shownAt(picture, shown);
 }

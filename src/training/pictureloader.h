@@ -19,7 +19,11 @@ class PictureLoader
 public:
     // The picture at `path`, scaled down with its proportions kept to fit within `box`, never
     // enlarged. A null image when the file cannot be shown; nothing is reported.
-    static QImage load(const QString &path, const QSize &box);
+    //
+    // `box` is in device-independent pixels; on a screen of `ratio` device pixels to one, the
+    // picture is read with up to `ratio` times as many pixels (as many as the file has) and
+    // carries that device pixel ratio, so it is as sharp as the screen allows.
+    static QImage load(const QString &path, const QSize &box, qreal ratio = 1.0);
 
     // Pictures that claim more pixels than this are refused.
     static constexpr qint64 MaxPixels = qint64(16384) * 16384;
@@ -37,6 +41,6 @@ public:
     static QSize fitted(const QSize &picture, const QSize &box);
 
 private:
-    static QImage loadRaster(const QString &path, const char *format, const QSize &box);
-    static QImage loadMetafile(const QString &path, bool enhanced, const QSize &box);
+    static QImage loadRaster(const QString &path, const char *format, const QSize &box, qreal ratio);
+    static QImage loadMetafile(const QString &path, bool enhanced, const QSize &box, qreal ratio);
 };

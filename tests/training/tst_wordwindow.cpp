@@ -74,6 +74,7 @@ private Q_SLOTS:
     void speedKeysAtTheEnds();
     void scanCountsEveryFileOfTheFolder();
     void rewardPictureAtTheEndOfTheList();
+    void rewardPictureFillsItsBoxAfterTheWindowGrows();
     void unreadablePictureKeepsTheOneBefore();
     void noPicturesShowsTheLogoOnceInfoWasPressed();
 };
@@ -580,6 +581,36 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     QCOMPARE(shown.size(), QSize(508, 254));
     QCOMPARE(window->plaatje->pictureRect(), QRect(10, 0, 508, 254));
     QVERIFY(QColor(shown.pixel(10, 10)).red() > 200);
+}
+
+void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
+{
+    // Read at the box's size in device pixels, and again when the box has grown: sharp on a
+    // high-density screen (this test runs at QT_SCALE_FACTOR=2 too) and as large as the box allows.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
+    TForm1 &form = fixture.start();
+    TfmWoorden *window = form.wordWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    form.btStartStop->click();
+    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    const qreal ratio = window->plaatje->devicePixelRatioF();
+    const auto sharp = [&](const QSize &shown) {
+        const QImage picture = window->plaatje->picture();
+        return window->plaatje->pictureRect().size() == shown && picture.devicePixelRatio() == ratio &&
+               picture.size() == (QSizeF(shown) * ratio).toSize();
+    };
+    QVERIFY(sharp(QSize(508, 254)));
+
+    window->resize(1061, 617); // the box becomes 849 x 494
+    QTRY_COMPARE(window->plaatje->size(), QSize(849, 494));
+    QTRY_VERIFY2(sharp(QSize(849, 424)), qPrintable(QStringLiteral("%1 x %2 at %3")
+                                                        .arg(window->plaatje->picture().width())
+                                                        .arg(window->plaatje->picture().height())
+                                                        .arg(window->plaatje->picture().devicePixelRatio())));
+    QCOMPARE(window->plaatje->pictureRect(), QRect(0, 35, 849, 424));
 }
 
 void TestWordWindow::unreadablePictureKeepsTheOneBefore()
