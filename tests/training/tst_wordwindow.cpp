@@ -393,7 +393,9 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
         form.activateWindow();
         form.raise();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == form.windowHandle(), 5000);
-        QVERIFY(!wordAreaOnScreen() || training == 1);
+        if (training > 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(!wordAreaOnScreen(), 5000); // the settings cover it now
+        }
 
         form.btStartStop->click();
         form.TrainerTimer();
