@@ -282,9 +282,9 @@ int main(int argc, char **argv)
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
                 qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()),
                 loadAverage());
-    std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "speed", "size", "interval",
-                "tick", "tick", "word", "word", "blank", "blank", "first", "late", "work", "work", "work", "flush",
-                "flush");
+    std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "speed", "size",
+                "interval", "tick", "tick", "word", "word", "blank", "blank", "first", "late", "work", "work",
+                "work", "flush", "flush");
     std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "", "pt", "ms", "p50 ms",
                 "p99 ms", "mean", "worst", "mean", "worst", "blank", "ticks", "cpu p50", "cpu p99", "p99 ms",
                 "p50 ms", "p99 ms");
@@ -368,11 +368,12 @@ int main(int argc, char **argv)
             }
             const Ratios word = summarise(wordRatios);
             const Ratios blank = summarise(blankRatios);
-            std::printf("%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %5d %7.3f %7.3f %7.3f %7.3f %7.3f\n",
-                        speed, size, interval, percentile(intervals, 0.5), percentile(intervals, 0.99), word.mean,
-                        word.worst, blank.mean, blank.worst, firstBlank, late, percentile(work, 0.5),
-                        percentile(work, 0.99), percentile(workWall, 0.99), percentile(flush, 0.5),
-                        percentile(flush, 0.99));
+            std::printf(
+                "%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %5d %7.3f %7.3f %7.3f %7.3f %7.3f\n",
+                speed, size, interval, percentile(intervals, 0.5), percentile(intervals, 0.99), word.mean,
+                word.worst, blank.mean, blank.worst, firstBlank, late, percentile(work, 0.5),
+                percentile(work, 0.99), percentile(workWall, 0.99), percentile(flush, 0.5),
+                percentile(flush, 0.99));
             std::fflush(stdout);
         }
     }

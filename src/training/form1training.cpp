@@ -56,7 +56,8 @@ void TForm1::setUpTraining()
     btStartStop = new QPushButton(TabSheet1);
     btStartStop->setGeometry(311, 221, 115, 31);
     connect(btStartStop, &QPushButton::clicked, this, [this] { handle([this] { btStartStopClick(); }); });
-    connect(Trainer, &PaceTimer::timeout, this, [this](int ticks) { handle([this, ticks] { TrainerTimer(ticks); }); });
+    connect(Trainer, &PaceTimer::timeout, this,
+            [this](int ticks) { handle([this, ticks] { TrainerTimer(ticks); }); });
 }
 
 void TForm1::btStartStopClick()

@@ -37,7 +37,7 @@ private:
     void readAgain();
 
     QImage m_picture;
-    QString m_path;   // the file the picture was read from; empty for a picture without one
-    QSize m_readFor;  // the control's size in device pixels when it was read
+    QString m_path;  // the file the picture was read from; empty for a picture without one
+    QSize m_readFor; // the control's size in device pixels when it was read
     QTimer *m_settle;
 };

@@ -220,7 +220,8 @@ QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSi
         return QImage();
     }
     // A drawing has no pixels of its own: it is drawn at the screen's full sharpness.
-    QImage picture((QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture((QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
         return QImage();
     }

@@ -386,7 +386,8 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     const auto wordAreaOnScreen = [&] {
         QCoreApplication::processEvents();
         const QPoint centre = window->mapToGlobal(QPoint(window->width() / 2, window->height() - 60));
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+        const QImage screen =
+            QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
         return !screen.isNull() && QColor(screen.pixel(0, 0)) == QColor(255, 0, 0);
     };
     for (int training = 1; training <= 3; ++training) {
@@ -434,8 +435,8 @@ void TestWordWindow::keys_data()
         << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier) << false << 0
         << 11;
     // Laptops and the computers beside a whiteboard have no keypad.
-    QTest::addRow("main_keyboard_plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                        << false << 0 << 11;
+    QTest::addRow("main_keyboard_plus")
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << 0 << 11;
     QTest::addRow("main_keyboard_plus_unshifted") << int(Qt::Key_Equal) << none << false << 0 << 11;
     QTest::addRow("main_keyboard_minus") << int(Qt::Key_Minus) << none << false << 0 << 9;
     QTest::addRow("other_key") << int(Qt::Key_Space) << none << false << 0 << 10;
@@ -505,9 +506,10 @@ void TestWordWindow::speedKeysAtTheEnds_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("interval");
 
-    QTest::addRow("keypad_plus_at_80") << 80 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
-    QTest::addRow("keypad_minus_at_1") << 1 << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                       << 80;
+    QTest::addRow("keypad_plus_at_80")
+        << 80 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::addRow("keypad_minus_at_1")
+        << 1 << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 80;
     QTest::addRow("plus_at_80") << 80 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
     QTest::addRow("minus_at_1") << 1 << int(Qt::Key_Minus) << Qt::KeyboardModifiers() << 80;
 }
