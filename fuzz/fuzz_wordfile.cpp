@@ -20,22 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // refused or not well-formed: the window shows the message
     }
     const QDomElement root = doc.documentElement();
-    for (const QString &levelName : WordLibrary::levelNames(root)) {
-        // A shown level is always found again by its name.
-        const QDomElement level = WordLibrary::findLevel(root, levelName);
-        if (level.isNull()) {
+    for (const WordLibrary::Entry &level : WordLibrary::levels(root)) {
+        // Every shown level and list is an element of its kind with the name shown.
+        if (level.element.tagName() != WordLibrary::Niveau ||
+            level.element.attribute(WordLibrary::Naam) != level.text) {
             std::abort();
         }
-        for (const QString &entry : WordLibrary::listEntries(level)) {
-            const QDomElement list = WordLibrary::findList(level, WordLibrary::listNameFromEntry(entry));
-            if (list.isNull()) {
-                continue; // a name holding "(" is not found again, as in the program
+        for (const WordLibrary::Entry &list : WordLibrary::lists(level.element)) {
+            if (list.element.parentNode() != level.element || list.element.tagName() != WordLibrary::Lijst) {
+                std::abort();
             }
             try {
-                for (QDomNode n = list.firstChild(); !n.isNull(); n = n.nextSibling()) {
-                    if (n.nodeName() == QLatin1String("woord")) {
-                        (void)WordLibrary::trim(WordLibrary::wordText(n.toElement()));
-                    }
+                for (QDomElement woord = list.element.firstChildElement(WordLibrary::Woord); !woord.isNull();
+                     woord = woord.nextSiblingElement(WordLibrary::Woord)) {
+                    (void)WordLibrary::trim(WordLibrary::wordText(woord));
                 }
             } catch (const Failure &) {
                 // a word that is not a single text ends the list's loading

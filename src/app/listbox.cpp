@@ -1,11 +1,22 @@
 #include "listbox.h"
 
-#include <QKeyEvent>
+#include <QMouseEvent>
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, &ListBox::userSelected);
+    // Signals are blocked while code selects, so this is the user's move.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) {
+            return;
+        }
+        // Some moves make an entry current without highlighting it (the view's first focus).
+        if (!item(row)->isSelected()) {
+            const QSignalBlocker blocker(this);
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        }
+        Q_EMIT userSelected();
+    });
 }
 
 void ListBox::selectRow(int row)
@@ -25,11 +36,22 @@ int ListBox::selectedRow() const
     return items.isEmpty() ? -1 : row(items.constFirst());
 }
 
-void ListBox::keyPressEvent(QKeyEvent *event)
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    Q_UNUSED(event);
+    // Whatever the modifier or the button: the entry made current is the one highlighted, and a
+    // press beside the entries changes nothing.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && selectedRow() >= 0) {
+    QListWidget::mousePressEvent(event);
+    // A press that moved to another entry has run the handler already.
+    const QListWidgetItem *pressed = itemAt(event->position().toPoint());
+    if (pressed && row(pressed) == before && currentRow() == before) {
         Q_EMIT userSelected();
     }
 }

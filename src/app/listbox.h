@@ -2,8 +2,13 @@
 
 #include <QListWidget>
 
-// A list box whose selection handler runs only for the user: a click on an entry (also on the one
-// already selected) or a move of the selection by the keyboard. Selecting from code runs nothing.
+// A list box in which the highlighted entry is always the current one, the one its handler loads:
+// a box with entries always has one, and no click (with Ctrl, with the right button, dragged to
+// another entry) or key takes the highlight from it.
+//
+// userSelected() runs the box's handler for the user only: whenever the user makes another entry
+// current (mouse, either button, or keyboard), and on a click on the entry that is current already.
+// Selecting from code runs nothing.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -20,5 +25,7 @@ Q_SIGNALS:
     void userSelected();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    void mousePressEvent(QMouseEvent *event) override;
 };

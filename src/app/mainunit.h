@@ -9,6 +9,7 @@
 #include "training/trainingengine.h"
 #include "words/tinstellingen.h"
 #include "words/wordfilewriter.h"
+#include "words/wordlibrary.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -202,6 +203,11 @@ private:
 
     // Runs a user event's handler; a failure inside it is shown and the program goes on.
     template<typename Handler> void handle(Handler &&handler);
+
+    // The elements behind the entries of the level and list boxes, in the boxes' order.
+    void showLists(const QDomElement &level);
+    QList<WordLibrary::Entry> m_levels;
+    QList<WordLibrary::Entry> m_lists;
 
     TfmWoorden *fmWoorden = nullptr;
     TfmKleur *fmKleur = nullptr;

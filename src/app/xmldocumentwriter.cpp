@@ -73,14 +73,9 @@ public:
         case QDomNode::EntityReferenceNode:
             m_out.writeEntityReference(node.nodeName());
             break;
-        case QDomNode::DocumentTypeNode: {
-            QString text;
-            QTextStream stream(&text);
-            node.save(stream, 0);
-            stream.flush();
-            m_out.writeDTD(text.trimmed());
+        case QDomNode::DocumentTypeNode:
+            m_out.writeDTD(m_writer.doctypeText(node.toDocumentType()));
             break;
-        }
         default:
             // Attributes, entities and notations are written with their element or document type.
             break;
@@ -138,19 +133,69 @@ XmlDocumentWriter::XmlDocumentWriter(const QByteArray &source, const QStringList
     // The same parser as QDomDocument's, so the positions are the ones its elements carry.
     QXmlStreamReader reader(source);
     reader.setNamespaceProcessing(false);
+    // The reader reports the comments and instructions inside the document type declaration
+    // before the declaration itself, which it reports whole once it has ended.
+    QList<std::pair<qint64, qint64>> beforeDoctype; // character offset, place
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction) {
+            if (m_doctype.isEmpty()) {
+                beforeDoctype.append(
+                    {reader.characterOffset(), positionKey(reader.lineNumber(), reader.columnNumber())});
+            }
+            continue;
+        }
+        if (token == QXmlStreamReader::DTD) {
+            const QString text = reader.text().toString();
+            m_doctype = text.trimmed();
+            const qint64 begin = reader.characterOffset() - text.size();
+            for (const auto &[offset, place] : std::as_const(beforeDoctype)) {
+                if (offset > begin) {
+                    m_insideDoctype.insert(place);
+                }
+            }
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) {
             continue;
         }
         QStringList names;
+        QHash<QString, QString> defaults;
         const QXmlStreamAttributes attributes = reader.attributes();
         for (const QXmlStreamAttribute &attribute : attributes) {
-            names.append(attribute.qualifiedName().toString());
+            if (attribute.isDefault()) {
+                defaults.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+            } else {
+                names.append(attribute.qualifiedName().toString());
+            }
         }
+        const qint64 key = positionKey(reader.lineNumber(), reader.columnNumber());
         if (!names.isEmpty()) {
-            m_order.insert(positionKey(reader.lineNumber(), reader.columnNumber()), names);
+            m_order.insert(key, names);
+        }
+        if (!defaults.isEmpty()) {
+            m_defaults.insert(key, defaults);
         }
     }
+}
+
+bool XmlDocumentWriter::insideDoctype(const QDomNode &node) const
+{
+    return node.lineNumber() >= 0 &&
+           m_insideDoctype.contains(positionKey(node.lineNumber(), node.columnNumber()));
+}
+
+QString XmlDocumentWriter::doctypeText(const QDomDocumentType &type) const
+{
+    if (!m_doctype.isEmpty()) {
+        return m_doctype;
+    }
+    // A document type the text did not have: its name and identifiers.
+    QString text;
+    QTextStream stream(&text);
+    type.save(stream, 0);
+    stream.flush();
+    return text.trimmed();
 }
 
 QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
@@ -164,7 +209,14 @@ QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
     QStringList names;
     // An element the program created has no position, and so no order of its own.
     if (element.lineNumber() >= 0) {
-        const QStringList noted = m_order.value(positionKey(element.lineNumber(), element.columnNumber()));
+        const qint64 key = positionKey(element.lineNumber(), element.columnNumber());
+        const QHash<QString, QString> defaults = m_defaults.value(key);
+        for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+            if (element.attribute(it.key()) == it.value()) {
+                present.removeOne(it.key());
+            }
+        }
+        const QStringList noted = m_order.value(key);
         for (const QString &name : noted) {
             if (present.removeOne(name)) {
                 names.append(name);
@@ -225,7 +277,7 @@ QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, QString *proble
         nodes.write(type, 0, true);
     }
     for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!isDeclaration(node)) {
+        if (!isDeclaration(node) && !insideDoctype(node)) {
             output.startTopLevelNode();
             nodes.write(node, 0, true);
         }

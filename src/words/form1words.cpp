@@ -63,12 +63,23 @@ void TForm1::openWordFile()
     WordDoc = XmlFile::parse(source, WordFile);
     WordDocActive = true;
     WordWriter = WordFileWriter::forSource(source);
-    const QDomElement root = WordDoc.documentElement();
+    m_levels = WordLibrary::levels(WordDoc.documentElement());
     lbLevels->clear();
-    lbLevels->addItems(WordLibrary::levelNames(root));
+    for (const WordLibrary::Entry &level : std::as_const(m_levels)) {
+        lbLevels->addItem(level.text);
+    }
     lbLevels->selectRow(0);
     leesLevels();
     leesLijst();
+}
+
+void TForm1::showLists(const QDomElement &level)
+{
+    m_lists = WordLibrary::lists(level);
+    lbLijst->clear();
+    for (const WordLibrary::Entry &list : std::as_const(m_lists)) {
+        lbLijst->addItem(list.text);
+    }
 }
 
 void TForm1::leesLevels()
@@ -78,26 +89,25 @@ void TForm1::leesLevels()
     if (row < 0) {
         return;
     }
-    const QString name = lbLevels->item(row)->text();
-    if (name == Current.nNaam) {
-        return;
-    }
     if (!WordDocActive) {
         throw Failure(QStringLiteral("No word list file is loaded (%1).").arg(WordFile));
     }
-    const QDomElement level = WordLibrary::findLevel(WordDoc.documentElement(), name);
-    if (level.isNull()) {
+    // The entry's place says which level it is, whatever its name.
+    if (row >= m_levels.size()) {
+        return;
+    }
+    const QDomElement level = m_levels.at(row).element;
+    if (level == Current.xNivo) {
         return;
     }
     Current.xNivo = level;
-    Current.nNaam = name;
+    Current.nNaam = m_levels.at(row).text;
     Current.xLijst = QDomElement();
     Current.lNaam.clear();
     Current.lSoort.clear();
     Current.iw = 0;
     Current.hw = 0;
-    lbLijst->clear();
-    lbLijst->addItems(WordLibrary::listEntries(level));
+    showLists(level);
     lbLijst->selectRow(0);
 }
 
@@ -132,11 +142,9 @@ int loadList(TForm1 &form, const QDomElement &list)
             }
         }
     } show{form.mWords, lines};
-    for (QDomNode n = list.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.nodeName() != WordLibrary::Woord) {
-            continue;
-        }
-        const QString word = WordLibrary::wordText(n.toElement());
+    for (QDomElement woord = list.firstChildElement(WordLibrary::Woord); !woord.isNull();
+         woord = woord.nextSiblingElement(WordLibrary::Woord)) {
+        const QString word = WordLibrary::wordText(woord);
         if (current.iw < TInstellingen::MaxWords) {
             ++current.iw;
             current.woorden[size_t(current.iw)] = word;
@@ -157,26 +165,20 @@ void TForm1::leesLijst()
     if (row < 0) {
         return;
     }
-    const QString name = WordLibrary::listNameFromEntry(lbLijst->item(row)->text());
-    if (name != Current.lNaam) {
-        if (Current.xNivo.isNull()) {
-            return;
-        }
-        const QDomElement list = WordLibrary::findList(Current.xNivo, name);
-        if (!list.isNull()) {
-            const int skipped = loadList(*this, list);
-            const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
-            if (skipped > 0 && !m_truncatedListsReported.contains(key)) {
-                m_truncatedListsReported.append(key);
-                Messages::warning(this,
-                                  QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
-                                                 "de eerste %3; de overige %4 blijven in het bestand en "
-                                                 "in de lijsteditor staan.")
-                                      .arg(Current.lNaam)
-                                      .arg(Current.iw + skipped)
-                                      .arg(TInstellingen::MaxWords)
-                                      .arg(skipped));
-            }
+    // The entry's place says which list it is, whatever its name and kind hold.
+    const QDomElement list = row < m_lists.size() ? m_lists.at(row).element : QDomElement();
+    if (!list.isNull() && list != Current.xLijst) {
+        const int skipped = loadList(*this, list);
+        const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
+        if (skipped > 0 && !m_truncatedListsReported.contains(key)) {
+            m_truncatedListsReported.append(key);
+            Messages::warning(this, QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
+                                                   "de eerste %3; de overige %4 blijven in het bestand en "
+                                                   "in de lijsteditor staan.")
+                                        .arg(Current.lNaam)
+                                        .arg(Current.iw + skipped)
+                                        .arg(TInstellingen::MaxWords)
+                                        .arg(skipped));
         }
     }
     Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
@@ -213,8 +215,9 @@ void TForm1::mWordsChange()
 }
 
 // Saves the editor's fields as a list of the current level and writes the whole word data file.
-// When the write fails, the document and Current keep the change and the level is not loaded
-// again; the next save that succeeds writes it too.
+// The saved list stays loaded and is the highlighted entry; when the save removed it, the first list
+// of the level is loaded instead. When the write fails, the document and Current keep the change
+// (the list box shows it) and the next save that succeeds writes it too.
 void TForm1::btSaveClick()
 {
     stopTraining();
@@ -222,8 +225,8 @@ void TForm1::btSaveClick()
         Messages::error(this, Texts.sMessage1);
         return;
     }
-    const ListSaver::SavedList saved =
-        ListSaver::save(Current.xNivo, eLijst->text(), eSoort->text(), ListSaver::lines(memoText(mWords)));
+    const ListSaver::SavedList saved = ListSaver::save(Current.xNivo, Current.xLijst, eLijst->text(),
+                                                       eSoort->text(), ListSaver::lines(memoText(mWords)));
     Current.xLijst = saved.list;
     Current.lNaam = saved.name;
     Current.lSoort = saved.kind;
@@ -238,14 +241,46 @@ void TForm1::btSaveClick()
         Current.woorden[size_t(Current.iw)] = word;
     }
 
-    WordWriter.write(WordDoc, WordFile);
+    const auto showSaved = [this, &saved] {
+        showLists(Current.xNivo);
+        int row = -1;
+        for (int i = 0; i < m_lists.size(); ++i) {
+            if (m_lists.at(i).element == saved.list) {
+                row = i;
+            }
+        }
+        if (row >= 0) {
+            lbLijst->selectRow(row);
+            Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
+            Label8->adjustSize();
+            return;
+        }
+        // The list is gone from the level (or has no name to show): nothing of it stays loaded.
+        Current.xLijst = QDomElement();
+        Current.lNaam.clear();
+        Current.lSoort.clear();
+        Current.iw = 0;
+        Current.hw = 0;
+        lbLijst->selectRow(0);
+        if (lbLijst->selectedRow() >= 0) {
+            leesLijst();
+        } else {
+            Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
+            Label8->adjustSize();
+        }
+    };
+    try {
+        WordWriter.write(WordDoc, WordFile);
+    } catch (...) {
+        showSaved();
+        throw;
+    }
+    showSaved();
 
     const qsizetype total = saved.words.size();
-    const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
-    Current.nNaam.clear();
-    leesLevels();
     if (total > TInstellingen::MaxWords) {
         // Told once here; loading the list afterwards does not tell it again.
+        const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
         if (!m_truncatedListsReported.contains(key)) {
             m_truncatedListsReported.append(key);
         }

@@ -65,7 +65,8 @@ QStringList lines(const QString &text)
     return result;
 }
 
-SavedList save(QDomElement level, const QString &name, const QString &kind, const QStringList &lines)
+SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
+               const QStringList &lines)
 {
     SavedList saved;
     saved.name = clean(name);
@@ -73,6 +74,10 @@ SavedList save(QDomElement level, const QString &name, const QString &kind, cons
 
     QDomDocument doc = level.ownerDocument();
     QDomElement list = WordLibrary::findList(level, saved.name);
+    if (!loaded.isNull() && loaded.parentNode() == level && loaded.tagName() == Lijst &&
+        loaded.attribute(Naam) == saved.name) {
+        list = loaded;
+    }
     if (list.isNull()) {
         list = doc.createElement(Lijst);
         level.appendChild(list);

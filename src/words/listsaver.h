@@ -23,15 +23,18 @@ struct SavedList
     QStringList words; // the kept lines, trimmed, in order; every one of them is in the list
 };
 
-// Saves one list into level: the first "lijst" child whose "naam" equals the trimmed name gets
-// its content replaced (the list keeps its place and its other attributes), or a new list is
-// appended as the level's last child. "naam" and "soort" are set, an empty kind too. Every line
+// Saves one list into level: the list `loaded` (the one the editor shows) when its "naam" equals
+// the trimmed name, else the first "lijst" child whose "naam" equals it, gets its content replaced
+// (the list keeps its place and its other attributes); or a new list is appended as the level's
+// last child. So a save always reaches the list the teacher loaded, also the second of two lists
+// of one name. "naam" and "soort" are set, an empty kind too. Every line
 // that is not empty after trimming becomes one "woord"; when none is left, the list is removed
 // from the level, so a save with an empty memo deletes a list and never adds one.
 //
 // Characters that an XML file cannot hold (control characters other than tab, line feed and
 // carriage return, unpaired surrogates, U+FFFE and U+FFFF) are dropped from the name, the kind and
 // the lines before trimming: written out, they would make the whole file unreadable.
-SavedList save(QDomElement level, const QString &name, const QString &kind, const QStringList &lines);
+SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
+               const QStringList &lines);
 
 } // namespace ListSaver

@@ -18,28 +18,17 @@ QString trim(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QStringList levelNames(const QDomElement &root)
+QList<Entry> levels(const QDomElement &root)
 {
-    QStringList names;
-    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.nodeName() == Niveau) {
-            const QString naam = getAttribute(n, Naam);
-            if (!naam.isEmpty()) {
-                names.append(naam);
-            }
+    QList<Entry> entries;
+    for (QDomElement level = root.firstChildElement(Niveau); !level.isNull();
+         level = level.nextSiblingElement(Niveau)) {
+        const QString naam = level.attribute(Naam);
+        if (!naam.isEmpty()) {
+            entries.append({naam, level});
         }
     }
-    return names;
-}
-
-QDomElement findLevel(const QDomElement &root, const QString &name)
-{
-    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement() && getAttribute(n, Naam) == name) {
-            return n.toElement();
-        }
-    }
-    return QDomElement();
+    return entries;
 }
 
 QString listEntryText(const QString &naam, const QString &soort)
@@ -47,31 +36,25 @@ QString listEntryText(const QString &naam, const QString &soort)
     return soort.isEmpty() ? naam : naam + QStringLiteral(" (") + soort + QLatin1Char(')');
 }
 
-QStringList listEntries(const QDomElement &level)
+QList<Entry> lists(const QDomElement &level)
 {
-    QStringList entries;
-    for (QDomNode n = level.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.nodeName() == Lijst) {
-            const QString naam = getAttribute(n, Naam);
-            if (!naam.isEmpty()) {
-                entries.append(listEntryText(naam, getAttribute(n, Soort)));
-            }
+    QList<Entry> entries;
+    for (QDomElement list = level.firstChildElement(Lijst); !list.isNull();
+         list = list.nextSiblingElement(Lijst)) {
+        const QString naam = list.attribute(Naam);
+        if (!naam.isEmpty()) {
+            entries.append({listEntryText(naam, list.attribute(Soort)), list});
         }
     }
     return entries;
 }
 
-QString listNameFromEntry(const QString &entry)
-{
-    const qsizetype bracket = entry.indexOf(QLatin1Char('('));
-    return bracket < 0 ? entry : trim(entry.left(bracket));
-}
-
 QDomElement findList(const QDomElement &level, const QString &name)
 {
-    for (QDomNode n = level.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.nodeName() == Lijst && getAttribute(n, Naam) == name) {
-            return n.toElement();
+    for (QDomElement list = level.firstChildElement(Lijst); !list.isNull();
+         list = list.nextSiblingElement(Lijst)) {
+        if (list.attribute(Naam) == name) {
+            return list;
         }
     }
     return QDomElement();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,26 +20,30 @@ inline const QString Soort = QStringLiteral("soort");
 // a no-break space stays).
 QString trim(const QString &text);
 
-// The names of the shown levels: every "niveau" child of root with a non-empty "naam", in order.
-QStringList levelNames(const QDomElement &root);
+// A level or list as its list box shows it: the entry's text and the element it stands for. The
+// program finds a chosen level or list by its entry's place, never by reading the text back, so
+// names holding brackets or blanks, and names given twice, each reach their own element.
+struct Entry
+{
+    QString text;
+    QDomElement element;
+};
 
-// The first child of root, whatever its element name, whose "naam" equals name; null when none.
-QDomElement findLevel(const QDomElement &root, const QString &name);
+// The shown levels: every "niveau" element child of root with a non-empty "naam", in order; the
+// entry's text is the name.
+QList<Entry> levels(const QDomElement &root);
 
 // The text of a list's entry: "naam (soort)", or the name alone when the kind is empty.
 QString listEntryText(const QString &naam, const QString &soort);
 
-// The entry texts of the shown lists of a level: every "lijst" child with a non-empty "naam".
-QStringList listEntries(const QDomElement &level);
+// The shown lists of a level: every "lijst" element child with a non-empty "naam", in order.
+QList<Entry> lists(const QDomElement &level);
 
-// The list name read back from an entry: the part before the first "(", trimmed; or the whole
-// text, untrimmed, when it holds no "(".
-QString listNameFromEntry(const QString &entry);
-
-// The first "lijst" child of level whose "naam" equals name; null when none.
+// The first "lijst" element child of level whose "naam" equals name; null when none.
 QDomElement findList(const QDomElement &level, const QString &name);
 
-// The text of a "woord" element: empty without content, the text of a single text or CDATA node,
+// The text of a "woord" element (a word is a "woord" element child of its list: a processing
+// instruction of that name is none): empty without content, the text of a single text or CDATA node,
 // and a Failure (naming the element's line) for anything else.
 QString wordText(const QDomElement &woord);
 

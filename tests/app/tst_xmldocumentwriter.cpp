@@ -59,8 +59,18 @@ void TestXmlDocumentWriter::text_data()
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w/>\n");
     QTest::addRow("document type, comments and instructions outside the root on lines of their own")
         << QByteArray("<!DOCTYPE w SYSTEM \"w.dtd\"><!-- a --><?pi x?><w/><!-- b -->") << Layout::Indented
-        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE w SYSTEM 'w.dtd'>\n<!-- a -->\n"
-                      "<?pi x?>\n<w/>\n<!-- b -->\n");
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE w SYSTEM \"w.dtd\">\n<!-- a -->\n"
+               "<?pi x?>\n<w/>\n<!-- b -->\n");
+    QTest::addRow("internal subset written back whole; declared defaults not written out")
+        << QByteArray("<!DOCTYPE w PUBLIC \"-//Z//W//NL\" \"w.dtd\" [\n  <!ELEMENT w (l*)>\n"
+                      "  <!ATTLIST l soort CDATA \"mkm\">\n  <!-- c -->\n  <?pi in?>\n]>\n"
+                      "<w><l/><l soort=\"mkm\"/><l soort=\"x\"/></w>")
+        << Layout::Indented
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE w PUBLIC \"-//Z//W//NL\" \"w.dtd\" [\n"
+               "  <!ELEMENT w (l*)>\n  <!ATTLIST l soort CDATA \"mkm\">\n  <!-- c -->\n  <?pi in?>\n]>\n"
+               "<w>\n  <l/>\n  <l soort=\"mkm\"/>\n  <l soort=\"x\"/>\n</w>\n");
     QTest::addRow("text and the elements inside it untouched, whatever they hold")
         << QByteArray("<w><p>a <x><y/><!-- c --></x> b</p><q><![CDATA[<]]></q></w>") << Layout::Indented
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w>\n  <p>a <x><y/><!-- c --></x> b</p>\n"

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "words/listsaver.h"
 #include "words/wordfilewriter.h"
+#include "words/wordlibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,13 @@
 #include <unistd.h>
 
 namespace {
+
+// Selects a row as the user does: the selection changes and the box's handler runs.
+void userSelects(ListBox *box, int row)
+{
+    box->selectRow(row);
+    Q_EMIT box->userSelected();
+}
 
 QStringList entries(const ListBox *box)
 {
@@ -154,6 +162,7 @@ private Q_SLOTS:
     void saveTable_data();
     void saveTable();
     void writtenFileKeepsEverythingElse();
+    void saveKeepsTheDocumentTypeWhole();
     void textXmlCannotHoldIsNeverWritten();
     void lineCountLabel();
     void editListsAndFindThemAfterRestart();
@@ -195,64 +204,79 @@ void TestListEditor::saveTable_data()
     QTest::addColumn<QStringList>("level");
     QTest::addColumn<QString>("savedName");
     QTest::addColumn<QString>("savedKind");
+    QTest::addColumn<int>("loaded"); // the child of the level loaded in the editor; -1 for none
 
     QTest::addRow("replace: content and kind, place kept, comment and unknown element inside gone")
         << "Week 1"
         << "mk" << QStringList{"kam", "de kat"}
         << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk]{'kam' 'de kat'}")) << "Week 1"
-        << "mk";
+        << "mk" << -1;
     QTest::addRow("name, kind and lines trimmed; empty and blank lines skipped")
         << "  Week 1 \t"
         << "\tmk\r\n"
         << QStringList{"  kam ", "", "  ", "de kat", "\t\r"}
         << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk]{'kam' 'de kat'}")) << "Week 1"
-        << "mk";
+        << "mk" << -1;
     QTest::addRow("empty kind written as an empty attribute")
         << "Week 1"
         << "  " << QStringList{"kam"} << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=]{'kam'}"))
         << "Week 1"
-        << "";
+        << "" << -1;
     QTest::addRow("no-break spaces and inner blanks stay")
         << "Week 1" << QStringLiteral("mk\u00a0") << QStringList{QStringLiteral("de\u00a0kat\u00a0"), "a  b"}
         << replaced(0, QStringLiteral("lijst[naam=Week 1,soort=mk\u00a0]{'de\u00a0kat\u00a0' 'a  b'}"))
-        << "Week 1" << QStringLiteral("mk\u00a0");
+        << "Week 1" << QStringLiteral("mk\u00a0") << -1;
     QTest::addRow("characters an XML file cannot hold are dropped")
         << QStringLiteral("Week\u00011") << ""
         << QStringList{QStringLiteral("x\u000by"), QStringLiteral("\uffff")}
         << appended(QStringLiteral("lijst[naam=Week1,soort=]{'xy'}")) << "Week1"
-        << "";
+        << "" << -1;
     QTest::addRow("no kept line: the list is removed") << "Week 1"
                                                        << "mkm" << QStringList() << removed(0) << "Week 1"
-                                                       << "mkm";
+                                                       << "mkm" << -1;
     QTest::addRow("blank lines only: the list is removed")
         << "Week 1"
         << "mkm" << QStringList{"", "  ", "\t"} << removed(0) << "Week 1"
-        << "mkm";
+        << "mkm" << -1;
     QTest::addRow("new name: added after the level's last child")
         << "Nieuw"
         << "" << QStringList{"a", "b"} << appended(QStringLiteral("lijst[naam=Nieuw,soort=]{'a' 'b'}"))
         << "Nieuw"
-        << "";
+        << "" << -1;
     QTest::addRow("new name without kept lines: nothing added")
         << "Nieuw"
         << "k" << QStringList{" "} << TableBefore << "Nieuw"
-        << "k";
+        << "k" << -1;
     QTest::addRow("names are case-sensitive")
         << "week 1"
         << "" << QStringList{"a"} << appended(QStringLiteral("lijst[naam=week 1,soort=]{'a'}")) << "week 1"
-        << "";
+        << "" << -1;
     QTest::addRow("two lists of one name: the first changes, other attributes kept")
         << "Les"
         << "k" << QStringList{"drie"}
         << replaced(1, QStringLiteral("lijst[extra=1,naam=Les,soort=k]{'drie'}")) << "Les"
-        << "k";
+        << "k" << -1;
     QTest::addRow("two lists of one name: the first is removed") << "Les"
                                                                  << "" << QStringList() << removed(1) << "Les"
-                                                                 << "";
+                                                                 << "" << -1;
     QTest::addRow("empty name: the list without a name")
         << " "
         << "" << QStringList{"x"} << replaced(3, QStringLiteral("lijst[naam=,soort=]{'x'}")) << ""
-        << "";
+        << "" << -1;
+    QTest::addRow("two lists of one name: the loaded second one changes")
+        << "Les"
+        << "k" << QStringList{"drie"} << replaced(2, QStringLiteral("lijst[naam=Les,soort=k]{'drie'}"))
+        << "Les"
+        << "k" << 2;
+    QTest::addRow("two lists of one name: the loaded second one is removed")
+        << "Les"
+        << "" << QStringList() << removed(2) << "Les"
+        << "" << 2;
+    QTest::addRow("loaded list saved under another name: a new list")
+        << "Les 2"
+        << "" << QStringList{"drie"} << appended(QStringLiteral("lijst[naam=Les 2,soort=]{'drie'}"))
+        << "Les 2"
+        << "" << 2;
 }
 
 void TestListEditor::saveTable()
@@ -266,7 +290,9 @@ void TestListEditor::saveTable()
     QDomElement niveau = doc.documentElement().firstChildElement();
     QCOMPARE(describeChildren(niveau), TableBefore);
 
-    const ListSaver::SavedList saved = ListSaver::save(niveau, name, kind, lines);
+    QFETCH(int, loaded);
+    const QDomElement loadedList = loaded < 0 ? QDomElement() : niveau.childNodes().at(loaded).toElement();
+    const ListSaver::SavedList saved = ListSaver::save(niveau, loadedList, name, kind, lines);
 
     QCOMPARE(describeChildren(niveau), level);
     QTEST(saved.name, "savedName");
@@ -303,14 +329,15 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     const XmlDocumentWriter writer = WordFileWriter::forSource(source);
     QDomElement niveau = doc.documentElement().firstChildElement();
     // A list that had no "soort" gets it after its own attributes; a new one gets "naam", "soort".
-    ListSaver::save(niveau, QStringLiteral("Dieren"), QStringLiteral("dier"),
+    ListSaver::save(niveau, QDomElement(), QStringLiteral("Dieren"), QStringLiteral("dier"),
                     {QStringLiteral("aap"), QStringLiteral("<b> & \"c\"")});
-    ListSaver::save(niveau, QStringLiteral("Nieuw"), QString(), {QStringLiteral("\u00e9\u00e9n")});
+    ListSaver::save(niveau, QDomElement(), QStringLiteral("Nieuw"), QString(),
+                    {QStringLiteral("\u00e9\u00e9n")});
 
     const QByteArray written = writer.toXml(doc);
     const QByteArray expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<!DOCTYPE boek SYSTEM 'boek.dtd'>\n"
+        "<!DOCTYPE boek SYSTEM \"boek.dtd\">\n"
         "<!-- Woordenlijsten van groep 3 -->\n"
         "<?xml-stylesheet href=\"lijst.xsl\" type=\"text/xsl\"?>\n"
         "<boek versie=\"2\" xmlns:x=\"urn:zorbelin:extra\" taal=\"nl\">\n"
@@ -342,6 +369,44 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     QCOMPARE(reread.documentElement().firstChildElement().firstChildElement().firstChildElement().text(),
              QStringLiteral("k\u00e9m"));
     QCOMPARE(WordFileWriter::forSource(written).toXml(reread), written);
+}
+
+void TestListEditor::saveKeepsTheDocumentTypeWhole()
+{
+    // The internal subset declares the elements and a default kind; a save writes it back as it
+    // was, and writes no default out on the lists that had none.
+    const QByteArray doctype = "<!DOCTYPE zorbelin [\n"
+                               "  <!ELEMENT zorbelin (niveau*)>\n"
+                               "  <!ELEMENT niveau (lijst*)>\n"
+                               "  <!-- een lijst zonder soort is mkm -->\n"
+                               "  <!ATTLIST lijst naam CDATA #REQUIRED soort CDATA \"mkm\">\n"
+                               "  <!ATTLIST woord klank CDATA #IMPLIED>\n"
+                               "]>";
+    ProgramFixture program;
+    program.writeWordFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
+                          "\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"
+                          "    <lijst naam=\"Week 1\"><woord>kam</woord></lijst>\n"
+                          "    <lijst naam=\"Dieren\" soort=\"dier\"><woord>aap</woord></lijst>\n"
+                          "  </niveau>\n</zorbelin>\n");
+    TForm1 &form = program.start();
+    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
+
+    userSelects(form.lbLijst, 1);
+    form.mWords->setPlainText(QStringLiteral("aap\nbeer"));
+    form.btSave->click();
+    QVERIFY(program.messages.entries.isEmpty());
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
+                                "\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"
+                                "    <lijst naam=\"Week 1\">\n      <woord>kam</woord>\n    </lijst>\n"
+                                "    <lijst naam=\"Dieren\" soort=\"dier\">\n      <woord>aap</woord>\n"
+                                "      <woord>beer</woord>\n    </lijst>\n  </niveau>\n</zorbelin>\n";
+    QCOMPARE(QString::fromUtf8(program.readFile(QStringLiteral("zorbelin.xml"))).split(QLatin1Char('\n')),
+             QString::fromUtf8(expected).split(QLatin1Char('\n')));
+
+    // Read again, the file means what it meant: Week 1 is still of kind mkm.
+    program.close();
+    TForm1 &again = program.start();
+    QCOMPARE(entries(again.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
 }
 
 void TestListEditor::textXmlCannotHoldIsNeverWritten()
@@ -400,13 +465,15 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     form.eSoort->setText(QStringLiteral("mk"));
     form.btSave->click();
     QVERIFY(program.messages.entries.isEmpty());
+    // The saved list stays loaded, and it is the one highlighted.
     QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(form.lbLijst->selectedRow(), 0);
     QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
-    QVERIFY(form.Current.xLijst.isNull());
-    QCOMPARE(form.Current.lNaam, QString());
-    QCOMPARE(form.Current.iw, 0);
-    QCOMPARE(form.Current.hw, 0);
+    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(0).element);
+    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.Current.lSoort, QStringLiteral("mk"));
+    QCOMPARE(form.Current.iw, 3);
+    QCOMPARE(form.Current.hw, 1);
     QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(form.eSoort->text(), QStringLiteral("mk"));
     QCOMPARE(form.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
@@ -425,10 +492,19 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     form.mWords->setPlainText(QStringLiteral("mus\n\nmeeuw\n"));
     form.btSave->click();
     QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
-    form.eLijst->setText(QStringLiteral("Dieren"));
+    QCOMPARE(form.lbLijst->selectedRow(), 2);
+    QCOMPARE(form.Current.lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 2"));
+    // Deleting the list loaded: the first list of the level is loaded and highlighted instead.
+    userSelects(form.lbLijst, 1);
+    QCOMPARE(form.eLijst->text(), QStringLiteral("Dieren"));
     form.mWords->clear();
     form.btSave->click();
     QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
+    QCOMPARE(form.lbLijst->selectedRow(), 0);
+    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
     QVERIFY(program.messages.entries.isEmpty());
 
     // Start again: the changes are in the file, the other level is untouched.
@@ -440,8 +516,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     QCOMPARE(listsInFile(file, QStringLiteral("Niveau 2")), QStringList{"lijst[naam=Les]{'een'}"});
     TForm1 &again = program.start();
     QCOMPARE(entries(again.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
-    again.lbLijst->selectRow(1);
-    Q_EMIT again.lbLijst->userSelected();
+    userSelects(again.lbLijst, 1);
     QCOMPARE(again.Current.lNaam, QStringLiteral("Vogels"));
     QCOMPARE(again.Current.iw, 2);
     QCOMPARE(again.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
@@ -581,7 +656,9 @@ void TestListEditor::failedWriteLeavesTheFile()
     QCOMPARE(form->Current.woorden[1], QStringLiteral("kam"));
     QCOMPARE(form->Current.woorden[2], QStringLiteral("nieuw"));
     QCOMPARE(form->Current.xLijst.parentNode(), form->Current.xNivo);
-    QCOMPARE(entries(form->lbLijst), (QStringList{"Week 1 (mkm)", "Dieren"}));
+    // The list box shows the document as it is now, the saved list highlighted.
+    QCOMPARE(entries(form->lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
+    QCOMPARE(form->lbLijst->selectedRow(), 0);
 
     // Once the file can be written, the next save writes that change too.
     QString target = wordFile;

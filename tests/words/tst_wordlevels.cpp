@@ -39,6 +39,8 @@ const QByteArray Library = R"xml(<?xml version="1.0" encoding="UTF-8"?>
     <lijst naam="Les (1)"><woord>haakje</woord></lijst>
     <lijst naam="Spatie " soort="x"><woord>a</woord></lijst>
     <lijst naam="Spatie2 "><woord>b</woord></lijst>
+    <lijst naam="ei en ij (groep 3)"><woord>ei</woord><?woord geen woord?><!-- ook niet --><woord>ij</woord></lijst>
+    <lijst naam="Les (2)" soort="x"><woord>haakje twee</woord></lijst>
     <lijst naam=""><woord>verborgen</woord></lijst>
     <lijst soort="y"><woord>verborgen</woord></lijst>
   </niveau>
@@ -60,15 +62,16 @@ class TestWordLevels : public QObject
 private Q_SLOTS:
     void trim_data();
     void trim();
-    void listNames_data();
-    void listNames();
     void levelsShownAndFirstListLoaded();
     void listEntries();
+    void eachEntryLoadsItsOwnList_data();
+    void eachEntryLoadsItsOwnList();
     void sameListOrLevelAgainLoadsNothing();
-    void duplicateNames();
-    void bracketsAndBlanksInNames();
+    void levelsOfOneName();
+    void highlightedIsLoaded_data();
+    void highlightedIsLoaded();
     void levelWithoutLists();
-    void levelLookupTakesAnyElement();
+    void onlyNiveauElementsAreLevels();
     void caseSensitiveNames();
     void mixedContentStopsAtTheBadWord();
     void noLevels();
@@ -98,28 +101,6 @@ void TestWordLevels::trim()
 {
     QFETCH(QString, text);
     QTEST(WordLibrary::trim(text), "trimmed");
-}
-
-void TestWordLevels::listNames_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("name");
-    QTest::addRow("with kind") << "Week 1 (mkm)"
-                               << "Week 1";
-    QTest::addRow("without kind") << "Dieren"
-                                  << "Dieren";
-    QTest::addRow("bracket in the name") << "Les (1)"
-                                         << "Les";
-    QTest::addRow("no bracket: not trimmed") << "Les "
-                                             << "Les ";
-    QTest::addRow("first bracket counts") << "a (b) (c)"
-                                          << "a";
-}
-
-void TestWordLevels::listNames()
-{
-    QFETCH(QString, entry);
-    QTEST(WordLibrary::listNameFromEntry(entry), "name");
 }
 
 void TestWordLevels::levelsShownAndFirstListLoaded()
@@ -153,7 +134,8 @@ void TestWordLevels::listEntries()
 
     // Lists without a name are not shown; a kind shows in brackets.
     QCOMPARE(entries(form.lbLijst),
-             QStringList({"Week 1 (mkm)", "Dieren", "Les", "Les", "Les (1)", "Spatie  (x)", "Spatie2 "}));
+             QStringList({"Week 1 (mkm)", "Dieren", "Les", "Les", "Les (1)", "Spatie  (x)", "Spatie2 ",
+                          "ei en ij (groep 3)", "Les (2) (x)"}));
     // Words are read as they stand: not trimmed, an empty word counts.
     userSelects(form.lbLijst, 1);
     QCOMPARE(form.Current.iw, 3);
@@ -186,47 +168,130 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
 }
 
-void TestWordLevels::duplicateNames()
+void TestWordLevels::eachEntryLoadsItsOwnList_data()
 {
-    ProgramFixture fixture;
-    fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("words");
 
-    // Either "Les" entry loads the first list of that name.
-    userSelects(form.lbLijst, 3);
-    QCOMPARE(form.Current.iw, 1);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("eerste"));
-    userSelects(form.lbLijst, 2);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("eerste"));
-
-    // The second level named "Niveau 1" shows the lists of the first.
-    userSelects(form.lbLevels, 1);
-    userSelects(form.lbLevels, 3);
-    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(entries(form.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
+    // Chosen by its place in the file: brackets and blanks in a name, and names given twice, are
+    // no obstacle.
+    QTest::addRow("first of two lists of one name") << 2 << "Les" << QStringList{"eerste"};
+    QTest::addRow("second of two lists of one name") << 3 << "Les" << QStringList{"tweede", "les"};
+    QTest::addRow("bracket in the name") << 4 << "Les (1)" << QStringList{"haakje"};
+    QTest::addRow("trailing blank and a kind") << 5 << "Spatie " << QStringList{"a"};
+    QTest::addRow("trailing blank, no kind") << 6 << "Spatie2 " << QStringList{"b"};
+    // A processing instruction named like a word, and a comment, are no words.
+    QTest::addRow("a class's list name") << 7 << "ei en ij (groep 3)" << QStringList{"ei", "ij"};
+    QTest::addRow("brackets in the name and a kind") << 8 << "Les (2)" << QStringList{"haakje twee"};
 }
 
-void TestWordLevels::bracketsAndBlanksInNames()
+void TestWordLevels::eachEntryLoadsItsOwnList()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QStringList, words);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(Library);
+    TForm1 &form = fixture.start();
+    userSelects(form.lbLijst, 1); // Dieren first, so the list below is really loaded anew
+    userSelects(form.lbLijst, row);
+    QCOMPARE(form.Current.lNaam, name);
+    QCOMPARE(form.Current.iw, int(words.size()));
+    for (int i = 0; i < words.size(); ++i) {
+        QCOMPARE(form.Current.woorden[std::size_t(i + 1)], words.at(i));
+    }
+    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(row).element);
+    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
+    QCOMPARE(form.eLijst->text(), name);
+    QCOMPARE(form.mWords->toPlainText(), words.join(QLatin1Char('\n')));
+
+    // Start trains the words of that list.
+    form.btStartStopClick();
+    for (int tick = 0; tick < 26; ++tick) {
+        form.TrainerTimer();
+    }
+    QCOMPARE(form.Engine->shownWord(), words.first());
+}
+
+void TestWordLevels::levelsOfOneName()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
-    userSelects(form.lbLijst, 1); // Dieren: 3 words
 
-    // "Les (1)" reads back as "Les" and loads the list named "Les".
-    userSelects(form.lbLijst, 4);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Les"));
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("eerste"));
+    // The second level named "Niveau 1" shows its own lists.
+    userSelects(form.lbLevels, 3);
+    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(entries(form.lbLijst), QStringList({"tweede niveau"}));
+    QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
+    userSelects(form.lbLevels, 0);
+    QCOMPARE(entries(form.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
+    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
+}
 
-    // "Spatie " with a kind reads back as "Spatie" and loads nothing: the count stays.
-    userSelects(form.lbLijst, 5);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Les"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 1"));
+void TestWordLevels::highlightedIsLoaded_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("loaded"); // the list row loaded and highlighted after it
 
-    // Without a kind the trailing blank stays and the list loads.
-    userSelects(form.lbLijst, 6);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Spatie2 "));
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("b"));
+    QTest::addRow("click") << "click 2" << 2;
+    QTest::addRow("right click") << "right 2" << 2;
+    QTest::addRow("ctrl click on the current entry") << "ctrl 0" << 0;
+    QTest::addRow("ctrl click on another entry") << "ctrl 3" << 3;
+    QTest::addRow("press dragged to another entry") << "drag 1 4" << 4;
+    QTest::addRow("click beside the entries") << "empty" << 0;
+    QTest::addRow("arrow down") << "key down" << 1;
+    QTest::addRow("ctrl arrow down") << "key ctrl-down" << 1;
+    QTest::addRow("end") << "key end" << 8;
+    QTest::addRow("ctrl space") << "key ctrl-space" << 0;
+}
+
+void TestWordLevels::highlightedIsLoaded()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, loaded);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(Library);
+    TForm1 &form = fixture.start();
+    ListBox *box = form.lbLijst;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto at = [box](int row) { return box->visualItemRect(box->item(row)).center(); };
+
+    const QStringList parts = gesture.split(QLatin1Char(' '));
+    const QString what = parts.first();
+    if (what == QLatin1String("click")) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(parts.at(1).toInt()));
+    } else if (what == QLatin1String("right")) {
+        QTest::mouseClick(box->viewport(), Qt::RightButton, {}, at(parts.at(1).toInt()));
+    } else if (what == QLatin1String("ctrl")) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, at(parts.at(1).toInt()));
+    } else if (what == QLatin1String("drag")) {
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, at(parts.at(1).toInt()));
+        QTest::mouseMove(box->viewport(), at(parts.at(2).toInt()));
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at(parts.at(2).toInt()));
+    } else if (what == QLatin1String("empty")) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(10, box->viewport()->height() - 5));
+    } else {
+        box->setFocus();
+        const QString key = parts.at(1);
+        if (key == QLatin1String("down")) {
+            QTest::keyClick(box, Qt::Key_Down);
+        } else if (key == QLatin1String("ctrl-down")) {
+            QTest::keyClick(box, Qt::Key_Down, Qt::ControlModifier);
+        } else if (key == QLatin1String("end")) {
+            QTest::keyClick(box, Qt::Key_End);
+        } else {
+            QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+        }
+    }
+    QCOMPARE(box->currentRow(), loaded);
+    QCOMPARE(box->selectedRow(), loaded);
+    QCOMPARE(box->selectedItems().size(), 1);
+    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(loaded).element);
 }
 
 void TestWordLevels::levelWithoutLists()
@@ -244,15 +309,17 @@ void TestWordLevels::levelWithoutLists()
     QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
 }
 
-void TestWordLevels::levelLookupTakesAnyElement()
+void TestWordLevels::onlyNiveauElementsAreLevels()
 {
+    // Another element of the level's name before it is not the level.
     ProgramFixture fixture;
     fixture.writeWordFile(R"(<w><lijst naam="A"><lijst naam="binnen"><woord>x</woord></lijst></lijst>
-        <niveau naam="A"><lijst naam="echt"><woord>y</woord></lijst></niveau></w>)");
+        <?niveau naam="A"?><niveau naam="A"><lijst naam="echt"><woord>y</woord></lijst></niveau></w>)");
     TForm1 &form = fixture.start();
     QCOMPARE(entries(form.lbLevels), QStringList({"A"}));
-    QCOMPARE(form.Current.xNivo.nodeName(), QStringLiteral("lijst"));
-    QCOMPARE(entries(form.lbLijst), QStringList({"binnen"}));
+    QCOMPARE(form.Current.xNivo.nodeName(), QStringLiteral("niveau"));
+    QCOMPARE(entries(form.lbLijst), QStringList({"echt"}));
+    QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
 }
 
 void TestWordLevels::caseSensitiveNames()
@@ -274,7 +341,7 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
     userSelects(form.lbLevels, 4);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
-    QVERIFY2(error.contains(QStringLiteral("line 18")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("line 20")), qPrintable(error));
     QCOMPARE(form.Current.lNaam, QStringLiteral("Fout"));
     QCOMPARE(form.Current.iw, 1);
     QCOMPARE(form.mWords->toPlainText(), QStringLiteral("goed"));
