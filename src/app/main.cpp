@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbelin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbelin"));
 
     const std::unique_ptr<TForm1> form1 = createWindows(AppPaths::forRunningProgram());
     form1->show();

@@ -90,7 +90,7 @@ void TForm1::setUpFrame()
     btInfo->setFont(formFont(11, false));
     btInfo->setPalette(buttonPalette);
     connect(btInfo, &QPushButton::clicked, this, [this] { handle([this] { btInfoClick(); }); });
-    btWeb = new QPushButton(QStringLiteral("website"), Panel1);
+    btWeb = new QPushButton(Panel1);
     btWeb->setGeometry(8, 25, 75, 21);
     btWeb->setFont(formFont(11, false));
     btWeb->setPalette(buttonPalette);
@@ -108,7 +108,6 @@ void TForm1::setUpFrame()
 
     lbLevels = new ListBox(this);
     lbLevels->setFixedWidth(97);
-    lbLevels->setToolTip(QStringLiteral("Selecteer het niveau"));
     lbLevels->addItems({QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2"), QStringLiteral("Niveau 3"),
                         QStringLiteral("Niveau 4")});
     body->addWidget(lbLevels);
@@ -116,7 +115,6 @@ void TForm1::setUpFrame()
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setChildrenCollapsible(false);
     lbLijst = new ListBox(Splitter1);
-    lbLijst->setToolTip(QStringLiteral("Selecteer de lijst"));
     lbLijst->setMinimumWidth(4);
     PageControl1 = new QTabWidget(Splitter1);
     PageControl1->setFont(formFont(16, true));
@@ -216,6 +214,10 @@ void TForm1::OneShotTimer()
     readSettings();
     ReadResources(Store.sLanguage);
     updateExample();
+    if (!m_settingsWarning.isEmpty()) {
+        Messages::warning(this, m_settingsWarning.toString(Texts));
+        m_settingsWarning = Wording();
+    }
 
     // S11: a word data file that cannot be opened ends the start-up here.
     openWordFile();

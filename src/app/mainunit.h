@@ -212,10 +212,15 @@ private:
     TfmWoorden *fmWoorden = nullptr;
     TfmKleur *fmKleur = nullptr;
     bool m_startedUp = false;
+    bool m_textsApplied = false;
+    bool m_lineCountShown = false;
+    int m_shownWordCount = -1; // the count the count label shows after its text; -1 for none
+    void showWordCount();      // writes the count of the loaded list into the count label
+    Wording m_settingsWarning; // why the settings file could not be read, to tell once the texts are read
     QStringList m_truncatedListsReported;
 };
 
 template<typename Handler> void TForm1::handle(Handler &&handler)
 {
-    Messages::guarded(this, std::forward<Handler>(handler));
+    Messages::guarded(this, Texts, std::forward<Handler>(handler));
 }

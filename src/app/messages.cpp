@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "texts/tresources.h"
+
 #include <QMessageBox>
 
 namespace Messages {
@@ -54,18 +56,18 @@ void setRecorder(Recorder r)
     recorder() = std::move(r);
 }
 
-void reportException(QWidget *parent)
+void reportException(QWidget *parent, const TResources &texts)
 {
     try {
         throw;
     } catch (const Failure &failure) {
-        error(parent, failure.text());
+        error(parent, failure.text(texts));
     } catch (const std::bad_alloc &) {
-        error(parent, QStringLiteral("Out of memory."));
+        error(parent, texts.sOutOfMemory);
     } catch (const std::exception &e) {
         error(parent, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        error(parent, QStringLiteral("Unknown failure."));
+        error(parent, texts.sUnknownFailure);
     }
 }
 

@@ -234,17 +234,17 @@ QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
 
 QByteArray XmlDocumentWriter::toXml(const QDomDocument &doc) const
 {
-    QString problem;
+    Wording problem;
     const QByteArray bytes = serialize(doc, &problem);
     if (!problem.isEmpty()) {
-        throw Failure(problem + QLatin1Char('.'));
+        throw Failure(problem);
     }
     return bytes;
 }
 
 void XmlDocumentWriter::write(const QDomDocument &doc, const QString &path) const
 {
-    QString problem;
+    Wording problem;
     const QByteArray bytes = serialize(doc, &problem);
     if (!problem.isEmpty()) {
         throw Failure(XmlFile::cannotWrite(path, problem));
@@ -252,7 +252,7 @@ void XmlDocumentWriter::write(const QDomDocument &doc, const QString &path) cons
     XmlFile::save(bytes, path);
 }
 
-QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, QString *problem) const
+QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, Wording *problem) const
 {
     // The declaration always names UTF-8, whatever the file said before: that is what is written.
     // Only "standalone" is kept.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/wording.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -63,7 +65,7 @@ public:
 
 private:
     // The text, or an empty array with the reason in *problem.
-    QByteArray serialize(const QDomDocument &doc, QString *problem) const;
+    QByteArray serialize(const QDomDocument &doc, Wording *problem) const;
 
     // Keyed by the line and column at which the parser reported the element.
     QHash<qint64, QStringList> m_order;

@@ -1,6 +1,7 @@
 #include "xmlfile.h"
 
 #include "failure.h"
+#include "texts/tresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,17 +11,36 @@
 
 namespace XmlFile {
 
-QString cannotWrite(const QString &path, const QString &reason)
+namespace {
+
+// A reason ends with its sentence's full stop, which the text quoting it adds.
+QString withoutFinalStop(QString reason)
 {
-    return QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason);
+    while (reason.endsWith(QLatin1Char('.'))) {
+        reason.chop(1);
+    }
+    return reason;
+}
+
+} // namespace
+
+Wording cannotWrite(const QString &path, const Wording &reason)
+{
+    return Wording(&TResources::sCannotWrite, {QDir::toNativeSeparators(path), reason});
+}
+
+Wording atLineAndColumn(qint64 line, qint64 column, const QString &message)
+{
+    return Wording(&TResources::sLineColumn,
+                   {QString::number(line), QString::number(column), withoutFinalStop(message)});
 }
 
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(QStringLiteral("Cannot read file %1:\n%2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(
+            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     return file.readAll();
 }
@@ -30,13 +50,12 @@ QDomDocument read(const QString &path)
     return parse(readBytes(path), path);
 }
 
-QString refusal(const QByteArray &data, qsizetype maxSize)
+Wording refusal(const QByteArray &data, qsizetype maxSize)
 {
     if (data.size() > maxSize) {
         const double megabyte = 1024 * 1024;
-        return QStringLiteral("it holds %1 MB, more than the %2 MB the program reads")
-            .arg(double(data.size()) / megabyte, 0, 'f', 1)
-            .arg(double(maxSize) / megabyte);
+        return Wording(&TResources::sTooLarge, {QString::number(double(data.size()) / megabyte, 'f', 1),
+                                                QString::number(double(maxSize) / megabyte)});
     }
     QXmlStreamReader scan(data);
     scan.setNamespaceProcessing(false);
@@ -45,42 +64,38 @@ QString refusal(const QByteArray &data, qsizetype maxSize)
         switch (scan.readNext()) {
         case QXmlStreamReader::DTD:
             if (!scan.entityDeclarations().isEmpty() || scan.text().contains(QLatin1String("<!ENTITY"))) {
-                return QStringLiteral("its document type declaration declares entities");
+                return Wording(&TResources::sDeclaresEntities);
             }
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > MaxDepth) {
-                return QStringLiteral("its elements are nested more than %1 deep").arg(MaxDepth);
+                return Wording(&TResources::sNestedTooDeep, {QString::number(MaxDepth)});
             }
             break;
         case QXmlStreamReader::EndElement:
             --depth;
             break;
         case QXmlStreamReader::Invalid:
-            return QString(); // reported by the parser, with the place
+            return Wording(); // reported by the parser, with the place
         default:
             break;
         }
     }
-    return QString();
+    return Wording();
 }
 
 QDomDocument parse(const QByteArray &data, const QString &path)
 {
-    if (const QString reason = refusal(data); !reason.isEmpty()) {
-        throw Failure(
-            QStringLiteral("The file %1 is not read: %2.").arg(QDir::toNativeSeparators(path), reason));
+    if (const Wording reason = refusal(data); !reason.isEmpty()) {
+        throw Failure(Wording(&TResources::sFileRefused, {QDir::toNativeSeparators(path), reason}));
     }
     QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
     if (!doc.setContent(data, &message, &line, &column)) {
-        throw Failure(QStringLiteral("The file %1 is not a valid XML document:\nline %2, column %3: %4.")
-                          .arg(QDir::toNativeSeparators(path))
-                          .arg(line)
-                          .arg(column)
-                          .arg(message));
+        throw Failure(Wording(&TResources::sNotXml,
+                              {QDir::toNativeSeparators(path), atLineAndColumn(line, column, message)}));
     }
     return doc;
 }
@@ -89,9 +104,8 @@ void save(const QByteArray &bytes, const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Failure(cannotWrite(
-            path,
-            QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder))));
+        throw Failure(
+            cannotWrite(path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/wording.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -33,7 +35,7 @@ constexpr qsizetype MaxSize = 16 * 1024 * 1024;
 // entity declarations (entities can pull in other files, or expand a small file into gigabytes of
 // text) and elements nested deeper than MaxDepth. A document that is not well-formed is left to
 // the parser, which says where.
-QString refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
+Wording refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
 
 // Replaces the file at path whole with bytes through a QSaveFile, creating its folder when it is
 // missing: when anything fails the file is left as it was, and no temporary file stays behind.
@@ -41,7 +43,10 @@ QString refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
 void save(const QByteArray &bytes, const QString &path);
 
 // The text of a failed write, shared by every writer of the program.
-QString cannotWrite(const QString &path, const QString &reason);
+Wording cannotWrite(const QString &path, const Wording &reason);
+
+// "line 3, column 7: <message>", the place of a parse error.
+Wording atLineAndColumn(qint64 line, qint64 column, const QString &message);
 
 } // namespace XmlFile
 

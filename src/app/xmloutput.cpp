@@ -1,5 +1,8 @@
 #include "xmloutput.h"
 
+#include "app/xmlfile.h"
+#include "texts/tresources.h"
+
 #include <QXmlStreamReader>
 
 XmlOutput::XmlOutput(const QString &version, std::optional<bool> standalone)
@@ -23,13 +26,13 @@ void XmlOutput::startTopLevelNode()
     m_atStart = false;
 }
 
-QByteArray XmlOutput::finish(QString *problem)
+QByteArray XmlOutput::finish(Wording *problem)
 {
     m_writer.writeEndDocument();
     if (!m_bytes.endsWith('\n')) {
         m_bytes.append('\n');
     }
-    const auto refuse = [problem](const QString &reason) {
+    const auto refuse = [problem](const Wording &reason) {
         if (problem) {
             *problem = reason;
         }
@@ -38,7 +41,7 @@ QByteArray XmlOutput::finish(QString *problem)
     // The writer refuses text that no XML file can hold; written anyway, the file could not be
     // read back, so the whole file would be lost rather than one character.
     if (m_writer.hasError()) {
-        return refuse(QStringLiteral("A text holds a character that an XML file cannot hold"));
+        return refuse(Wording(&TResources::sBadCharacter));
     }
     // What the writer does not check (a name or a comment that XML does not allow) shows when the
     // text is read again, as the program reads its files: names kept as written.
@@ -48,14 +51,9 @@ QByteArray XmlOutput::finish(QString *problem)
         reader.readNext();
     }
     if (reader.hasError()) {
-        QString reason = reader.errorString();
-        while (reason.endsWith(QLatin1Char('.'))) {
-            reason.chop(1); // the sentence quoting it ends with its own full stop
-        }
-        return refuse(QStringLiteral("The text would not read back as XML (line %1, column %2: %3)")
-                          .arg(reader.lineNumber())
-                          .arg(reader.columnNumber())
-                          .arg(reason));
+        return refuse(Wording(
+            &TResources::sNoReadBack,
+            {XmlFile::atLineAndColumn(reader.lineNumber(), reader.columnNumber(), reader.errorString())}));
     }
     return m_bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/wording.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamWriter>
@@ -29,7 +31,7 @@ public:
     // The finished text. When it holds a character that no XML file can hold, or would not read
     // back as XML, the result is empty and *problem (when given) says why, as a sentence without
     // its final full stop.
-    QByteArray finish(QString *problem);
+    QByteArray finish(Wording *problem);
 
 private:
     QByteArray m_bytes;

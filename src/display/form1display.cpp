@@ -250,26 +250,20 @@ void TForm1::readSettings()
 
     // The start-up goes on with the defaults for what could not be read. The file itself is never
     // lost: either a copy is kept and the file is written anew at closing, or it stays untouched.
-    const QString file = QDir::toNativeSeparators(Store.sFile);
-    QString text = QStringLiteral("The settings file %1 could not be read:\n%2.\n\n"
-                                  "The program starts with its default settings for what could not be read. ")
-                       .arg(file, result.problem);
-    QString copyError = QStringLiteral("its contents could not be read");
+    // The warning is shown once the texts are read, in the language the settings chose.
+    Wording copyError(&TResources::sContentsUnreadable);
     const QString copy =
         result.contentRead ? SettingsFile::keepCopy(Store.sFile, result.content, &copyError) : QString();
+    Wording what;
     if (!copy.isEmpty()) {
         SettingsUnreadable = result.content;
         SettingsUnreadableCopied = true;
-        text +=
-            QStringLiteral("A copy of the file was kept as %1, and the settings file will be written anew "
-                           "when the program closes.")
-                .arg(QDir::toNativeSeparators(copy));
+        what = Wording(&TResources::sSettingsCopyKept, {QDir::toNativeSeparators(copy)});
     } else {
-        text += QStringLiteral("No copy of the file could be kept (%1), so it is left as it is and this "
-                               "session's settings will not be saved.")
-                    .arg(copyError);
+        what = Wording(&TResources::sSettingsNoCopy, {copyError});
     }
-    Messages::warning(this, text);
+    m_settingsWarning = Wording(&TResources::sSettingsUnreadable,
+                                {QDir::toNativeSeparators(Store.sFile), result.problem, what});
 }
 
 void TForm1::saveSettings()

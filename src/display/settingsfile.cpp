@@ -2,6 +2,7 @@
 
 #include "app/failure.h"
 #include "app/xmlfile.h"
+#include "texts/tresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,21 +51,20 @@ QStringList unreadableElements(Node &root)
     return result;
 }
 
-QString unreadableElementsProblem(const QStringList &elements)
+Wording unreadableElementsProblem(const QStringList &elements)
 {
     QStringList quoted;
     for (const QString &name : elements) {
         quoted.append(QLatin1Char('<') + name + QLatin1Char('>'));
     }
-    return QStringLiteral("%1 should hold only a value, but holds other XML content")
-        .arg(quoted.join(QStringLiteral(", ")));
+    return Wording(&TResources::sNotOnlyAValue, {quoted.join(QStringLiteral(", "))});
 }
 
 struct Loaded
 {
     QByteArray content;
     XmlTree tree;
-    QString problem; // empty when the whole file was read
+    Wording problem; // empty when the whole file was read
     bool opened = false;
     bool parsed = false;
 };
@@ -83,7 +83,7 @@ void parseContent(Loaded &loaded)
     loaded.parsed = loaded.tree.parse(loaded.content, &loaded.problem);
     if (loaded.parsed && !loaded.tree.root()) {
         loaded.parsed = false;
-        loaded.problem = QStringLiteral("the document has no root element");
+        loaded.problem = Wording(&TResources::sNoRootElement);
     }
     if (loaded.parsed) {
         const QStringList bad = unreadableElements(*loaded.tree.root());
@@ -261,7 +261,7 @@ ReadResult readContent(const QByteArray &content)
     return fromLoaded(std::move(loaded));
 }
 
-QString keepCopy(const QString &path, const QByteArray &content, QString *error)
+QString keepCopy(const QString &path, const QByteArray &content, Wording *error)
 {
     const QString base = path + QStringLiteral(".unreadable");
     for (int number = 1; number <= 100; ++number) {
@@ -278,12 +278,12 @@ QString keepCopy(const QString &path, const QByteArray &content, QString *error)
         // the short file in place; flushing first makes that failure count.
         if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.flush() ||
             !copy.commit()) {
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(candidate), copy.errorString());
+            *error = QDir::toNativeSeparators(candidate) + QStringLiteral(": ") + copy.errorString();
             return QString();
         }
         return candidate;
     }
-    *error = QStringLiteral("too many earlier copies beside it");
+    *error = Wording(&TResources::sTooManyCopies);
     return QString();
 }
 
@@ -297,10 +297,8 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         Loaded loaded = load(path);
         if (!loaded.problem.isEmpty()) {
             if (!loaded.opened || !mayReplace || loaded.content != *mayReplace) {
-                throw Failure(
-                    QStringLiteral("The settings were not saved. The file %1 could not be read:\n%2.\n"
-                                   "It was left as it is.")
-                        .arg(QDir::toNativeSeparators(path), loaded.problem));
+                throw Failure(Wording(&TResources::sSettingsNotSaved,
+                                      {QDir::toNativeSeparators(path), loaded.problem}));
             }
             repairElements = loaded.parsed;
         }
@@ -331,7 +329,7 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         }
     }
 
-    QString problem;
+    Wording problem;
     const QByteArray bytes = tree.toByteArray(&problem);
     if (!problem.isEmpty()) {
         throw Failure(XmlFile::cannotWrite(path, problem));

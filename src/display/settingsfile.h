@@ -43,7 +43,7 @@ struct ReadResult
     QList<Setting> settings;
     // Why the file, or part of it, could not be read; empty when all of it was read. A missing file
     // is no problem: it reads as the default document.
-    QString problem;
+    Wording problem;
     // The bytes of a file that could not be read (whole or in part), to keep a copy of; only when
     // contentRead (a file that cannot even be opened has none).
     QByteArray content;
@@ -58,7 +58,7 @@ ReadResult readContent(const QByteArray &content);
 // Keeps a copy of content beside path, as "<path>.unreadable" or, when a different copy already
 // has that name, "<path>.unreadable-2" and so on. An identical earlier copy is reused. Returns the
 // copy's path, or an empty string with the reason in *error.
-QString keepCopy(const QString &path, const QByteArray &content, QString *error);
+QString keepCopy(const QString &path, const QByteArray &content, Wording *error);
 
 // Writes values into the settings file at path, each through writeValue, and replaces the file
 // whole through QSaveFile, creating its folder when needed; a failed write leaves the old file as

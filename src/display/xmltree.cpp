@@ -9,14 +9,6 @@
 namespace {
 
 // The reader's messages end with a full stop, which a sentence quoting them adds itself.
-QString withoutFinalStop(QString text)
-{
-    while (text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
-    }
-    return text;
-}
-
 bool isLayout(const XmlTree::Node &node)
 {
     return node.kind == XmlTree::Node::Text && node.isWhitespace();
@@ -71,7 +63,7 @@ bool XmlTree::Node::isWhitespace() const
     return true;
 }
 
-bool XmlTree::parse(const QByteArray &data, QString *error)
+bool XmlTree::parse(const QByteArray &data, Wording *error)
 {
     m_nodes.clear();
     m_hasDeclaration = false;
@@ -80,7 +72,7 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
 
     // Entities and deep nesting are refused as for every file the program reads; the tree's own
     // copying, writing and freeing recurse once per level.
-    if (const QString reason = XmlFile::refusal(data); !reason.isEmpty()) {
+    if (const Wording reason = XmlFile::refusal(data); !reason.isEmpty()) {
         if (error) {
             *error = reason;
         }
@@ -152,10 +144,8 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
     }
     if (reader.hasError()) {
         if (error) {
-            *error = QStringLiteral("line %1, column %2: %3")
-                         .arg(reader.lineNumber())
-                         .arg(reader.columnNumber())
-                         .arg(withoutFinalStop(reader.errorString()));
+            *error =
+                XmlFile::atLineAndColumn(reader.lineNumber(), reader.columnNumber(), reader.errorString());
         }
         m_nodes.clear();
         return false;
@@ -163,7 +153,7 @@ bool XmlTree::parse(const QByteArray &data, QString *error)
     return true;
 }
 
-QByteArray XmlTree::toByteArray(QString *problem) const
+QByteArray XmlTree::toByteArray(Wording *problem) const
 {
     // A declaration of standalone="no" says no more than none, so only "yes" is written.
     XmlOutput output(m_hasDeclaration ? m_version : QString(),

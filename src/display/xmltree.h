@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/wording.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamAttributes>
@@ -41,11 +43,11 @@ public:
     // Replaces the tree by the document in data. Returns false when data is not well-formed XML,
     // with "line L, column C: reason" in *error, or when XmlFile::refusal() refuses it, with that
     // reason; the tree is then empty.
-    bool parse(const QByteArray &data, QString *error);
+    bool parse(const QByteArray &data, Wording *error);
 
     // The document's text. Empty, with the reason in *problem (when given), when the tree holds a
     // character that no XML file can hold or would not read back as XML.
-    QByteArray toByteArray(QString *problem = nullptr) const;
+    QByteArray toByteArray(Wording *problem = nullptr) const;
 
     // The document element; null when the document has none.
     Node *root();

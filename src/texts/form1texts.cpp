@@ -188,9 +188,11 @@ void TForm1::ReadResources(const QString &sId)
                 }
                 lbLanguages->addItem(item);
             }
-            // No language of the new list is chosen, so the label names none.
-            Label16->setText(QStringLiteral("Translation:"));
-            Label16->adjustSize();
+            // The translator starts on the language in use: the chosen one, or the source language
+            // while the built-in texts are in force.
+            const qsizetype inUse = LanguageIds.indexOf(Store.sLanguage);
+            lbLanguages->selectRow(inUse >= 0 ? int(inUse) : 0);
+            lbLanguagesClick();
         }
         if (reading.entriesRead) {
             ResourceTable = reading.entries;
@@ -235,6 +237,11 @@ void TForm1::ReadResources(const QString &sId)
 void TForm1::applyTexts()
 {
     btInfo->setText(Texts.sInfo);
+    btWeb->setText(Texts.sWebsite);
+    lbLevels->setToolTip(Texts.sLevelHint);
+    lbLijst->setToolTip(Texts.sListHint);
+    Label5->setText(Texts.sList);
+    Label6->setText(Texts.sKind);
     Panel1->setText(Texts.sTitle);
     PageControl1->setTabText(0, Texts.sTab1);
     PageControl1->setTabText(1, Texts.sTab2);
@@ -248,15 +255,25 @@ void TForm1::applyTexts()
         control->setText(*text);
         control->adjustSize();
     }
-    btStartStop->setText(Texts.sStart1);
+    // The word count of the loaded list stays, in the new words.
+    if (m_shownWordCount >= 0) {
+        Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(m_shownWordCount));
+        Label8->adjustSize();
+    }
+    // A training that runs goes on: its button says so in the new language.
+    btStartStop->setText(Trainer->isActive() ? Texts.sStart2 : Texts.sStart1);
     Button2->setText(Texts.sChange);
     Button3->setText(Texts.sChange);
     pWord->setText(Texts.sExample);
 
+    // The motion read from the settings at start-up; the one chosen since at a change of language.
+    const int motion =
+        m_textsApplied ? cbTonen->currentIndex() : (Store.iMove >= 0 && Store.iMove < 5 ? Store.iMove : -1);
     cbTonen->clear();
     cbTonen->addItems({Texts.sDisplayItem1, Texts.sDisplayItem2, Texts.sDisplayItem3, Texts.sDisplayItem4,
                        Texts.sDisplayItem5});
-    cbTonen->setCurrentIndex(Store.iMove >= 0 && Store.iMove < cbTonen->count() ? Store.iMove : -1);
+    cbTonen->setCurrentIndex(motion);
+    m_textsApplied = true;
 
     setWindowTitle(Texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
     if (fmKleur) {
@@ -276,14 +293,25 @@ void TForm1::applyTexts()
     }
     if (fmWoorden) {
         fmWoorden->setWindowTitle(Texts.sWordFormCaption);
+        fmWoorden->btStartStop->setText(btStartStop->text());
+        fmWoorden->Panel2->setText(Texts.sMessage2);
+        if (fmWoorden->isVisible()) {
+            DisplayProgress();
+        }
     }
     btSave->setText(Texts.sSave);
+    // The memo's label: its line count once the memo has changed.
+    if (m_lineCountShown) {
+        mWordsChange();
+    } else {
+        Label7->setText(Texts.sWords);
+        Label7->adjustSize();
+    }
 }
 
 void TForm1::cbLanguagesChange()
 {
-    // First, while the caption of a running training still reads in the old language.
-    stopTraining();
+    // A training goes on in the new language; everything the user set stays as it is.
     const QString s = cbLanguages->currentText();
     if (s.isEmpty()) {
         return;

@@ -74,7 +74,9 @@ ResourceReading readContent(const QByteArray &content, const QString &sId, TReso
         reading.languageItems.append(languageItem(name, id));
     }
 
-    if (!sId.isEmpty()) {
+    // The entries are read also without a language to take texts from: the translation page shows
+    // them from its first opening.
+    {
         reading.entriesRead = true;
         const QString dataTag = QStringLiteral("data");
         for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
@@ -93,7 +95,7 @@ ResourceReading readContent(const QByteArray &content, const QString &sId, TReso
             }
             reading.entries.append({name, id, value});
             // An empty value is kept in the table for the editor but leaves the built-in text in force.
-            if (id == sId && !value.isEmpty()) {
+            if (!sId.isEmpty() && id == sId && !value.isEmpty()) {
                 TextTable::assign(texts, name, value);
             }
         }

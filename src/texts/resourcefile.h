@@ -24,7 +24,7 @@ struct ResourceReading
     QStringList languageIds;
     QStringList languageItems; // "name (id)", in the order of languageIds
 
-    // The entries were read (only for a non-empty language id): the window's table is replaced.
+    // The entries were read: the window's table is replaced.
     bool entriesRead = false;
     QList<TResource> entries;
 
@@ -36,8 +36,8 @@ struct ResourceReading
 // Its reading is silent: a missing, unreadable or broken file leaves the built-in texts in force.
 namespace Resources {
 
-// Reads the file at path. When sId is not empty, the entries are read as well, and every entry of
-// language sId that names a field of texts and has a non-empty value replaces that field; a later
+// Reads the file at path: its languages and its entries. Every entry of language sId (when sId is
+// not empty) that names a field of texts and has a non-empty value replaces that field; a later
 // entry wins over an earlier one. Never throws. A file that is not well-formed XML gives nothing at
 // all: the parser keeps no partial tree. An element whose text cannot be taken (it holds anything
 // other than a single text) ends the reading there. A file that XmlFile::refusal() refuses gives

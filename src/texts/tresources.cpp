@@ -51,12 +51,53 @@ const std::array<Field, FieldCount> &fields()
          u"#"
          u"#"
          u"#Dubbelklik op de groene balk om lijsten te bewerken "
-         u"#toe te voegen. Dit werkt niet als je het progrogramma "
+         u"#toe te voegen. Dit werkt niet als je het programma "
          u"#van CD draait. Kopieer dan eerst alle bestanden naar de "
          u"#vaste schijf van je computer."
          u"#"
          u"#Meer hulp nodig, of wil je aanpassingen aan het programma?"
          u"#Stuur gerust een e-mail!"},
+        {u"sWebsite", &TResources::sWebsite, u"website"},
+        {u"sLevelHint", &TResources::sLevelHint, u"Selecteer het niveau"},
+        {u"sListHint", &TResources::sListHint, u"Selecteer de lijst"},
+        {u"sListTooLong", &TResources::sListTooLong,
+         u"De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt de eerste %3; de overige %4 blijven in het "
+         u"bestand en in de lijsteditor staan."},
+        {u"sListSavedTooLong", &TResources::sListSavedTooLong,
+         u"De lijst \"%1\" is opgeslagen met %2 woorden. Een oefening gebruikt de eerste %3."},
+        {u"sNoWordFile", &TResources::sNoWordFile, u"Er is geen woordenbestand geladen (%1)."},
+        {u"sWordNotText", &TResources::sWordNotText, u"Het element \"%1\" op regel %2 bevat niet alleen tekst."},
+        {u"sCannotRead", &TResources::sCannotRead, u"Het bestand %1 kan niet worden gelezen:#%2."},
+        {u"sCannotWrite", &TResources::sCannotWrite, u"Het bestand %1 kan niet worden opgeslagen:#%2."},
+        {u"sFolderNotCreated", &TResources::sFolderNotCreated, u"De map %1 kon niet worden gemaakt"},
+        {u"sNotXml", &TResources::sNotXml, u"Het bestand %1 is geen geldig XML-document:#%2."},
+        {u"sLineColumn", &TResources::sLineColumn, u"regel %1, kolom %2: %3"},
+        {u"sFileRefused", &TResources::sFileRefused, u"Het bestand %1 wordt niet gelezen: %2."},
+        {u"sTooLarge", &TResources::sTooLarge, u"het is %1 MB groot, meer dan de %2 MB die het programma leest"},
+        {u"sDeclaresEntities", &TResources::sDeclaresEntities, u"de documenttypedeclaratie declareert entiteiten"},
+        {u"sNestedTooDeep", &TResources::sNestedTooDeep, u"de elementen zijn meer dan %1 lagen diep genest"},
+        {u"sBadCharacter", &TResources::sBadCharacter,
+         u"Een tekst bevat een teken dat een XML-bestand niet kan bevatten"},
+        {u"sNoReadBack", &TResources::sNoReadBack, u"De tekst zou niet als XML terug te lezen zijn (%1)"},
+        {u"sSettingsUnreadable", &TResources::sSettingsUnreadable,
+         u"Het instellingenbestand %1 kon niet worden gelezen:#%2.##Het programma start met de "
+         u"standaardinstellingen voor wat niet gelezen kon worden. %3"},
+        {u"sSettingsCopyKept", &TResources::sSettingsCopyKept,
+         u"Een kopie van het bestand is bewaard als %1, en het instellingenbestand wordt opnieuw geschreven "
+         u"als het programma sluit."},
+        {u"sSettingsNoCopy", &TResources::sSettingsNoCopy,
+         u"Er kon geen kopie van het bestand worden bewaard (%1); het blijft daarom zoals het is, en de "
+         u"instellingen van deze keer worden niet opgeslagen."},
+        {u"sSettingsNotSaved", &TResources::sSettingsNotSaved,
+         u"De instellingen zijn niet opgeslagen. Het bestand %1 kon niet worden gelezen:#%2.#Het is gelaten "
+         u"zoals het was."},
+        {u"sContentsUnreadable", &TResources::sContentsUnreadable, u"de inhoud kon niet worden gelezen"},
+        {u"sTooManyCopies", &TResources::sTooManyCopies, u"er staan al te veel eerdere kopieën naast"},
+        {u"sNoRootElement", &TResources::sNoRootElement, u"het document heeft geen hoofdelement"},
+        {u"sNotOnlyAValue", &TResources::sNotOnlyAValue,
+         u"%1 hoort alleen een waarde te bevatten, maar bevat andere XML-inhoud"},
+        {u"sOutOfMemory", &TResources::sOutOfMemory, u"Er is niet genoeg geheugen."},
+        {u"sUnknownFailure", &TResources::sUnknownFailure, u"Er ging iets mis."},
     }};
     return table;
 }
@@ -67,6 +108,17 @@ void setDefaults(TResources &texts)
     for (const Field &field : fields()) {
         texts.*field.member = QString::fromUtf16(field.defaultText);
     }
+}
+
+const TResources &defaults()
+{
+    static const TResources texts = [] {
+        TResources t;
+        setDefaults(t);
+        applyLineBreaks(t);
+        return t;
+    }();
+    return texts;
 }
 
 bool assign(TResources &texts, const QString &name, const QString &value)

@@ -45,11 +45,45 @@ struct TResources
     QString sMessage1;
     QString sMessage2;
     QString sMessage3;
+
+    // The texts the program shows beyond the 37 above, in the same table and resource file. A
+    // resource file without them leaves the Dutch texts in force. In the messages, %1, %2, ... stand
+    // for the values a message quotes, and "#" is a line break, as in the about text.
+    QString sWebsite;
+    QString sLevelHint;
+    QString sListHint;
+    QString sListTooLong;
+    QString sListSavedTooLong;
+    QString sNoWordFile;
+    QString sWordNotText;
+    QString sCannotRead;
+    QString sCannotWrite;
+    QString sFolderNotCreated;
+    QString sNotXml;
+    QString sLineColumn;
+    QString sFileRefused;
+    QString sTooLarge;
+    QString sDeclaresEntities;
+    QString sNestedTooDeep;
+    QString sBadCharacter;
+    QString sNoReadBack;
+    QString sSettingsUnreadable;
+    QString sSettingsCopyKept;
+    QString sSettingsNoCopy;
+    QString sSettingsNotSaved;
+    QString sContentsUnreadable;
+    QString sTooManyCopies;
+    QString sNoRootElement;
+    QString sNotOnlyAValue;
+    QString sOutOfMemory;
+    QString sUnknownFailure;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 37;
+// The fields of the text table that the program was first made with, and all of them.
+inline constexpr int DesignFieldCount = 37;
+inline constexpr int FieldCount = 65;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");
@@ -64,17 +98,20 @@ struct Field
     const char16_t *defaultText;
 };
 
-// The 37 fields in table order; their names are also the keys of the resource file.
+// The fields in table order; their names are also the keys of the resource file.
 const std::array<Field, FieldCount> &fields();
 
 // Puts the built-in Dutch text into every field, undoing any translation.
 void setDefaults(TResources &texts);
 
+// The built-in Dutch texts, with the about text's line breaks in place.
+const TResources &defaults();
+
 // Replaces the field called name (exact, case-sensitive). Returns false, changing nothing, when no
 // field has that name.
 bool assign(TResources &texts, const QString &name, const QString &value);
 
-// Whether name is one of the 37 field names.
+// Whether name is one of the field names.
 bool isFieldName(const QString &name);
 
 // Turns every "#" of the about text into LineBreak. No other field is touched.

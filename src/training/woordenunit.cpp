@@ -75,7 +75,7 @@ TfmWoorden::TfmWoorden(TForm1 *form1) : QWidget(form1, Qt::Window), Form1(form1)
     area->addWidget(Panel2);
 
     connect(btStartStop, &QPushButton::clicked, this,
-            [this] { Messages::guarded(this, [this] { btStartStopClick(); }); });
+            [this] { Messages::guarded(this, Form1->Texts, [this] { btStartStopClick(); }); });
 
     Form1->Engine->setView(this);
 }
@@ -232,13 +232,13 @@ void TfmWoorden::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Only when the program shows the window, not when the window system restores it.
     if (!event->spontaneous()) {
-        Messages::guarded(this, [this] { FormShow(); });
+        Messages::guarded(this, Form1->Texts, [this] { FormShow(); });
     }
 }
 
 void TfmWoorden::closeEvent(QCloseEvent *event)
 {
-    Messages::guarded(this, [this] { Form1->stopTraining(); });
+    Messages::guarded(this, Form1->Texts, [this] { Form1->stopTraining(); });
     event->accept(); // the window is hidden and kept
 }
 
@@ -253,7 +253,7 @@ void TfmWoorden::keyReleaseEvent(QKeyEvent *event)
     // Keys reach the window also while its button has the focus: the button takes none of these
     // keys and passes them on. A held key counts once, when it is let go.
     if (!event->isAutoRepeat()) {
-        Messages::guarded(this, [this, event] { FormKeyUp(event->key(), event->modifiers()); });
+        Messages::guarded(this, Form1->Texts, [this, event] { FormKeyUp(event->key(), event->modifiers()); });
     }
     QWidget::keyReleaseEvent(event);
 }

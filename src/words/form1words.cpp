@@ -7,6 +7,7 @@
 #include "words/listsaver.h"
 #include "words/wordlibrary.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,11 +29,11 @@ void TForm1::setUpWordLibrary()
     Panel2->setFrameShadow(QFrame::Sunken);
     Panel2->setFixedHeight(105);
     layout->addWidget(Panel2);
-    Label5 = new QLabel(QStringLiteral("Lijst:"), Panel2);
+    Label5 = new QLabel(Panel2);
     Label5->move(8, 7);
-    Label6 = new QLabel(QStringLiteral("Soort:"), Panel2);
+    Label6 = new QLabel(Panel2);
     Label6->move(8, 40);
-    Label7 = new QLabel(QStringLiteral("Woorden:"), Panel2);
+    Label7 = new QLabel(Panel2);
     Label7->move(8, 80);
     eLijst = new QLineEdit(Panel2);
     eLijst->setGeometry(104, 7, 241, 27);
@@ -90,7 +91,7 @@ void TForm1::leesLevels()
         return;
     }
     if (!WordDocActive) {
-        throw Failure(QStringLiteral("No word list file is loaded (%1).").arg(WordFile));
+        throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(WordFile)}));
     }
     // The entry's place says which level it is, whatever its name.
     if (row >= m_levels.size()) {
@@ -172,15 +173,19 @@ void TForm1::leesLijst()
         const QString key = Current.nNaam + QLatin1Char('\n') + Current.lNaam;
         if (skipped > 0 && !m_truncatedListsReported.contains(key)) {
             m_truncatedListsReported.append(key);
-            Messages::warning(this, QStringLiteral("De lijst \"%1\" heeft %2 woorden. Een oefening gebruikt "
-                                                   "de eerste %3; de overige %4 blijven in het bestand en "
-                                                   "in de lijsteditor staan.")
-                                        .arg(Current.lNaam)
-                                        .arg(Current.iw + skipped)
-                                        .arg(TInstellingen::MaxWords)
-                                        .arg(skipped));
+            Messages::warning(this,
+                              Wording(&TResources::sListTooLong,
+                                      {Current.lNaam, QString::number(Current.iw + skipped),
+                                       QString::number(TInstellingen::MaxWords), QString::number(skipped)})
+                                  .toString(Texts));
         }
     }
+    showWordCount();
+}
+
+void TForm1::showWordCount()
+{
+    m_shownWordCount = Current.iw;
     Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
     Label8->adjustSize();
 }
@@ -210,6 +215,7 @@ QString memoText(const QPlainTextEdit *memo)
 void TForm1::mWordsChange()
 {
     const qsizetype count = ListSaver::lines(memoText(mWords)).size();
+    m_lineCountShown = true;
     Label7->setText(Texts.sWords + QLatin1Char('(') + QString::number(count) + QStringLiteral("):"));
     Label7->adjustSize();
 }
@@ -251,8 +257,7 @@ void TForm1::btSaveClick()
         }
         if (row >= 0) {
             lbLijst->selectRow(row);
-            Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
-            Label8->adjustSize();
+            showWordCount();
             return;
         }
         // The list is gone from the level (or has no name to show): nothing of it stays loaded.
@@ -265,8 +270,7 @@ void TForm1::btSaveClick()
         if (lbLijst->selectedRow() >= 0) {
             leesLijst();
         } else {
-            Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
-            Label8->adjustSize();
+            showWordCount();
         }
     };
     try {
@@ -284,10 +288,9 @@ void TForm1::btSaveClick()
         if (!m_truncatedListsReported.contains(key)) {
             m_truncatedListsReported.append(key);
         }
-        Messages::warning(this, QStringLiteral("De lijst \"%1\" is opgeslagen met %2 woorden. Een oefening "
-                                               "gebruikt de eerste %3.")
-                                    .arg(saved.name)
-                                    .arg(total)
-                                    .arg(TInstellingen::MaxWords));
+        Messages::warning(
+            this, Wording(&TResources::sListSavedTooLong,
+                          {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)})
+                      .toString(Texts));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/failure.h"
 #include "app/xmlfile.h"
+#include "texts/tresources.h"
 
 namespace WordLibrary {
 
@@ -69,9 +70,8 @@ QString wordText(const QDomElement &woord)
     if (children.size() == 1 && (children.at(0).isText() || children.at(0).isCDATASection())) {
         return children.at(0).nodeValue();
     }
-    throw Failure(QStringLiteral("The element \"%1\" on line %2 does not contain a single text node.")
-                      .arg(woord.nodeName())
-                      .arg(woord.lineNumber()));
+    throw Failure(
+        Wording(&TResources::sWordNotText, {woord.nodeName(), QString::number(woord.lineNumber())}));
 }
 
 } // namespace WordLibrary

@@ -203,12 +203,15 @@ void TestEndToEnd::aTeachersSession()
     QTRY_VERIFY_WITH_TIMEOUT(!(main = findWindow(QStringLiteral("^Zorbelin - versie 1.3$"))).isEmpty(),
                              20000);
     QTest::qWait(500);
+    // The window system shows the title as it is, with nothing added.
+    QCOMPARE(xdotool({"getwindowname", main}), QStringLiteral("Zorbelin - versie 1.3"));
 
     // A training at the highest speed runs to its reward picture.
     click(main, layout.start);
     QString words;
     QTRY_VERIFY_WITH_TIMEOUT(!(words = findWindow(QStringLiteral("^Woorden$"))).isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(showsColour(words, qRgb(255, 0, 255)), 10000);
+    QCOMPARE(xdotool({"getwindowname", words}), QStringLiteral("Woorden"));
 
     // The interface switches to English.
     xdotool({"windowraise", main});
@@ -216,6 +219,7 @@ void TestEndToEnd::aTeachersSession()
     click(main, layout.languages);
     xdotool({"key", "Down", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!findWindow(QStringLiteral("^Zorbelin - version 1.3$")).isEmpty(), 10000);
+    QCOMPARE(xdotool({"getwindowname", main}), QStringLiteral("Zorbelin - version 1.3"));
 
     // A new list is saved on the hidden list-editing tab; the kind field still holds the kind of
     // the list loaded last, so the new list gets that kind.

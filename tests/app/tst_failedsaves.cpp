@@ -217,7 +217,8 @@ QString blockedSave(const QString &kind, const QString &how)
 
     QStringList problems;
     const QStringList errors = program.messages.texts(Messages::Kind::Error);
-    const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(QDir::toNativeSeparators(file));
+    const QString prefix =
+        QStringLiteral("Het bestand %1 kan niet worden opgeslagen:\n").arg(QDir::toNativeSeparators(file));
     if (program.messages.entries.size() != 1 || errors.size() != 1) {
         problems.append(QStringLiteral("expected one error message, got: ") + shown(program.messages));
     } else if (!errors.first().startsWith(prefix) || errors.first().size() <= prefix.size() + 1) {
@@ -252,7 +253,8 @@ QString unreadableSettingsOnFullDisk()
     const QStringList warnings = program.messages.texts(Messages::Kind::Warning);
     if (program.messages.entries.size() != 1 || warnings.size() != 1) {
         problems.append(QStringLiteral("expected one warning at start-up, got: ") + shown(program.messages));
-    } else if (!warnings.first().contains(QStringLiteral("No copy of the file could be kept"))) {
+    } else if (!warnings.first().contains(
+                   QStringLiteral("Er kon geen kopie van het bestand worden bewaard"))) {
         problems.append(QStringLiteral("the warning claims a copy: ") + warnings.first());
     }
     program.messages.clear();

@@ -242,7 +242,7 @@ void addRows(FileKind kind)
 
     const QByteArray good = goodFile(kind);
     const QString notWellFormed =
-        kind == FileKind::Word ? QStringLiteral("not a valid XML document") : QStringLiteral("line ");
+        kind == FileKind::Word ? QStringLiteral("geen geldig XML-document") : QStringLiteral("regel ");
     QTest::addRow("empty") << QByteArray() << Outcome::Refused << notWellFormed;
     QTest::addRow("truncated") << good.left(good.size() / 2) << Outcome::Refused << notWellFormed;
     QTest::addRow("binary garbage") << garbage() << Outcome::Refused << notWellFormed;
@@ -252,7 +252,7 @@ void addRows(FileKind kind)
     // 16 MB (a settings file above 1 MB) are refused before they are parsed.
     QTest::addRow("50 MB") << fiftyMegabytes(kind) << Outcome::Refused << QStringLiteral("50.0 MB");
     QTest::addRow("nested 100000 deep")
-        << deeplyNested(kind, 100000) << Outcome::Refused << QStringLiteral("deep");
+        << deeplyNested(kind, 100000) << Outcome::Refused << QStringLiteral("diep genest");
     QTest::addRow("10 MB attribute") << longAttribute(kind)
                                      << (kind == FileKind::Settings ? Outcome::Refused : Outcome::Reads)
                                      << QStringLiteral("MB");
@@ -261,12 +261,13 @@ void addRows(FileKind kind)
                                      << (kind == FileKind::Settings ? Outcome::Refused : Outcome::Reads)
                                      << QStringLiteral("MB");
     QTest::addRow("internal entity") << withEntities(kind, "<!ENTITY e \"x\">", "&e;") << Outcome::Refused
-                                     << QStringLiteral("entities");
+                                     << QStringLiteral("entiteiten");
     QTest::addRow("external entity") << withEntities(kind, "<!ENTITY e SYSTEM \"file:///etc/passwd\">", "&e;")
-                                     << Outcome::Refused << QStringLiteral("entities");
-    QTest::addRow("billion laughs") << billionLaughs(kind) << Outcome::Refused << QStringLiteral("entities");
+                                     << Outcome::Refused << QStringLiteral("entiteiten");
+    QTest::addRow("billion laughs") << billionLaughs(kind) << Outcome::Refused
+                                    << QStringLiteral("entiteiten");
     QTest::addRow("4000 characters used 50000 times")
-        << quadraticBlowUp(kind) << Outcome::Refused << QStringLiteral("entities");
+        << quadraticBlowUp(kind) << Outcome::Refused << QStringLiteral("entiteiten");
 }
 
 // Every file below dir with a digest of its bytes.
@@ -413,7 +414,7 @@ void TestHostileFiles::settingsFile()
     program.close();
     QCOMPARE(program.messages.entries.size(), outcome == Outcome::Reads ? 0 : 1);
     const SettingsFile::ReadResult reread = SettingsFile::read(form.Store.sFile);
-    QCOMPARE(reread.problem, QString());
+    QVERIFY(reread.problem.isEmpty());
     QMap<QString, QByteArray> after = snapshot(program.dir());
     QVERIFY(after.remove(SettingsName) == 1);
     expected.remove(SettingsName);

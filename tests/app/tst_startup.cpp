@@ -79,6 +79,7 @@ void TestStartup::aboutTextHasTwelveLines()
     QVERIFY(lines.at(4).isEmpty());
     QVERIFY(lines.at(9).isEmpty());
     QCOMPARE(lines.at(0), QStringLiteral("Dit zorbelin programma wordt u aangeboden door "));
+    QCOMPARE(lines.at(6), QStringLiteral("toe te voegen. Dit werkt niet als je het programma "));
     QCOMPARE(lines.at(11), QStringLiteral("Stuur gerust een e-mail!"));
     QVERIFY(!shown.constFirst().contains(QLatin1Char('\n')));
 }

@@ -4,6 +4,7 @@
 #include "app/failure.h"
 #include "app/xmldocumentwriter.h"
 #include "app/xmlfile.h"
+#include "texts/tresources.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -172,7 +173,8 @@ void TestXmlDocumentWriter::refusedDocument_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
 
-    const QString cannotHold = QStringLiteral("A text holds a character that an XML file cannot hold");
+    const QString cannotHold =
+        QStringLiteral("Een tekst bevat een teken dat een XML-bestand niet kan bevatten");
     QTest::addRow("control character in a text") << "text" << QStringLiteral("a\u0001b") << cannotHold;
     QTest::addRow("U+FFFF in a text") << "text" << QStringLiteral("a\uffffb") << cannotHold;
     QTest::addRow("unpaired surrogate in a text") << "text" << QString(QChar(0xd800)) << cannotHold;
@@ -180,7 +182,7 @@ void TestXmlDocumentWriter::refusedDocument_data()
         << "attribute" << QStringLiteral("\u0007") << cannotHold;
     QTest::addRow("a name XML does not allow")
         << "element" << QStringLiteral("a b")
-        << QStringLiteral("The text would not read back as XML (line 4, column 9");
+        << QStringLiteral("De tekst zou niet als XML terug te lezen zijn (regel 4, kolom 9");
 }
 
 void TestXmlDocumentWriter::refusedDocument()
@@ -214,7 +216,8 @@ void TestXmlDocumentWriter::refusedDocument()
         writer.write(doc, path);
         QFAIL("the document was written");
     } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith(XmlFile::cannotWrite(path, reason).chopped(1)),
+        QVERIFY2(failure.text().startsWith(
+                     XmlFile::cannotWrite(path, reason).toString(TextTable::defaults()).chopped(1)),
                  qPrintable(failure.text()));
     }
     QCOMPARE(readAll(path), source);

@@ -58,7 +58,8 @@ void TestXmlFile::documentTypes()
     const QString text = failureOf([&] { XmlFile::parse(xml, QStringLiteral("/x/woorden.xml")); });
     QCOMPARE(!text.isEmpty(), refused);
     if (refused) {
-        QVERIFY2(text.contains(QStringLiteral("/x/woorden.xml")) && text.contains(QStringLiteral("entities")),
+        QVERIFY2(text.contains(QStringLiteral("/x/woorden.xml")) &&
+                     text.contains(QStringLiteral("entiteiten")),
                  qPrintable(text));
     }
 }
@@ -66,7 +67,7 @@ void TestXmlFile::documentTypes()
 void TestXmlFile::parseErrorNamesLineAndColumn()
 {
     const QString text = failureOf([] { XmlFile::parse("<w>\n<a>\n</w>", QStringLiteral("/x/y.xml")); });
-    QVERIFY2(text.contains(QStringLiteral("/x/y.xml")) && text.contains(QStringLiteral("line 3, column")),
+    QVERIFY2(text.contains(QStringLiteral("/x/y.xml")) && text.contains(QStringLiteral("regel 3, kolom")),
              qPrintable(text));
 }
 
@@ -108,7 +109,8 @@ void TestXmlFile::failedWriteKeepsTheOldFile()
     block.close();
     const QString path = blocker + QStringLiteral("/a.xml");
     const QString text = failureOf([&] { XmlFile::save("<w/>\n", path); });
-    QVERIFY2(text.startsWith(QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(path)),
+    QVERIFY2(text.startsWith(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(path) +
+                             QStringLiteral(" kan niet worden opgeslagen")),
              qPrintable(text));
     QCOMPARE(QFileInfo(blocker).size(), 0);
 }

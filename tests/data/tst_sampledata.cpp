@@ -2,10 +2,13 @@
 // editing them (a word in the wrong list, a text missing in one language, a lost line break)
 // is caught before a teacher sees it.
 
+#include "texts/tresources.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -89,6 +92,7 @@ private slots:
     void kindHelperSpellsKnownWords();
 
     void textsAreCompleteInEveryLanguage();
+    void everyTextOfTheProgramShipsInEveryLanguage();
     void textsKeepTheLayoutOfTheFirstLanguage_data();
     void textsKeepTheLayoutOfTheFirstLanguage();
 
@@ -231,6 +235,20 @@ void TestSampleData::textsAreCompleteInEveryLanguage()
     }
 }
 
+void TestSampleData::everyTextOfTheProgramShipsInEveryLanguage()
+{
+    // Every text the program shows follows the language: the file has each one, and the Dutch
+    // text it ships is the program's own.
+    const QString dutch = QStringLiteral("nl");
+    QVERIFY(m_languages.contains(dutch));
+    for (const TextTable::Field &field : TextTable::fields()) {
+        const QString name = QString::fromUtf16(field.name);
+        QVERIFY2(m_names.contains(name), qPrintable(name + " is missing"));
+        QCOMPARE(m_values.value(name).value(dutch), QString::fromUtf16(field.defaultText));
+    }
+    QCOMPARE(m_names.size(), TextTable::FieldCount);
+}
+
 void TestSampleData::textsKeepTheLayoutOfTheFirstLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -263,6 +281,18 @@ void TestSampleData::textsKeepTheLayoutOfTheFirstLanguage()
             if (original.contains(key))
                 QVERIFY2(translated.contains(key), qPrintable(name + " lost " + key));
         }
+        // A message quotes the same values in every language.
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        const auto placeholders = [](const QString &text) {
+            QStringList found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+                found.append(match.captured());
+            }
+            found.sort();
+            return found;
+        };
+        QVERIFY2(placeholders(original) == placeholders(translated),
+                 qPrintable(name + " quotes other values"));
         // A label that ends in a colon stays a label.
         if (original.endsWith(QLatin1Char(':')))
             QVERIFY2(translated.endsWith(QLatin1Char(':')), qPrintable(name));

@@ -417,7 +417,7 @@ void TestDisplayOptions::unreadableSettingsFile_data()
     QTest::addColumn<int>("speed");
 
     QTest::addRow("not well-formed") << QByteArray("<zorbelin><snelheid>20</snelheid><grootte>30</zorbelin>")
-                                     << "line 1, column 55: Opening and ending tag mismatch.\n"
+                                     << "regel 1, kolom 55: Opening and ending tag mismatch.\n"
                                      << 10;
     QTest::addRow("value holds an element")
         << QByteArray("<zorbelin><snelheid>20</snelheid><grootte><b>30</b></grootte></zorbelin>")
@@ -440,7 +440,8 @@ void TestDisplayOptions::unreadableSettingsFile()
     QCOMPARE(fixture.messages.entries.size(), 1);
     const QString message = fixture.messages.entries.first().second;
     QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Warning);
-    QVERIFY2(message.contains(QDir::toNativeSeparators(path) + " could not be read"), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path) + " kon niet worden gelezen"),
+             qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
     QCOMPARE(fixture.readFile("appdata/zorbelin.xml.unreadable"), content);
@@ -479,7 +480,7 @@ void TestDisplayOptions::unreadableSettingsFileWithoutCopy()
     QCOMPARE(fixture.messages.entries.size(), 1);
     const QString message = fixture.messages.entries.first().second;
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
-    QVERIFY2(message.contains("left as it is"), qPrintable(message));
+    QVERIFY2(message.contains("blijft daarom zoals het is"), qPrintable(message));
     QCOMPARE(form.lbLevels->count(), 1);
 
     // At closing the user hears that nothing was saved, and the window closes all the same.
@@ -508,7 +509,8 @@ void TestDisplayOptions::unwritableSettingsFile()
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
     const QString path = QDir::toNativeSeparators(fixture.paths().settingsFile);
-    QVERIFY2(errors.first().startsWith("Cannot write file " + path + ":\n"), qPrintable(errors.first()));
+    QVERIFY2(errors.first().startsWith("Het bestand " + path + " kan niet worden opgeslagen:\n"),
+             qPrintable(errors.first()));
     QCOMPARE(fixture.readFile("appdata"), QByteArray("not a folder"));
 }
 

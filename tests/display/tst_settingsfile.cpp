@@ -3,6 +3,7 @@
 
 #include "app/failure.h"
 #include "display/settingsfile.h"
+#include "texts/tresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,7 @@ void TestSettingsFile::stringToInt()
 void TestSettingsFile::newFileInMissingFolder()
 {
     const QString path = m_dir.filePath("new/folder/zorbelin.xml");
-    QCOMPARE(SettingsFile::read(path).problem, QString());
+    QVERIFY(SettingsFile::read(path).problem.isEmpty());
     QVERIFY(SettingsFile::read(path).settings.isEmpty());
 
     SettingsFile::save(path, defaults());
@@ -128,7 +129,7 @@ void TestSettingsFile::newFileInMissingFolder()
                         "</zorbelin>\n"));
     // What was written reads back as it was given.
     const SettingsFile::ReadResult back = SettingsFile::read(path);
-    QCOMPARE(back.problem, QString());
+    QVERIFY(back.problem.isEmpty());
     QCOMPARE(back.settings, defaults());
 }
 
@@ -146,7 +147,7 @@ void TestSettingsFile::readTakesKnownElementsInOrder()
                    "  <grootte/>\n"
                    "</instellingen>\n");
     const SettingsFile::ReadResult result = SettingsFile::read(path);
-    QCOMPARE(result.problem, QString());
+    QVERIFY(result.problem.isEmpty());
     const QList<Setting> expected = {
         {"taal", "en"}, {"snelheid", "20"}, {"font", "Deja & Vu"}, {"snelheid", "30"}, {"grootte", ""}};
     QCOMPARE(result.settings, expected);
@@ -233,9 +234,9 @@ void TestSettingsFile::unreadableFile_data()
 
     QTest::addRow("not well-formed") << QByteArray(
                                             "<zorbelin>\n  <snelheid>20</snelheid>\n  <grootte>\n</zorbelin>")
-                                     << "line 4, column 11" << QList<Setting>();
-    QTest::addRow("empty file") << QByteArray() << "line 1" << QList<Setting>();
-    QTest::addRow("two roots") << QByteArray("<a/><b/>") << "line 1" << QList<Setting>();
+                                     << "regel 4, kolom 11" << QList<Setting>();
+    QTest::addRow("empty file") << QByteArray() << "regel 1" << QList<Setting>();
+    QTest::addRow("two roots") << QByteArray("<a/><b/>") << "regel 1" << QList<Setting>();
     QTest::addRow("known element holds an element")
         << QByteArray("<zorbelin><snelheid>20</snelheid><grootte><x/>30</grootte><taal>en</taal></zorbelin>")
         << "<grootte>" << QList<Setting>{{"snelheid", "20"}, {"taal", "en"}};
@@ -251,7 +252,8 @@ void TestSettingsFile::unreadableFile()
     writeAll(path, content);
 
     const SettingsFile::ReadResult result = SettingsFile::read(path);
-    QVERIFY2(result.problem.contains(problem), qPrintable(result.problem));
+    const QString text = result.problem.toString(TextTable::defaults());
+    QVERIFY2(text.contains(problem), qPrintable(text));
     QTEST(result.settings, "readable");
     QVERIFY(result.contentRead);
     QCOMPARE(result.content, content);
@@ -278,7 +280,7 @@ void TestSettingsFile::unreadableFileReplacedOnlyWhenCopied()
 
     SettingsFile::save(path, defaults(), broken);
     const SettingsFile::ReadResult back = SettingsFile::read(path);
-    QCOMPARE(back.problem, QString());
+    QVERIFY(back.problem.isEmpty());
     QCOMPARE(back.settings, defaults());
     QVERIFY(readAll(path).contains("<zorbelin version=\"1.0\" creator="));
 }
@@ -291,14 +293,14 @@ void TestSettingsFile::badElementRepairedWhenCopied()
     SettingsFile::save(path, defaults(), bad);
 
     const SettingsFile::ReadResult back = SettingsFile::read(path);
-    QCOMPARE(back.problem, QString());
+    QVERIFY(back.problem.isEmpty());
     QVERIFY(readAll(path).startsWith("<r><keep>1</keep><grootte>24</grootte><grootte>24</grootte>"));
 }
 
 void TestSettingsFile::keepCopy()
 {
     const QString path = m_dir.filePath("copy.xml");
-    QString error;
+    Wording error;
     const QString first = SettingsFile::keepCopy(path, "<broken", &error);
     QCOMPARE(first, path + ".unreadable");
     QCOMPARE(readAll(first), QByteArray("<broken"));
@@ -325,7 +327,8 @@ void TestSettingsFile::failedWriteLeavesOldFile()
         SettingsFile::save(path, defaults());
         QFAIL("saving into a file as folder succeeded");
     } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith("Cannot write file " + QDir::toNativeSeparators(path) + ":\n"),
+        QVERIFY2(failure.text().startsWith("Het bestand " + QDir::toNativeSeparators(path) +
+                                           " kan niet worden opgeslagen:\n"),
                  qPrintable(failure.text()));
     }
     QCOMPARE(readAll(m_dir.filePath("notafolder")), QByteArray("keep me"));
@@ -344,8 +347,9 @@ void TestSettingsFile::failedWriteLeavesOldFile()
         SettingsFile::save(kept, {{"font", QStringLiteral("Deja\u0001Vu")}});
         QFAIL("a value no XML file can hold was saved");
     } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith("Cannot write file " + QDir::toNativeSeparators(kept) + ":\n") &&
-                     failure.text().contains("cannot hold"),
+        QVERIFY2(failure.text().startsWith("Het bestand " + QDir::toNativeSeparators(kept) +
+                                           " kan niet worden opgeslagen:\n") &&
+                     failure.text().contains("niet kan bevatten"),
                  qPrintable(failure.text()));
     }
     QCOMPARE(readAll(kept), before);

@@ -10,14 +10,19 @@
 #include "training/woordenunit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-const QByteArray WordFile("<woorden><niveau naam='Niveau 1'><lijst naam='een' soort='w'>"
-                          "<woord>aap</woord><woord>noot</woord></lijst></niveau></woorden>");
+const QByteArray
+    WordFile("<woorden><niveau naam='Niveau 1'><lijst naam='een' soort='w'>"
+             "<woord>aap</woord><woord>noot</woord></lijst></niveau>"
+             "<niveau naam='Niveau 2'><lijst naam='twee'><woord>mies</woord></lijst>"
+             "<lijst naam='drie'><woord>a</woord><woord>b</woord><woord>c</woord></lijst></niveau>"
+             "</woorden>");
 
 const QByteArray Entries("<data name='sInfo' id='nl'><value>Info</value></data>"
                          "<data name='sStart1' id='en'><value>Go</value></data>"
@@ -29,6 +34,11 @@ const QByteArray Entries("<data name='sInfo' id='nl'><value>Info</value></data>"
                          "<data name='sWordFormCaption' id='en'><value>Words</value></data>"
                          "<data name='sRed' id='en'><value>Red</value></data>"
                          "<data name='sDisplayItem1' id='en'><value>Fixed</value></data>"
+                         "<data name='sDisplayItem4' id='en'><value>Right to left</value></data>"
+                         "<data name='sNumber' id='en'><value>Number:</value></data>"
+                         "<data name='sWebsite' id='en'><value>web site</value></data>"
+                         "<data name='sMessage2' id='en'><value>[-] = slower</value></data>"
+                         "<data name='sSpeed' id='en'><value>Speed:</value></data>"
                          "<data name='sMessage3' id='en'><value>line one#line two</value></data>"
                          "<data name='sTitle' id='nl-BE'><value>woordjes oefenen</value></data>");
 
@@ -78,8 +88,11 @@ private Q_SLOTS:
     void languageLists();
     void itemsAreCollectedSinceStartUp();
     void switchingLanguage();
-    void switchingStopsATraining();
+    void switchingKeepsWhatTheUserSet_data();
+    void switchingKeepsWhatTheUserSet();
     void chosenLanguageSurvivesARestart();
+    void everyTextFollowsTheLanguage_data();
+    void everyTextFollowsTheLanguage();
 };
 
 void TestLanguageChoice::languageLists_data()
@@ -94,24 +107,24 @@ void TestLanguageChoice::languageLists_data()
     QTest::addColumn<int>("resourceCount");
 
     const QStringList three{"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)"};
-    QTest::addRow("no stored language: the first item, no entries read")
-        << resourceFile(ThreeLanguages) << "" << three << true << 0 << three << "Info" << 0;
+    QTest::addRow("no stored language: the first item, the built-in texts, the entries read")
+        << resourceFile(ThreeLanguages) << "" << three << true << 0 << three << "Info" << 17;
     QTest::addRow("the stored language is selected and its texts are in force")
-        << resourceFile(ThreeLanguages) << "en" << three << true << 1 << three << "About" << 12;
+        << resourceFile(ThreeLanguages) << "en" << three << true << 1 << three << "About" << 17;
     QTest::addRow("nl selects Nederlands, not the item whose id starts with nl")
-        << resourceFile(ThreeLanguages) << "nl" << three << true << 0 << three << "Info" << 12;
+        << resourceFile(ThreeLanguages) << "nl" << three << true << 0 << three << "Info" << 17;
     QTest::addRow("a stored id no language lists: item 0, its entries still load")
         << resourceFile("<language id='nl'>Nederlands</language><language id='de'>Deutsch</language>") << "en"
         << QStringList{"Nederlands (nl)", "Deutsch (de)"} << true << 0
-        << QStringList{"Nederlands (nl)", "Deutsch (de)"} << "About" << 12;
+        << QStringList{"Nederlands (nl)", "Deutsch (de)"} << "About" << 17;
     QTest::addRow("one language: the list stays hidden")
         << resourceFile("<language id='en'>English</language>") << "" << QStringList{"English (en)"} << false
-        << 0 << QStringList{"English (en)"} << "Info" << 0;
+        << 0 << QStringList{"English (en)"} << "Info" << 17;
     QTest::addRow("items differing only in capitals: one on the title panel, both in the editor")
         << resourceFile("<language id='nl'>Nederlands</language><language id='NL'>nederlands</language>"
                         "<language id='nl'>Nederlands</language>")
         << "" << QStringList{"Nederlands (nl)"} << false << 0
-        << QStringList{"Nederlands (nl)", "nederlands (NL)", "Nederlands (nl)"} << "Info" << 0;
+        << QStringList{"Nederlands (nl)", "nederlands (NL)", "Nederlands (nl)"} << "Info" << 17;
     QTest::addRow("not well-formed: nothing read, nothing shown")
         << QByteArray("<resources><languages><language id='nl'>Nederlands</language>") << "nl"
         << QStringList() << false << -1 << QStringList() << "Info" << 0;
@@ -178,7 +191,7 @@ void TestLanguageChoice::switchingLanguage()
     QCOMPARE(form.colourPicker()->Label1->text(), QStringLiteral("Red"));
     QCOMPARE(form.wordWindow()->windowTitle(), QStringLiteral("Words"));
     QCOMPARE(form.Texts.sMessage3, QStringLiteral("line one\rline two"));
-    QCOMPARE(form.ResourceCount(), 12);
+    QCOMPARE(form.ResourceCount(), 17);
 
     // A language lacking most entries shows the built-in text for them.
     pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
@@ -193,25 +206,68 @@ void TestLanguageChoice::switchingLanguage()
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
-void TestLanguageChoice::switchingStopsATraining()
+void TestLanguageChoice::switchingKeepsWhatTheUserSet_data()
 {
+    QTest::addColumn<bool>("training");
+    QTest::addRow("training stopped") << false;
+    QTest::addRow("training running") << true;
+}
+
+void TestLanguageChoice::switchingKeepsWhatTheUserSet()
+{
+    QFETCH(bool, training);
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     TForm1 &form = fixture.start();
-    pick(form, QStringLiteral("English (en)"));
+    TfmWoorden *window = form.wordWindow();
 
-    // The running training is recognised by the caption of the language still in force.
-    form.btStartStop->click();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Halt"));
-    QVERIFY(form.Trainer->isActive());
-    pick(form, QStringLiteral("Nederlands (nl)"));
-    QVERIFY(!form.Trainer->isActive());
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
-    form.btStartStop->click();
-    QVERIFY(form.Trainer->isActive());
-    form.btStartStop->click();
-    QVERIFY(!form.Trainer->isActive());
+    // The teacher chooses the second level, its second list and a motion, and maybe starts.
+    form.lbLevels->selectRow(1);
+    Q_EMIT form.lbLevels->userSelected();
+    form.lbLijst->selectRow(1);
+    Q_EMIT form.lbLijst->userSelected();
+    form.cbTonen->setCurrentIndex(3);
+    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
+    if (training) {
+        form.btStartStop->click();
+        for (int tick = 0; tick < 30; ++tick) {
+            form.TrainerTimer();
+        }
+        QVERIFY(window->isVisible());
+    }
+
+    pick(form, QStringLiteral("English (en)"));
+    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(form.cbTonen->currentIndex(), 3);
+    QCOMPARE(form.cbTonen->currentText(), QStringLiteral("Right to left"));
+    QCOMPARE(form.Label8->text(), QStringLiteral("Number: 3"));
+    QCOMPARE(form.lbLevels->selectedRow(), 1);
+    QCOMPARE(form.lbLijst->selectedRow(), 1);
+    QCOMPARE(form.Current.lNaam, QStringLiteral("drie"));
+    QCOMPARE(form.Trainer->isActive(), training);
+    QCOMPARE(form.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
+    QCOMPARE(window->btStartStop->text(), form.btStartStop->text());
+    if (training) {
+        // The word window speaks the new language at once, and the training goes on.
+        QCOMPARE(window->Panel2->text(), QStringLiteral("[-] = slower"));
+        QVERIFY2(window->Label1->text().contains(QStringLiteral("Speed: 10")),
+                 qPrintable(window->Label1->text()));
+        const int hw = form.Current.hw;
+        for (int tick = 0; tick < 80; ++tick) {
+            form.TrainerTimer();
+        }
+        QCOMPARE(form.Current.hw, hw + 1);
+        // Stop stops, in the new words.
+        form.btStartStop->click();
+        QVERIFY(!form.Trainer->isActive());
+        QCOMPARE(form.btStartStop->text(), QStringLiteral("Go"));
+    } else {
+        form.btStartStop->click();
+        QVERIFY(form.Trainer->isActive());
+        QCOMPARE(form.btStartStop->text(), QStringLiteral("Halt"));
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestLanguageChoice::chosenLanguageSurvivesARestart()
@@ -228,6 +284,81 @@ void TestLanguageChoice::chosenLanguageSurvivesARestart()
     QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
     QCOMPARE(form.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+}
+
+void TestLanguageChoice::everyTextFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("website");
+    QTest::addColumn<QString>("cannotWrite"); // how a failed save begins
+    QTest::addColumn<QString>("settings");    // how the warning of an unreadable settings file begins
+
+    QTest::addRow("nl") << "Nederlands (nl)"
+                        << "website"
+                        << "Het bestand "
+                        << "Het instellingenbestand ";
+    QTest::addRow("en") << "English (en)"
+                        << "website"
+                        << "Cannot write file "
+                        << "The settings file ";
+    QTest::addRow("de") << "Deutsch (de)"
+                        << "Webseite"
+                        << "Die Datei "
+                        << "Die Einstellungsdatei ";
+    QTest::addRow("fr") << QStringLiteral("Français (fr)") << "site web"
+                        << "Impossible d'enregistrer le fichier "
+                        << QStringLiteral("Le fichier de réglages ");
+}
+
+void TestLanguageChoice::everyTextFollowsTheLanguage()
+{
+    // With the resource file the program ships: the texts the program added to the table follow
+    // the language too, messages included.
+    QFETCH(QString, item);
+    QFETCH(QString, website);
+    QFETCH(QString, cannotWrite);
+    QFETCH(QString, settings);
+
+    QFile shipped(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), shipped.readAll());
+    {
+        TForm1 &form = fixture.start();
+        pick(form, item);
+        fixture.close();
+    }
+    // Started again in that language, with a settings file that cannot be read whole.
+    QByteArray stored = fixture.readFile(QStringLiteral("appdata/zorbelin.xml"));
+    stored.replace("<grootte>24</grootte>", "<grootte><b/></grootte>");
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), stored);
+    fixture.messages.clear();
+    TForm1 &form = fixture.start();
+    QCOMPARE(form.cbLanguages->currentText(), item);
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
+    QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).first().startsWith(settings),
+             qPrintable(fixture.messages.texts(Messages::Kind::Warning).first()));
+
+    const TResources &texts = form.Texts;
+    QCOMPARE(form.btWeb->text(), website);
+    QCOMPARE(texts.sWebsite, website);
+    QCOMPARE(form.lbLevels->toolTip(), texts.sLevelHint);
+    QCOMPARE(form.lbLijst->toolTip(), texts.sListHint);
+    QCOMPARE(form.Label5->text(), texts.sList);
+    QCOMPARE(form.Label6->text(), texts.sKind);
+    QVERIFY(form.Label7->text().startsWith(texts.sWords));
+    QCOMPARE(form.wordWindow()->Panel2->text(), texts.sMessage2);
+
+    // A save that fails says so in the language in force.
+    fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");
+    form.WordFile = fixture.dir() + QStringLiteral("/geen map/zorbelin.xml");
+    fixture.messages.clear();
+    form.btSave->click();
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(cannotWrite + form.WordFile), qPrintable(errors.first()));
+    QVERIFY2(!errors.first().contains(QLatin1Char('#')), qPrintable(errors.first()));
 }
 
 QTEST_MAIN(TestLanguageChoice)

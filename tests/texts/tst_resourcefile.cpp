@@ -76,7 +76,7 @@ void TestResourceFile::reading_data()
         << QByteArray("<r><languages><language id='nl'>Nederlands</language><language>Geen</language>"
                       "<language id='nl'>Nederlands</language><language id=''/></languages></r>")
         << "" << true << QStringList{"nl", "", "nl", ""}
-        << QStringList{"Nederlands (nl)", "Geen ()", "Nederlands (nl)", " ()"} << false << QStringList()
+        << QStringList{"Nederlands (nl)", "Geen ()", "Nederlands (nl)", " ()"} << true << QStringList()
         << QStringList() << true;
 
     QTest::addRow("no languages element: no languages, entries still read")
@@ -87,7 +87,7 @@ void TestResourceFile::reading_data()
     QTest::addRow("only the first languages element counts")
         << QByteArray("<r><languages><language id='nl'>N</language></languages>"
                       "<languages><language id='en'>E</language></languages></r>")
-        << "" << true << QStringList{"nl"} << QStringList{"N (nl)"} << false << QStringList() << QStringList()
+        << "" << true << QStringList{"nl"} << QStringList{"N (nl)"} << true << QStringList() << QStringList()
         << true;
 
     QTest::addRow("missing or empty name or id skipped, missing or empty value stored but replaces nothing")
@@ -127,11 +127,12 @@ void TestResourceFile::reading_data()
         << QStringList{"sSpeed|en|<fast> & #1", "sMessage3|en|a#b"}
         << QStringList{"sSpeed=<fast> & #1", "sMessage3=a#b"} << true;
 
-    QTest::addRow("an empty id reads the languages only")
+    // The translation page shows the entries also while the built-in texts are in force.
+    QTest::addRow("an empty id reads the entries but takes no text")
         << QByteArray("<r><languages><language id='en'>English</language></languages>"
                       "<data name='sInfo' id='en'><value>About</value></data></r>")
-        << "" << true << QStringList{"en"} << QStringList{"English (en)"} << false << QStringList()
-        << QStringList() << true;
+        << "" << true << QStringList{"en"} << QStringList{"English (en)"} << true
+        << QStringList{"sInfo|en|About"} << QStringList() << true;
 
     QTest::addRow("not well-formed: nothing at all")
         << QByteArray("<r><languages><language id='en'>English</language></languages>"

@@ -257,10 +257,10 @@ void TestTranslationEditor::failedSave_data()
 
     QTest::addRow("not well-formed") << QByteArray("<r><data name='sInfo' id='nl'><value>Info</value></data>")
                                      << "Informatie"
-                                     << "line 1, column";
+                                     << "regel 1, kolom";
     QTest::addRow("a character no XML file can hold")
         << QByteArray("<r><data name='sInfo' id='nl'><value>Info</value></data></r>")
-        << QStringLiteral("In\u0001fo") << "Cannot write file";
+        << QStringLiteral("In\u0001fo") << "kan niet worden opgeslagen";
 }
 
 void TestTranslationEditor::failedSave()
@@ -290,7 +290,9 @@ void TestTranslationEditor::failedWriteKeepsTheFile()
         TranslationEditor::save(path, {QStringLiteral("nl")}, {});
         QFAIL("the save reported no failure");
     } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith(QStringLiteral("Cannot read file ")), qPrintable(failure.text()));
+        QVERIFY2((failure.text().startsWith(QStringLiteral("Het bestand ")) &&
+                  failure.text().contains(QStringLiteral(" kan niet worden gelezen"))),
+                 qPrintable(failure.text()));
         QVERIFY(failure.text().contains(path));
     }
     QVERIFY(!QFile::exists(path));
@@ -312,7 +314,9 @@ void TestTranslationEditor::failedWriteKeepsTheFile()
                                 {EditorRow{QStringLiteral("sInfo"), {QStringLiteral("x")}}});
         QFAIL("the save reported no failure");
     } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith(QStringLiteral("Cannot write file ")), qPrintable(failure.text()));
+        QVERIFY2((failure.text().startsWith(QStringLiteral("Het bestand ")) &&
+                  failure.text().contains(QStringLiteral(" kan niet worden opgeslagen"))),
+                 qPrintable(failure.text()));
     }
     QCOMPARE(readAll(locked), xml);
 }

@@ -102,6 +102,8 @@ class TestTranslationPage : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void openingThePage();
+    void firstOpeningShowsTheLanguageInUse_data();
+    void firstOpeningShowsTheLanguageInUse();
     void editingACell();
     void reopeningDiscardsUnsavedChanges();
     void listWidthsFollowThePage();
@@ -122,13 +124,47 @@ void TestTranslationPage::openingThePage()
     QCOMPARE(form.LV->columnWidth(1), 300);
     QCOMPARE(rowsOf(form.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation:"));
-
-    // Without a chosen language a row fills nothing and typing changes nothing.
+    // The language in use is the one to edit; a row shows its text and its translation.
+    QCOMPARE(form.lbLanguages->selectedRow(), 1);
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
     fixture.selectRow(1);
-    QVERIFY(form.eSource->text().isEmpty());
-    form.eTarget->setText(QStringLiteral("typed"));
-    QCOMPARE(rowsOf(form.LV).at(1), QStringLiteral("sTitle|woorden oefenen|practise words"));
+    QCOMPARE(form.eSource->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
+}
+
+void TestTranslationPage::firstOpeningShowsTheLanguageInUse_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("label");
+
+    QTest::addRow("built-in texts: the source language")
+        << QByteArray() << 0 << QStringLiteral("Translation - Nederlands (nl):");
+    QTest::addRow("English chosen before") << QByteArray("<zorbelin><taal>en</taal></zorbelin>") << 1
+                                           << QStringLiteral("Translation - English (en):");
+}
+
+void TestTranslationPage::firstOpeningShowsTheLanguageInUse()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, chosen);
+    QFETCH(QString, label);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(ResourceName, resourceFile(NlEn));
+    if (!settings.isEmpty()) {
+        fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), settings);
+    }
+    TForm1 &form = fixture.start();
+    form.show();
+    form.Panel1DblClick();
+    form.PageControl1->setCurrentIndex(2);
+
+    QCOMPARE(rowsOf(form.LV),
+             QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
+    QCOMPARE(form.lbLanguages->selectedRow(), chosen);
+    QCOMPARE(form.Label16->text(), label);
 }
 
 void TestTranslationPage::editingACell()
@@ -215,13 +251,13 @@ void TestTranslationPage::saving()
              QStringList({QStringLiteral("The changes have been saved.")}));
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
 
-    // The interface shows the saved text at once; the editor keeps its rows, chooses no language.
+    // The interface shows the saved text at once; the editor keeps its rows and the language in use.
     QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
     QCOMPARE(form.Panel1->text(), QStringLiteral("learn words"));
     QCOMPARE(rowsOf(form.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
-    QCOMPARE(form.lbLanguages->selectedRow(), -1);
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation:"));
+    QCOMPARE(form.lbLanguages->selectedRow(), 1);
+    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
     QVERIFY(form.LV->selectedItems().isEmpty());
     QVERIFY(form.eSource->text().isEmpty());
     QVERIFY(form.eTarget->text().isEmpty());
@@ -253,9 +289,9 @@ void TestTranslationPage::failedSaveKeepsTheRows_data()
 
     QTest::addRow("the file became unreadable XML")
         << QByteArray("<resources><data name='sTitle'") << "learn words"
-        << "not a valid XML document";
+        << "geen geldig XML-document";
     QTest::addRow("a typed character no XML file can hold")
-        << QByteArray() << QStringLiteral("learn\u0007words") << "Cannot write file";
+        << QByteArray() << QStringLiteral("learn\u0007words") << "kan niet worden opgeslagen";
 }
 
 void TestTranslationPage::failedSaveKeepsTheRows()

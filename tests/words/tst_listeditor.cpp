@@ -638,7 +638,8 @@ void TestListEditor::failedWriteLeavesTheFile()
 
     QCOMPARE(messages.entries.size(), 1);
     QCOMPARE(messages.entries.first().first, Messages::Kind::Error);
-    const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(QDir::toNativeSeparators(wordFile));
+    const QString prefix = QStringLiteral("Het bestand %1 kan niet worden opgeslagen:\n")
+                               .arg(QDir::toNativeSeparators(wordFile));
     const QString text = messages.entries.first().second;
     QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size() + 1, qPrintable(text));
     QFile check(wordFile);

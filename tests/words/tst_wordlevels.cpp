@@ -341,7 +341,7 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
     userSelects(form.lbLevels, 4);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
-    QVERIFY2(error.contains(QStringLiteral("line 20")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("regel 20")), qPrintable(error));
     QCOMPARE(form.Current.lNaam, QStringLiteral("Fout"));
     QCOMPARE(form.Current.iw, 1);
     QCOMPARE(form.mWords->toPlainText(), QStringLiteral("goed"));
@@ -368,7 +368,7 @@ void TestWordLevels::missingFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     QTest::addRow("missing") << QByteArray() << "No such file";
-    QTest::addRow("not well-formed") << QByteArray("<w>\n  <niveau naam='a'>\n</w>\n") << "line 3, column";
+    QTest::addRow("not well-formed") << QByteArray("<w>\n  <niveau naam='a'>\n</w>\n") << "regel 3, kolom";
 }
 
 void TestWordLevels::missingFile()
