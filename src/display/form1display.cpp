@@ -3,6 +3,7 @@
 #include "app/mainunit.h"
 
 #include "app/messages.h"
+#include "display/fontlist.h"
 #include "display/kleurunit.h"
 #include "display/settingsfile.h"
 #include "training/woordenunit.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -178,23 +178,21 @@ quint32 TForm1::vraagKleur(quint32 kleur)
 
 void TForm1::setFont(const QString &sFont)
 {
-    for (int i = cbFonts->count() - 1; i >= 0; --i) {
-        if (cbFonts->itemText(i) == sFont) {
-            cbFonts->setCurrentIndex(i);
-            return;
+    // A name stored with its foundry, as the list once showed some, selects its family.
+    for (const QString &name : {sFont, FontList::withoutFoundry(sFont)}) {
+        for (int i = cbFonts->count() - 1; i >= 0; --i) {
+            if (cbFonts->itemText(i) == name) {
+                cbFonts->setCurrentIndex(i);
+                return;
+            }
         }
     }
 }
 
 void TForm1::fillFontList()
 {
-    QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
     cbFonts->clear();
-    cbFonts->addItems(families);
+    cbFonts->addItems(FontList::families());
     cbFonts->setCurrentIndex(-1);
 }
 

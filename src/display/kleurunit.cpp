@@ -71,9 +71,10 @@ TfmKleur::TfmKleur(QWidget *parent) : QDialog(parent)
         Shapes[std::size_t(n)] = shape;
     }
 
+    // Enter presses the button that has the focus, Cancel too; anywhere else it presses OK.
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
     BitBtn2->setGeometry(148, 219, 100, 25);
-    BitBtn2->setAutoDefault(false);
+    BitBtn2->setAutoDefault(true);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     BitBtn1->setGeometry(254, 219, 105, 25);
     BitBtn1->setDefault(true);

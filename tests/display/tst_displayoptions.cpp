@@ -3,16 +3,19 @@
 
 #include "app/listbox.h"
 #include "app/mainunit.h"
+#include "display/fontlist.h"
 #include "display/kleurunit.h"
 #include "display/tshape.h"
 #include "testsupport.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -273,8 +276,31 @@ void TestDisplayOptions::fontList()
     }
     QCOMPARE(fonts->currentIndex(), -1);
     for (int i = 1; i < fonts->count(); ++i) {
-        QVERIFY2(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive) <= 0,
+        QVERIFY2(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive) < 0,
                  qPrintable(fonts->itemText(i - 1) + " before " + fonts->itemText(i)));
+    }
+    // Each family once, without its foundry, and only fonts that write letters.
+    QSet<QString> installed;
+    for (const QString &family : QFontDatabase::families()) {
+        installed.insert(FontList::withoutFoundry(family));
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) {
+            QVERIFY2(fonts->findText(FontList::withoutFoundry(family)) < 0, qPrintable(family));
+        }
+    }
+    for (int i = 0; i < fonts->count(); ++i) {
+        const QString entry = fonts->itemText(i);
+        QVERIFY2(!entry.contains(QStringLiteral(" [")), qPrintable(entry));
+        QVERIFY2(installed.contains(entry), qPrintable(entry));
+    }
+    if (QFontDatabase::families().contains(QStringLiteral("Nimbus Sans [urw]"))) {
+        // The URW fonts that ImageMagick brings: a family of two foundries, and a dingbat font.
+        QCOMPARE(fonts->findText(QStringLiteral("Nimbus Sans")) >= 0, true);
+        QCOMPARE(fonts->findText(QStringLiteral("D050000L")), -1);
+        QCOMPARE(fonts->findText(QStringLiteral("Standard Symbols PS")), -1);
+        // A name stored with its foundry selects its family.
+        form.setFont(QStringLiteral("Nimbus Sans [urw]"));
+        QCOMPARE(fonts->currentText(), QStringLiteral("Nimbus Sans"));
+        fonts->setCurrentIndex(-1);
     }
 
     const QString name = fonts->itemText(fonts->count() / 2);

@@ -138,8 +138,15 @@ void TestKleurUnit::modalResult_data()
     QTest::addColumn<int>("result");
     QTest::addRow("OK") << "ok" << 1;
     QTest::addRow("Enter") << "enter" << 1;
+    // As on this desktop: Enter presses the button that has the focus, and OK from anywhere else.
+    QTest::addRow("Enter on Cancel") << "enter on cancel" << 2;
+    QTest::addRow("Enter on OK") << "enter on ok" << 1;
+    QTest::addRow("Enter on a slider") << "enter on slider" << 1;
+    QTest::addRow("Enter in a number box") << "enter on edit" << 1;
+    QTest::addRow("Space on Cancel") << "space on cancel" << 2;
     QTest::addRow("Cancel") << "cancel" << 2;
     QTest::addRow("Esc") << "escape" << 2;
+    QTest::addRow("Esc on OK") << "escape on ok" << 2;
     QTest::addRow("close box") << "close" << 2;
 }
 
@@ -159,6 +166,16 @@ void TestKleurUnit::modalResult()
             QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
         } else if (how == "escape") {
             QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else if (how.contains(" on ")) {
+            QWidget *target = how.endsWith("cancel") ? static_cast<QWidget *>(dialog.BitBtn2)
+                              : how.endsWith("ok")   ? static_cast<QWidget *>(dialog.BitBtn1)
+                              : how.endsWith("edit") ? static_cast<QWidget *>(dialog.Edit2)
+                                                     : static_cast<QWidget *>(dialog.tbGreen);
+            target->setFocus();
+            const Qt::Key key = how.startsWith("enter")   ? Qt::Key_Return
+                                : how.startsWith("space") ? Qt::Key_Space
+                                                          : Qt::Key_Escape;
+            QTest::keyClick(target, key);
         } else {
             dialog.close();
         }
