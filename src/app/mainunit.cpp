@@ -98,6 +98,8 @@ void TForm1::setUpFrame()
 
     cbLanguages = new QComboBox(Panel1);
     cbLanguages->setGeometry(628, 10, 145, 24);
+    cbLanguages->setMinimumWidth(145);
+    cbLanguages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbLanguages->setFont(formFont(13, true));
     cbLanguages->setPalette(buttonPalette);
 
@@ -118,6 +120,9 @@ void TForm1::setUpFrame()
     lbLijst->setMinimumWidth(4);
     PageControl1 = new QTabWidget(Splitter1);
     PageControl1->setFont(formFont(16, true));
+    // Every tab shows its whole caption: a longer translation widens the window instead.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
@@ -155,6 +160,48 @@ void TForm1::setUpFrame()
     Trainer = new PaceTimer(this);
 }
 
+void TForm1::placeLanguageList()
+{
+    // Against the right edge of the title panel, as wide as its longest language.
+    cbLanguages->adjustSize();
+    cbLanguages->move(width() - 4 - cbLanguages->width(), 10);
+}
+
+int TForm1::listBoxWidth(const ListBox *box, int designWidth) const
+{
+    // Wide enough for its longest entry (and the scroll bar when the entries need one), never
+    // narrower than the design made it and never wider than a third of the window's first size.
+    int content = box->sizeHintForColumn(0) + 2 * box->frameWidth() + 16;
+    if (box->count() > 0 && box->count() * box->sizeHintForRow(0) > box->viewport()->height()) {
+        content += box->verticalScrollBar()->sizeHint().width();
+    }
+    return std::clamp(content, designWidth, 777 / 3);
+}
+
+void TForm1::setListWidths(int levels, int lists)
+{
+    lbLevels->setFixedWidth(levels);
+    // The list box keeps this width when the tabs need more room: the window grows instead.
+    lbLijst->setMinimumWidth(lists);
+    const QList<int> sizes = Splitter1->sizes();
+    int total = 0;
+    for (const int size : sizes) {
+        total += size;
+    }
+    Splitter1->setSizes({lists, std::max(0, total - lists)});
+}
+
+void TForm1::fitListBoxes()
+{
+    // Never narrower than the user made them, and not on the translation page, which has the room.
+    if (PageControl1->currentIndex() == 2) {
+        return;
+    }
+    const int levels = std::max(lbLevels->width(), listBoxWidth(lbLevels, 97));
+    const int lists = std::max(Splitter1->sizes().value(0), listBoxWidth(lbLijst, 184));
+    setListWidths(levels, lists);
+}
+
 void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)
 {
     fmWoorden = woorden;
@@ -172,8 +219,7 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The language list keeps its place against the right edge of the title panel.
-    cbLanguages->move(width() - (777 - 628), 10);
+    placeLanguageList();
 }
 
 void TForm1::OneShotTimer()

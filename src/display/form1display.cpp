@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -45,19 +46,11 @@ QColor toQColor(quint32 colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-QLabel *pageLabel(QWidget *page, int left, int top)
-{
-    auto *label = new QLabel(page);
-    label->move(left, top);
-    return label;
-}
-
-QScrollBar *pageBar(QWidget *page, int left, int top, int width, int height, int minimum, int maximum,
-                    int initial)
+QScrollBar *pageBar(QWidget *page, int width, int height, int minimum, int maximum, int initial)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, page);
     bar->setFocusPolicy(Qt::StrongFocus); // the bars are in the keyboard order; the arrow keys move them
-    bar->setGeometry(left, top, width, height);
+    bar->setFixedSize(width, height);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(10);
@@ -65,10 +58,10 @@ QScrollBar *pageBar(QWidget *page, int left, int top, int width, int height, int
     return bar;
 }
 
-QLabel *swatch(QWidget *page, int left, int top, int width, int height)
+QLabel *swatch(QWidget *page, int width, int height)
 {
     auto *image = new QLabel(page);
-    image->setGeometry(left, top, width, height);
+    image->setFixedSize(width, height);
     return image;
 }
 
@@ -76,42 +69,73 @@ QLabel *swatch(QWidget *page, int left, int top, int width, int height)
 
 void TForm1::setUpPracticePage()
 {
+    // A grid: the labels in the first column as wide as the longest of them in the language in
+    // force, the controls beside them, and the preview across the page with a margin of 16 pixels
+    // on both sides. Rows 6 (the word count and Start) are filled by the word library and the
+    // training.
     QWidget *page = TabSheet1;
-    Label1 = pageLabel(page, 16, 8);
-    sbSnelheid = pageBar(page, 167, 8, 121, 22, 1, 80, 1);
-    Label2 = pageLabel(page, 294, 8);
-    Label3 = pageLabel(page, 16, 44);
-    sbGrootte = pageBar(page, 167, 44, 121, 23, 10, 120, 14);
-    Label4 = pageLabel(page, 294, 44);
-    Label9 = pageLabel(page, 16, 78);
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(16, 8, 16, 8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    const auto label = [page] { return new QLabel(page); };
+    Label1 = label();
+    sbSnelheid = pageBar(page, 121, 22, 1, 80, 1);
+    Label2 = label();
+    Label3 = label();
+    sbGrootte = pageBar(page, 121, 23, 10, 120, 14);
+    Label4 = label();
+    Label9 = label();
     cbFonts = new QComboBox(page);
-    cbFonts->setGeometry(167, 75, 258, 27);
+    cbFonts->setFixedHeight(27);
+    cbFonts->setMinimumWidth(258);
     cbFonts->setEditable(false);
-    Label10 = pageLabel(page, 16, 111);
+    Label10 = label();
     cbTonen = new QComboBox(page);
-    cbTonen->setGeometry(167, 108, 258, 27);
-    Label11 = pageLabel(page, 16, 147);
-    Image1 = swatch(page, 233, 147, 72, 31);
+    cbTonen->setFixedHeight(27);
+    cbTonen->setMinimumWidth(258);
+    Label11 = label();
+    Image1 = swatch(page, 72, 31);
     Button2 = new QPushButton(page);
-    Button2->setGeometry(311, 147, 115, 31);
-    Label12 = pageLabel(page, 16, 184);
-    Image2 = swatch(page, 232, 184, 73, 33);
+    Button2->setMinimumSize(115, 31);
+    Label12 = label();
+    Image2 = swatch(page, 73, 33);
     Button3 = new QPushButton(page);
-    Button3->setGeometry(311, 184, 115, 33);
+    Button3->setMinimumSize(115, 33);
     pWord = new QLabel(page);
-    pWord->setGeometry(16, 256, 385, 200);
+    pWord->setFixedHeight(200);
     pWord->setAlignment(Qt::AlignCenter);
     pWord->setFrameShape(QFrame::Panel);
     pWord->setFrameShadow(QFrame::Sunken);
     pWord->setAutoFillBackground(true);
     pWord->setFocusPolicy(Qt::NoFocus);
+    // The preview's word may be wider than the page; it is cut at the panel's edges.
+    pWord->setMinimumWidth(1);
+    pWord->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    // The preview keeps a margin of 16 pixels on both sides of the page. It follows the page's own
-    // size changes: when the main window resizes, the page has not been laid out yet.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    grid->addWidget(Label1, 0, 0, left);
+    grid->addWidget(sbSnelheid, 0, 1, left);
+    grid->addWidget(Label2, 0, 2, left);
+    grid->addWidget(Label3, 1, 0, left);
+    grid->addWidget(sbGrootte, 1, 1, left);
+    grid->addWidget(Label4, 1, 2, left);
+    grid->addWidget(Label9, 2, 0, left);
+    grid->addWidget(cbFonts, 2, 1, 1, 2, left);
+    grid->addWidget(Label10, 3, 0, left);
+    grid->addWidget(cbTonen, 3, 1, 1, 2, left);
+    grid->addWidget(Label11, 4, 0, left);
+    grid->addWidget(Image1, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(Button2, 4, 2, left);
+    grid->addWidget(Label12, 5, 0, left);
+    grid->addWidget(Image2, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(Button3, 5, 2, left);
+    grid->addWidget(pWord, 7, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(8, 1);
+
     new EventWatcher(page, [this](QEvent *event) {
-        if (event->type() == QEvent::Resize) {
-            pWord->resize(TabSheet1->width() - 2 * pWord->x(), pWord->height());
-        } else if (event->type() == QEvent::Show && btStartStop) {
+        if (event->type() == QEvent::Show && btStartStop) {
             // The start button is made after this page's controls, so its place in the keyboard
             // order, right after the speed, is settled once the page shows.
             setTabOrder(sbSnelheid, btStartStop);

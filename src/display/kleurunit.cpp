@@ -14,7 +14,7 @@ namespace {
 QSlider *trackBar(QWidget *parent, int top)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
-    bar->setGeometry(98, top, 150, 45);
+    bar->setGeometry(98, top, 150, 40); // 40 apart: the bars touch, none covers the next
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     bar->setPageStep(8);

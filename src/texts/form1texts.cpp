@@ -208,6 +208,7 @@ void TForm1::ReadResources(const QString &sId)
         }
         cbLanguages->setVisible(items.size() >= 2);
         cbLanguages->setCurrentIndex(Resources::itemToSelect(items, Store.sLanguage));
+        placeLanguageList();
     }
 
     // The editor's columns follow the languages just read. Rows built for other languages cannot be
@@ -323,21 +324,12 @@ void TForm1::cbLanguagesChange()
 
 void TForm1::PageControl1Change()
 {
-    const auto setListWidths = [this](int levels, int lists) {
-        lbLevels->setFixedWidth(levels);
-        QList<int> sizes = Splitter1->sizes();
-        int total = 0;
-        for (const int size : std::as_const(sizes)) {
-            total += size;
-        }
-        Splitter1->setSizes({lists, std::max(0, total - lists)});
-    };
     if (PageControl1->currentIndex() == 2) {
         // The translation page takes nearly the whole width.
         setListWidths(4, 4);
         LoadResources();
     } else {
-        setListWidths(97, 184);
+        setListWidths(listBoxWidth(lbLevels, 97), listBoxWidth(lbLijst, 184));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "training/wordlabel.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -54,7 +55,9 @@ void TForm1::setUpTraining()
 {
     Engine = std::make_unique<TrainingEngine>(Current, Texts);
     btStartStop = new QPushButton(TabSheet1);
-    btStartStop->setGeometry(311, 221, 115, 31);
+    btStartStop->setMinimumSize(115, 31);
+    static_cast<QGridLayout *>(TabSheet1->layout())
+        ->addWidget(btStartStop, 6, 2, Qt::AlignLeft | Qt::AlignVCenter);
     connect(btStartStop, &QPushButton::clicked, this, [this] { handle([this] { btStartStopClick(); }); });
     connect(Trainer, &PaceTimer::timeout, this,
             [this](int ticks) { handle([this, ticks] { TrainerTimer(ticks); }); });

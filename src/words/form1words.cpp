@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,7 +20,8 @@
 void TForm1::setUpWordLibrary()
 {
     Label8 = new QLabel(TabSheet1);
-    Label8->move(16, 223);
+    static_cast<QGridLayout *>(TabSheet1->layout())
+        ->addWidget(Label8, 6, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     auto *layout = new QVBoxLayout(TabSheet2);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,20 +29,30 @@ void TForm1::setUpWordLibrary()
     Panel2 = new QFrame(TabSheet2);
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Sunken);
-    Panel2->setFixedHeight(105);
     layout->addWidget(Panel2);
+    // The labels as wide as the longest of them in the language in force, the fields beside them,
+    // the save button beside both fields, and the memo's line count below.
+    auto *fields = new QGridLayout(Panel2);
+    fields->setContentsMargins(8, 7, 8, 7);
+    fields->setHorizontalSpacing(12);
+    fields->setVerticalSpacing(6);
     Label5 = new QLabel(Panel2);
-    Label5->move(8, 7);
     Label6 = new QLabel(Panel2);
-    Label6->move(8, 40);
     Label7 = new QLabel(Panel2);
-    Label7->move(8, 80);
     eLijst = new QLineEdit(Panel2);
-    eLijst->setGeometry(104, 7, 241, 27);
+    eLijst->setMinimumSize(241, 27);
     eSoort = new QLineEdit(Panel2);
-    eSoort->setGeometry(104, 40, 241, 27);
+    eSoort->setMinimumSize(241, 27);
     btSave = new QPushButton(Panel2);
-    btSave->setGeometry(360, 7, 113, 58);
+    btSave->setMinimumSize(113, 58);
+    btSave->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    fields->addWidget(Label5, 0, 0);
+    fields->addWidget(eLijst, 0, 1);
+    fields->addWidget(btSave, 0, 2, 2, 1);
+    fields->addWidget(Label6, 1, 0);
+    fields->addWidget(eSoort, 1, 1);
+    fields->addWidget(Label7, 2, 0, 1, 3);
+    fields->setColumnStretch(3, 1);
     mWords = new QPlainTextEdit(TabSheet2);
     mWords->setLineWrapMode(QPlainTextEdit::NoWrap);
     mWords->setTabChangesFocus(true); // Tab moves on, as in the other fields
@@ -70,6 +82,7 @@ void TForm1::openWordFile()
         lbLevels->addItem(level.text);
     }
     lbLevels->selectRow(0);
+    fitListBoxes();
     leesLevels();
     leesLijst();
 }
@@ -81,6 +94,7 @@ void TForm1::showLists(const QDomElement &level)
     for (const WordLibrary::Entry &list : std::as_const(m_lists)) {
         lbLijst->addItem(list.text);
     }
+    fitListBoxes();
 }
 
 void TForm1::leesLevels()

@@ -174,7 +174,8 @@ void TestDisplayOptions::previewWidthFollowsPage()
 
     form.resize(form.width() + 100, form.height());
     QTRY_COMPARE(form.pWord->width(), before + 100);
-    QCOMPARE(form.pWord->geometry().topLeft(), QPoint(16, 256));
+    QCOMPARE(form.pWord->x(), 16);
+    QVERIFY(form.pWord->y() > form.btStartStop->geometry().bottom()); // below the options
     QCOMPARE(form.pWord->height(), 200);
 }
 

@@ -219,22 +219,25 @@ void TestTranslationPage::listWidthsFollowThePage()
     QCOMPARE(form.lbLevels->width(), 4);
     QCOMPARE(form.Splitter1->sizes().constFirst(), 4);
 
+    // Back on another page the boxes are as wide as the design made them, or as their entries need.
     form.PageControl1->setCurrentIndex(1);
-    QCOMPARE(form.lbLevels->width(), 97);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+    const int levels = form.lbLevels->width();
+    const int lists = form.Splitter1->sizes().constFirst();
+    QVERIFY(levels >= 97 && levels > form.lbLevels->sizeHintForColumn(0));
+    QVERIFY(lists >= 184 && lists > form.lbLijst->sizeHintForColumn(0));
 
     // Also after the user dragged the splitter.
     form.Splitter1->setSizes({300, 300});
     form.PageControl1->setCurrentIndex(0);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), lists);
 
     // Hiding the tabs while the translation page is shown gives the boxes their room back.
     form.PageControl1->setCurrentIndex(2);
     QCOMPARE(form.lbLevels->width(), 4);
     form.Panel1DblClick();
     QCOMPARE(form.PageControl1->currentIndex(), 0);
-    QCOMPARE(form.lbLevels->width(), 97);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), 184);
+    QCOMPARE(form.lbLevels->width(), levels);
+    QCOMPARE(form.Splitter1->sizes().constFirst(), lists);
 }
 
 void TestTranslationPage::saving()

@@ -1,0 +1,166 @@
+// The windows in every shipped language: no control covers another, every text fits its control,
+// and every tab shows its whole caption.
+
+#include "app/mainunit.h"
+#include "app/titlepanel.h"
+#include "display/kleurunit.h"
+#include "testsupport.h"
+#include "training/woordenunit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QByteArray WordFile("<woorden><niveau naam='Niveau 1'><lijst naam='korte u en herhaling' soort='mkm'>"
+                          "<woord>kam</woord></lijst></niveau></woorden>");
+
+QString describe(const QWidget *widget)
+{
+    QString name = widget->objectName();
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(widget->metaObject()->className());
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        name += QStringLiteral(" \"%1\"").arg(label->text());
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        name += QStringLiteral(" \"%1\"").arg(button->text());
+    }
+    return name;
+}
+
+// What is wrong with the layout inside window, one line per fault. The word window's word and
+// picture pass under its labels by design: `overlapsAllowed` leaves overlaps alone there.
+QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
+{
+    QStringList faults;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(window) || widget->isWindow()) {
+            continue;
+        }
+        QWidget *parent = widget->parentWidget();
+        // Inside its parent (the view's own inner widgets aside).
+        if (!parent->rect().contains(widget->geometry()) && !qobject_cast<QAbstractScrollArea *>(parent) &&
+            !qobject_cast<QAbstractScrollArea *>(parent->parentWidget())) {
+            faults.append(describe(widget) + QStringLiteral(" reaches out of ") + describe(parent));
+        }
+        // Its text fits.
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QPushButton *>(widget);
+        if ((label && !label->text().isEmpty() && label->pixmap().isNull()) ||
+            (button && !button->text().isEmpty())) {
+            // A button's size hint has a least width of its own; its text and frame are what count.
+            const QSize needed = button ? QSize(button->fontMetrics().horizontalAdvance(button->text()) + 8,
+                                                button->fontMetrics().height())
+                                        : widget->sizeHint();
+            if (needed.width() > widget->width() || needed.height() > widget->height()) {
+                faults.append(describe(widget) + QStringLiteral(" is cut: %1 x %2 in %3 x %4")
+                                                     .arg(needed.width())
+                                                     .arg(needed.height())
+                                                     .arg(widget->width())
+                                                     .arg(widget->height()));
+            }
+        }
+        if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabVisible(i) &&
+                    (tabs->tabRect(i).right() >= tabs->width() ||
+                     tabs->tabRect(i).width() < tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))) {
+                    faults.append(QStringLiteral("tab \"%1\" is cut").arg(tabs->tabText(i)));
+                }
+            }
+        }
+        // It covers none of its brothers.
+        if (overlapsAllowed) {
+            continue;
+        }
+        for (QObject *other : parent->children()) {
+            auto *brother = qobject_cast<QWidget *>(other);
+            if (brother && brother != widget && brother->isVisibleTo(window) && !brother->isWindow() &&
+                widget < brother && widget->geometry().intersects(brother->geometry())) {
+                faults.append(describe(widget) + QStringLiteral(" covers ") + describe(brother));
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nothingOverlapsOrIsCut_data();
+    void nothingOverlapsOrIsCut();
+};
+
+void TestLayout::nothingOverlapsOrIsCut_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *id : {"nl", "en", "de", "fr"}) {
+        QTest::newRow(id) << QString::fromLatin1(id);
+    }
+}
+
+void TestLayout::nothingOverlapsOrIsCut()
+{
+    QFETCH(QString, language);
+    QFile shipped(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), shipped.readAll());
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    TForm1 &form = fixture.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Store.sLanguage, language);
+    form.Panel1DblClick();
+
+    for (int page = 0; page < form.PageControl1->count(); ++page) {
+        form.PageControl1->setCurrentIndex(page);
+        // The window grows to what the page and its tabs need once its layouts have settled.
+        QStringList faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(),
+                                  qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
+                                  2000);
+    }
+
+    // The title stands free of the buttons and the language list on the title panel.
+    const QFontMetrics metrics(form.Panel1->font());
+    const int titleWidth = metrics.horizontalAdvance(form.Panel1->text());
+    const QRect title((form.Panel1->width() - titleWidth) / 2, 0, titleWidth, form.Panel1->height());
+    for (QWidget *control : {static_cast<QWidget *>(form.btInfo), static_cast<QWidget *>(form.btWeb),
+                             static_cast<QWidget *>(form.cbLanguages)}) {
+        QVERIFY2(!control->isVisible() || !title.intersects(control->geometry()),
+                 qPrintable(describe(control)));
+    }
+
+    form.btStartStop->click();
+    form.TrainerTimer();
+    TfmWoorden *words = form.wordWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(words));
+    const QStringList wordFaults = layoutFaults(words, true);
+    QVERIFY2(wordFaults.isEmpty(), qPrintable(QStringLiteral("word window: ") + wordFaults.join("; ")));
+    form.btStartStop->click();
+
+    TfmKleur *colours = form.colourPicker();
+    colours->show();
+    QVERIFY(QTest::qWaitForWindowExposed(colours));
+    const QStringList colourFaults = layoutFaults(colours, false);
+    QVERIFY2(colourFaults.isEmpty(), qPrintable(QStringLiteral("colour picker: ") + colourFaults.join("; ")));
+    colours->hide();
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,145 @@
+// screens: shows the program's windows as a teacher sees them and saves what the screen shows.
+//
+//   screens --out DIR [--languages nl,en,de,fr]
+//
+// Run it on a real X server with a window manager (the pictures then hold the window frames):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; build/bin/screens --out shots'
+// For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png (the three pages of
+// the main window, on the sample word lists), -words.png (the word window during a training) and
+// -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows them on a screen of twice the density.
+
+#include "app/apppaths.h"
+#include "app/mainunit.h"
+#include "app/messages.h"
+#include "app/program.h"
+#include "display/kleurunit.h"
+#include "texts/resourcefile.h"
+#include "training/woordenunit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool saveScreen(const QString &path)
+{
+    settle(400);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(path)) {
+        std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QString out;
+    QStringList languages{QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("de"),
+                          QStringLiteral("fr")};
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--out")) {
+            out = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--languages")) {
+            languages = args.at(++i).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        }
+    }
+    if (out.isEmpty() || !QDir().mkpath(out)) {
+        std::fprintf(stderr, "usage: screens --out DIR [--languages nl,en,de,fr]\n");
+        return 2;
+    }
+
+    // The program with its sample content, installed in a folder of its own.
+    QTemporaryDir dir;
+    const QString data = QStringLiteral(ZORBELIN_DATA_DIR);
+    if (!dir.isValid() ||
+        !copyFile(data + QStringLiteral("/zorbelin.xml"), dir.filePath(QStringLiteral("zorbelin.xml"))) ||
+        !copyFile(data + QStringLiteral("/zorbelin Resources.xml"),
+                  dir.filePath(QStringLiteral("zorbelin Resources.xml")))) {
+        std::fprintf(stderr, "screens: cannot install the sample content\n");
+        return 1;
+    }
+    Messages::setRecorder([](Messages::Kind, const QString &text) {
+        std::fprintf(stderr, "screens: the program says: %s\n", qPrintable(text));
+    });
+
+    for (const QString &language : std::as_const(languages)) {
+        QDir(dir.path()).mkpath(QStringLiteral("appdata"));
+        QFile settings(dir.filePath(QStringLiteral("appdata/zorbelin.xml")));
+        if (!settings.open(QIODevice::WriteOnly) ||
+            settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin><taal>" +
+                           language.toUtf8() + "</taal></zorbelin>\n") < 0) {
+            return 1;
+        }
+        settings.close();
+
+        const AppPaths paths = AppPaths::forProgram(dir.filePath(QStringLiteral("zorbelin")),
+                                                    dir.filePath(QStringLiteral("appdata")),
+                                                    dir.filePath(QStringLiteral("config")));
+        const std::unique_ptr<TForm1> form = createWindows(paths);
+        form->move(20, 20);
+        form->show();
+        settle(300); // the deferred start-up
+        const QString base = QDir(out).filePath(language + QLatin1Char('-'));
+
+        bool ok = saveScreen(base + QStringLiteral("practice.png"));
+        form->Panel1DblClick();
+        form->PageControl1->setCurrentIndex(1);
+        ok = saveScreen(base + QStringLiteral("lists.png")) && ok;
+        form->PageControl1->setCurrentIndex(2);
+        ok = saveScreen(base + QStringLiteral("texts.png")) && ok;
+        form->PageControl1->setCurrentIndex(0);
+
+        // A word on screen in the word window, placed beside the main window.
+        TfmWoorden *words = form->wordWindow();
+        words->move(form->frameGeometry().right() + 20, 20);
+        form->btStartStop->click();
+        for (int tick = 0; tick < 40; ++tick) {
+            form->TrainerTimer();
+        }
+        ok = saveScreen(base + QStringLiteral("words.png")) && ok;
+        form->btStartStop->click();
+        words->hide();
+
+        TfmKleur *colours = form->colourPicker();
+        QTimer::singleShot(0, colours, [&] {
+            colours->move(form->frameGeometry().right() + 20, 20);
+            ok = saveScreen(base + QStringLiteral("colours.png")) && ok;
+            colours->reject();
+        });
+        form->vraagKleur(0x0080FF);
+        form->close();
+        if (!ok) {
+            return 1;
+        }
+        std::printf("%s: %s*.png\n", qPrintable(language), qPrintable(base));
+    }
+    return 0;
+}
