@@ -43,7 +43,7 @@ TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(
     setUpWordLibrary();
     setUpTranslation();
 
-    // C1 to C8: the timer waits for the first showing; the document is empty until the word data
+    // The start-up timer waits for the first showing; the document is empty until the word data
     // file is opened; the motions have their Dutch names until the texts are read.
     OneShot->stop();
     WordDoc = QDomDocument();
@@ -224,17 +224,17 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::OneShotTimer()
 {
-    // S1: runs once, whatever happens further on.
+    // Runs once, whatever happens further on.
     OneShot->stop();
     m_startedUp = true;
 
-    // S2, S3
+    // The first entries selected, the caption with the version.
     lbLevels->selectRow(0);
     lbLijst->selectRow(0);
     cbTonen->setCurrentIndex(0);
     setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
 
-    // S4, S5, S6
+    // The start positions of speed and size, an empty list editor, the editing tabs hidden.
     sbSnelheid->setValue(10);
     sbGrootte->setValue(24);
     eLijst->clear();
@@ -247,12 +247,12 @@ void TForm1::OneShotTimer()
         PageControl1->setCurrentIndex(0);
     }
 
-    // S7, S8, S9
+    // The word data file's place, the fonts, and a first paint before the slower reading.
     WordFile = Paths.wordFile;
     fillFontList();
     QCoreApplication::processEvents();
 
-    // S10
+    // The settings and texts, on the defaults for what they do not hold.
     Store.iMove = 0;
     Store.cVoor = 0;
     Store.cAchter = 0xC0C0C0;
@@ -265,10 +265,10 @@ void TForm1::OneShotTimer()
         m_settingsWarning = Wording();
     }
 
-    // S11: a word data file that cannot be opened ends the start-up here.
+    // A word data file that cannot be opened ends the start-up here.
     openWordFile();
 
-    // S12 to S14
+    // The reward pictures.
     PictureCount = 0;
     Pictures.clear();
     PictureDir = Paths.pictureDir;
