@@ -167,15 +167,15 @@ void TForm1::placeLanguageList()
     cbLanguages->move(width() - 4 - cbLanguages->width(), 10);
 }
 
-int TForm1::listBoxWidth(const ListBox *box, int designWidth) const
+int TForm1::listBoxWidth(const ListBox *box, int firstWidth) const
 {
     // Wide enough for its longest entry (and the scroll bar when the entries need one), never
-    // narrower than the design made it and never wider than a third of the window's first size.
+    // narrower than its width at creation and never wider than a third of the window's first size.
     int content = box->sizeHintForColumn(0) + 2 * box->frameWidth() + 16;
     if (box->count() > 0 && box->count() * box->sizeHintForRow(0) > box->viewport()->height()) {
         content += box->verticalScrollBar()->sizeHint().width();
     }
-    return std::clamp(content, designWidth, 777 / 3);
+    return std::clamp(content, firstWidth, 777 / 3);
 }
 
 void TForm1::setListWidths(int levels, int lists)

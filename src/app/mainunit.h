@@ -207,7 +207,7 @@ private:
     // The elements behind the entries of the level and list boxes, in the boxes' order.
     void showLists(const QDomElement &level);
     // The widths of the level and list boxes.
-    int listBoxWidth(const ListBox *box, int designWidth) const;
+    int listBoxWidth(const ListBox *box, int firstWidth) const;
     void setListWidths(int levels, int lists);
     void fitListBoxes(); // wide enough for their entries
     void placeLanguageList();

@@ -81,8 +81,6 @@ struct TResources
 
 namespace TextTable {
 
-// The fields of the text table that the program was first made with, and all of them.
-inline constexpr int DesignFieldCount = 37;
 inline constexpr int FieldCount = 65;
 
 // The program's version, shown after sMainCaption in the main window's caption.

@@ -37,7 +37,7 @@ QString describe(const QWidget *widget)
 }
 
 // What is wrong with the layout inside window, one line per fault. The word window's word and
-// picture pass under its labels by design: `overlapsAllowed` leaves overlaps alone there.
+// picture pass under its labels on purpose: `overlapsAllowed` leaves overlaps alone there.
 QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
 {
     QStringList faults;

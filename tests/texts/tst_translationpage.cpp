@@ -219,7 +219,7 @@ void TestTranslationPage::listWidthsFollowThePage()
     QCOMPARE(form.lbLevels->width(), 4);
     QCOMPARE(form.Splitter1->sizes().constFirst(), 4);
 
-    // Back on another page the boxes are as wide as the design made them, or as their entries need.
+    // Back on another page the boxes are as wide as at creation, or as their entries need.
     form.PageControl1->setCurrentIndex(1);
     const int levels = form.lbLevels->width();
     const int lists = form.Splitter1->sizes().constFirst();
