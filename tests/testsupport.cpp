@@ -70,6 +70,19 @@ void ProgramFixture::writeWordFile(const QByteArray &xml) const
     writeFile(QStringLiteral("zorbelin.xml"), xml);
 }
 
+QByteArray ProgramFixture::shippedResources()
+{
+    QFile file(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ProgramFixture::writeShippedResources() const
+{
+    const QByteArray resources = shippedResources();
+    QVERIFY(!resources.isEmpty());
+    writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
+}
+
 TForm1 &ProgramFixture::start()
 {
     m_form = createWindows(paths());

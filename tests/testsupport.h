@@ -42,6 +42,10 @@ public:
     void writeFile(const QString &relativePath, const QByteArray &content) const;
     QByteArray readFile(const QString &relativePath) const;
     void writeWordFile(const QByteArray &xml) const;
+    // Places the resource file the program ships beside the program.
+    void writeShippedResources() const;
+    // The bytes of the resource file the program ships.
+    static QByteArray shippedResources();
 
     // Creates the three windows and runs the deferred start-up, as the first showing would.
     TForm1 &start();

@@ -166,9 +166,8 @@ void TestEndToEnd::aTeachersSession()
         QSKIP("Needs xdotool and ImageMagick's import (installed by scripts/test).");
     }
 
-    QFile resourceSource(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
-    QVERIFY(resourceSource.open(QIODevice::ReadOnly));
-    const QByteArray resources = resourceSource.readAll();
+    const QByteArray resources = ProgramFixture::shippedResources();
+    QVERIFY(!resources.isEmpty());
     const Layout layout = measureLayout(resources);
     QVERIFY(!layout.start.isNull());
 

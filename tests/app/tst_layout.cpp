@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -114,11 +113,9 @@ void TestLayout::nothingOverlapsOrIsCut_data()
 void TestLayout::nothingOverlapsOrIsCut()
 {
     QFETCH(QString, language);
-    QFile shipped(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), shipped.readAll());
+    fixture.writeShippedResources();
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
     TForm1 &form = fixture.start();

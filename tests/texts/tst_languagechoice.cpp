@@ -10,7 +10,6 @@
 #include "training/woordenunit.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -319,11 +318,9 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QFETCH(QString, cannotWrite);
     QFETCH(QString, settings);
 
-    QFile shipped(QStringLiteral(ZORBELIN_DATA_DIR "/zorbelin Resources.xml"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), shipped.readAll());
+    fixture.writeShippedResources();
     {
         TForm1 &form = fixture.start();
         pick(form, item);
