@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,6 +43,7 @@ TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(
     setUpTraining();
     setUpWordLibrary();
     setUpTranslation();
+    nameControls();
 
     // The start-up timer waits for the first showing; the document is empty until the word data
     // file is opened; the motions have their Dutch names until the texts are read.
@@ -200,6 +202,68 @@ void TForm1::fitListBoxes()
     const int levels = std::max(lbLevels->width(), listBoxWidth(lbLevels, 97));
     const int lists = std::max(Splitter1->sizes().value(0), listBoxWidth(lbLijst, 184));
     setListWidths(levels, lists);
+}
+
+void TForm1::nameControls()
+{
+    // Every control carries its name, by which the tests and DESIGN.md find it.
+    const std::pair<QObject *, const char *> controls[] = {
+        {Panel1, "Panel1"},
+        {btInfo, "btInfo"},
+        {btWeb, "btWeb"},
+        {cbLanguages, "cbLanguages"},
+        {lbLevels, "lbLevels"},
+        {lbLijst, "lbLijst"},
+        {Splitter1, "Splitter1"},
+        {PageControl1, "PageControl1"},
+        {TabSheet1, "TabSheet1"},
+        {TabSheet2, "TabSheet2"},
+        {TabSheet3, "TabSheet3"},
+        {logoImage, "logoImage"},
+        {OneShot, "OneShot"},
+        {Trainer, "Trainer"},
+        {Label1, "Label1"},
+        {sbSnelheid, "sbSnelheid"},
+        {Label2, "Label2"},
+        {Label3, "Label3"},
+        {sbGrootte, "sbGrootte"},
+        {Label4, "Label4"},
+        {Label9, "Label9"},
+        {cbFonts, "cbFonts"},
+        {Label10, "Label10"},
+        {cbTonen, "cbTonen"},
+        {Label11, "Label11"},
+        {Image1, "Image1"},
+        {Button2, "Button2"},
+        {Label12, "Label12"},
+        {Image2, "Image2"},
+        {Button3, "Button3"},
+        {pWord, "pWord"},
+        {btStartStop, "btStartStop"},
+        {Label8, "Label8"},
+        {Panel2, "Panel2"},
+        {Label5, "Label5"},
+        {Label6, "Label6"},
+        {Label7, "Label7"},
+        {eLijst, "eLijst"},
+        {eSoort, "eSoort"},
+        {btSave, "btSave"},
+        {mWords, "mWords"},
+        {Label13, "Label13"},
+        {Label14, "Label14"},
+        {Label15, "Label15"},
+        {Label16, "Label16"},
+        {Label17, "Label17"},
+        {Label18, "Label18"},
+        {lbLanguages, "lbLanguages"},
+        {btSaveResources, "btSaveResources"},
+        {LV, "LV"},
+        {eSource, "eSource"},
+        {eTarget, "eTarget"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
 }
 
 void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)

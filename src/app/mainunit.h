@@ -199,6 +199,7 @@ private:
     void setUpPracticePage(); // display/form1display.cpp
     void setUpTraining();     // training/form1training.cpp
     void setUpTranslation();  // texts/form1texts.cpp
+    void nameControls();
     void applyTexts();        // writes Texts into the controls of the three windows
 
     // Runs a user event's handler; a failure inside it is shown and the program goes on.

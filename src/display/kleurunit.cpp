@@ -79,6 +79,18 @@ TfmKleur::TfmKleur(QWidget *parent) : QDialog(parent)
     BitBtn1->setGeometry(254, 219, 105, 25);
     BitBtn1->setDefault(true);
 
+    const std::pair<QObject *, const char *> controls[] = {
+        {Label1, "Label1"}, {Edit1, "Edit1"},   {tbRed, "tbRed"},     {Label2, "Label2"}, {Edit2, "Edit2"},
+        {tbGreen, "tbGreen"}, {Label3, "Label3"}, {Edit3, "Edit3"},   {tbBlue, "tbBlue"}, {im, "im"},
+        {Label4, "Label4"}, {BitBtn2, "BitBtn2"}, {BitBtn1, "BitBtn1"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+    for (std::size_t n = 0; n < Shapes.size(); ++n) {
+        Shapes[n]->setObjectName(QStringLiteral("Shape%1").arg(n + 1));
+    }
+
     connect(tbRed, &QSlider::valueChanged, this, &TfmKleur::tbRedChange);
     connect(tbGreen, &QSlider::valueChanged, this, &TfmKleur::tbGreenChange);
     connect(tbBlue, &QSlider::valueChanged, this, &TfmKleur::tbBlueChange);

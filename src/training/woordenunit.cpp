@@ -74,6 +74,14 @@ TfmWoorden::TfmWoorden(TForm1 *form1) : QWidget(form1, Qt::Window), Form1(form1)
     area->addStretch(1);
     area->addWidget(Panel2);
 
+    const std::pair<QObject *, const char *> controls[] = {
+        {Panel1, "Panel1"}, {plaatje, "plaatje"},         {lWord, "lWord"}, {Label2, "Label2"},
+        {Label1, "Label1"}, {btStartStop, "btStartStop"}, {Panel2, "Panel2"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+
     connect(btStartStop, &QPushButton::clicked, this,
             [this] { Messages::guarded(this, Form1->Texts, [this] { btStartStopClick(); }); });
 

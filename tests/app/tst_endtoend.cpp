@@ -4,6 +4,7 @@
 
 #include "app/mainunit.h"
 #include "app/titlepanel.h"
+#include "controls.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -106,25 +107,26 @@ Layout measureLayout(const QByteArray &resources)
     reference.writeWordFile(WordFile);
     reference.writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
     TForm1 &form = reference.start();
+    const MainWindowControls ui(&form);
     form.resize(777, 665);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return {};
     }
     Layout layout;
-    layout.start = centreOf(form.btStartStop, &form);
-    layout.title = form.Panel1->mapTo(&form, QPoint(form.Panel1->width() / 2, form.Panel1->height() / 2));
-    layout.languages = centreOf(form.cbLanguages, &form);
-    form.cbLanguages->setCurrentIndex(form.cbLanguages->findText(QStringLiteral("English (en)")));
+    layout.start = centreOf(ui.btStartStop, &form);
+    layout.title = ui.Panel1->mapTo(&form, QPoint(ui.Panel1->width() / 2, ui.Panel1->height() / 2));
+    layout.languages = centreOf(ui.cbLanguages, &form);
+    ui.cbLanguages->setCurrentIndex(ui.cbLanguages->findText(QStringLiteral("English (en)")));
     form.cbLanguagesChange();
     form.Panel1DblClick();
-    QTabBar *tabs = form.PageControl1->tabBar();
+    QTabBar *tabs = ui.PageControl1->tabBar();
     layout.listTab = tabs->mapTo(&form, tabs->tabRect(1).center());
-    form.PageControl1->setCurrentIndex(1);
+    ui.PageControl1->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    layout.name = centreOf(form.eLijst, &form);
-    layout.words = centreOf(form.mWords, &form);
-    layout.save = centreOf(form.btSave, &form);
+    layout.name = centreOf(ui.eLijst, &form);
+    layout.words = centreOf(ui.mWords, &form);
+    layout.save = centreOf(ui.btSave, &form);
     form.hide();
     return layout;
 }

@@ -8,6 +8,7 @@
 // unshare.
 
 #include "app/mainunit.h"
+#include "controls.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -174,6 +175,7 @@ QString blockedSave(const QString &kind, const QString &how)
     program.writeFile(SettingsName, GoodSettings);
     program.writeFile(ResourceName, GoodResources);
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
     if (!program.messages.entries.isEmpty()) {
         return QStringLiteral("the start-up said: ") + program.messages.entries.first().second;
     }
@@ -181,21 +183,21 @@ QString blockedSave(const QString &kind, const QString &how)
     QString file;
     if (kind == QLatin1String("word data file")) {
         file = form.WordFile;
-        form.eLijst->setText(QStringLiteral("Week 1"));
-        form.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
+        ui.eLijst->setText(QStringLiteral("Week 1"));
+        ui.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
     } else if (kind == QLatin1String("settings file")) {
         file = form.Store.sFile;
-        form.sbSnelheid->setValue(50);
+        ui.sbSnelheid->setValue(50);
     } else {
         file = form.ResourceFile;
         // The tab page exists only for a shown window.
         form.show();
         form.Panel1DblClick();
-        form.PageControl1->setCurrentIndex(2);
-        if (form.LV->topLevelItemCount() == 0) {
+        ui.PageControl1->setCurrentIndex(2);
+        if (ui.LV->topLevelItemCount() == 0) {
             return QStringLiteral("the translation page shows no rows");
         }
-        form.LV->topLevelItem(0)->setText(1, QStringLiteral("Over"));
+        ui.LV->topLevelItem(0)->setText(1, QStringLiteral("Over"));
     }
     const QByteArray before = readAll(file);
 
@@ -206,11 +208,11 @@ QString blockedSave(const QString &kind, const QString &how)
     const QMap<QString, QByteArray> files = snapshot(program.dir());
 
     if (kind == QLatin1String("word data file")) {
-        form.btSave->click();
+        ui.btSave->click();
     } else if (kind == QLatin1String("settings file")) {
         program.close();
     } else {
-        form.btSaveResources->click();
+        ui.btSaveResources->click();
     }
     const QMap<QString, QByteArray> filesAfter = snapshot(program.dir());
     blocker.undo();

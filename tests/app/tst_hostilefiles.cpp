@@ -8,6 +8,7 @@
 
 #include "app/listbox.h"
 #include "app/mainunit.h"
+#include "controls.h"
 #include "display/settingsfile.h"
 #include "testsupport.h"
 
@@ -340,22 +341,23 @@ void TestHostileFiles::wordFile()
     content.clear();
     const QMap<QString, QByteArray> before = snapshot(program.dir());
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
     QCOMPARE(snapshot(program.dir()), before);
 
     const QString path = QDir::toNativeSeparators(form.WordFile);
     if (outcome == Outcome::Reads) {
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-        QCOMPARE(form.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
-        QCOMPARE(items(form.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
+        QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
+        QCOMPARE(items(ui.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
         QCOMPARE(form.Current.iw, 2);
         QCOMPARE(form.Current.woorden[2], QStringLiteral("\u00e9\u00e9n"));
 
         // The bulk of the bulky rows is a level of its own, which the user may choose.
-        const int last = form.lbLevels->count() - 1;
-        form.lbLevels->selectRow(last);
-        emit form.lbLevels->userSelected();
+        const int last = ui.lbLevels->count() - 1;
+        ui.lbLevels->selectRow(last);
+        emit ui.lbLevels->userSelected();
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-        QCOMPARE(form.Current.nNaam, form.lbLevels->item(last)->text());
+        QCOMPARE(form.Current.nNaam, ui.lbLevels->item(last)->text());
     } else {
         QCOMPARE(program.messages.entries.size(), 1);
         const auto &[kind, text] = program.messages.entries.first();
@@ -365,7 +367,7 @@ void TestHostileFiles::wordFile()
 
         // The program goes on: choosing a level says again that no word file is loaded.
         program.messages.clear();
-        emit form.lbLevels->userSelected();
+        emit ui.lbLevels->userSelected();
         QCOMPARE(program.messages.texts(Messages::Kind::Error).size(), 1);
     }
 
@@ -389,13 +391,14 @@ void TestHostileFiles::settingsFile()
     content.clear();
     QMap<QString, QByteArray> expected = snapshot(program.dir());
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
 
     const QString path = QDir::toNativeSeparators(form.Store.sFile);
     if (outcome == Outcome::Reads) {
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
         QCOMPARE(snapshot(program.dir()), expected);
-        QCOMPARE(form.sbSnelheid->value(), 33);
-        QCOMPARE(form.sbGrootte->value(), 50);
+        QCOMPARE(ui.sbSnelheid->value(), 33);
+        QCOMPARE(ui.sbGrootte->value(), 50);
     } else {
         QCOMPARE(program.messages.entries.size(), 1);
         const auto &[kind, text] = program.messages.entries.first();
@@ -404,8 +407,8 @@ void TestHostileFiles::settingsFile()
         QVERIFY2(text.contains(QDir::toNativeSeparators(program.dir() + QLatin1Char('/') + UnreadableName)),
                  qPrintable(text.left(500)));
         // The defaults, and the unreadable file kept whole beside a copy of it.
-        QCOMPARE(form.sbSnelheid->value(), 10);
-        QCOMPARE(form.sbGrootte->value(), 24);
+        QCOMPARE(ui.sbSnelheid->value(), 10);
+        QCOMPARE(ui.sbGrootte->value(), 24);
         expected.insert(UnreadableName, contentDigest);
         QCOMPARE(snapshot(program.dir()), expected);
     }
@@ -433,14 +436,15 @@ void TestHostileFiles::resourceFile()
     content.clear();
     const QMap<QString, QByteArray> before = snapshot(program.dir());
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
 
     QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
     QCOMPARE(snapshot(program.dir()), before);
     if (outcome == Outcome::Reads) {
-        QCOMPARE(form.cbLanguages->count(), 2);
+        QCOMPARE(ui.cbLanguages->count(), 2);
         QCOMPARE(form.Texts.sInfo, QStringLiteral("About"));
     } else {
-        QCOMPARE(form.cbLanguages->count(), 0);
+        QCOMPARE(ui.cbLanguages->count(), 0);
         QCOMPARE(form.Texts.sInfo, QStringLiteral("Info"));
     }
     // The start-up ran to its end.

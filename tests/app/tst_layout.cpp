@@ -3,6 +3,7 @@
 
 #include "app/mainunit.h"
 #include "app/titlepanel.h"
+#include "controls.h"
 #include "display/kleurunit.h"
 #include "testsupport.h"
 #include "training/woordenunit.h"
@@ -119,13 +120,14 @@ void TestLayout::nothingOverlapsOrIsCut()
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.Store.sLanguage, language);
     form.Panel1DblClick();
 
-    for (int page = 0; page < form.PageControl1->count(); ++page) {
-        form.PageControl1->setCurrentIndex(page);
+    for (int page = 0; page < ui.PageControl1->count(); ++page) {
+        ui.PageControl1->setCurrentIndex(page);
         // The window grows to what the page and its tabs need once its layouts have settled.
         QStringList faults;
         QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(),
@@ -134,22 +136,22 @@ void TestLayout::nothingOverlapsOrIsCut()
     }
 
     // The title stands free of the buttons and the language list on the title panel.
-    const QFontMetrics metrics(form.Panel1->font());
-    const int titleWidth = metrics.horizontalAdvance(form.Panel1->text());
-    const QRect title((form.Panel1->width() - titleWidth) / 2, 0, titleWidth, form.Panel1->height());
-    for (QWidget *control : {static_cast<QWidget *>(form.btInfo), static_cast<QWidget *>(form.btWeb),
-                             static_cast<QWidget *>(form.cbLanguages)}) {
+    const QFontMetrics metrics(ui.Panel1->font());
+    const int titleWidth = metrics.horizontalAdvance(ui.Panel1->text());
+    const QRect title((ui.Panel1->width() - titleWidth) / 2, 0, titleWidth, ui.Panel1->height());
+    for (QWidget *control : {static_cast<QWidget *>(ui.btInfo), static_cast<QWidget *>(ui.btWeb),
+                             static_cast<QWidget *>(ui.cbLanguages)}) {
         QVERIFY2(!control->isVisible() || !title.intersects(control->geometry()),
                  qPrintable(describe(control)));
     }
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     form.TrainerTimer();
     TfmWoorden *words = form.wordWindow();
     QVERIFY(QTest::qWaitForWindowExposed(words));
     const QStringList wordFaults = layoutFaults(words, true);
     QVERIFY2(wordFaults.isEmpty(), qPrintable(QStringLiteral("word window: ") + wordFaults.join("; ")));
-    form.btStartStop->click();
+    ui.btStartStop->click();
 
     TfmKleur *colours = form.colourPicker();
     colours->show();

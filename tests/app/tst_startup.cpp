@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/titlepanel.h"
 #include "app/xmlfile.h"
+#include "controls.h"
 #include "testsupport.h"
 #include "texts/tresources.h"
 
@@ -37,23 +38,24 @@ void TestStartup::builtInTexts()
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("Info"));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("woorden oefenen"));
-    QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Oefenen"));
-    QCOMPARE(form.PageControl1->tabText(1), QStringLiteral("Lijsten bewerken"));
-    QCOMPARE(form.PageControl1->tabText(2), QStringLiteral("Applicatie teksten"));
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
-    QCOMPARE(form.Button2->text(), form.Button3->text());
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("Info"));
+    QCOMPARE(ui.Panel1->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(ui.PageControl1->tabText(0), QStringLiteral("Oefenen"));
+    QCOMPARE(ui.PageControl1->tabText(1), QStringLiteral("Lijsten bewerken"));
+    QCOMPARE(ui.PageControl1->tabText(2), QStringLiteral("Applicatie teksten"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.Button2->text(), ui.Button3->text());
     QStringList motions;
-    for (int i = 0; i < form.cbTonen->count(); ++i) {
-        motions.append(form.cbTonen->itemText(i));
+    for (int i = 0; i < ui.cbTonen->count(); ++i) {
+        motions.append(ui.cbTonen->itemText(i));
     }
     QCOMPARE(motions, QStringList({"Vast", "Onder naar boven", "Boven naar onder", "Rechts naar links",
                                    "Links naar rechts"}));
-    QCOMPARE(form.cbTonen->currentIndex(), 0);
-    QVERIFY(!form.cbLanguages->isVisibleTo(&form));
+    QCOMPARE(ui.cbTonen->currentIndex(), 0);
+    QVERIFY(!ui.cbLanguages->isVisibleTo(&form));
 
     // Every field holds its default.
     TResources defaults;
@@ -70,8 +72,9 @@ void TestStartup::aboutTextHasTwelveLines()
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
-    form.btInfo->click();
+    ui.btInfo->click();
     const QStringList shown = fixture.messages.texts(Messages::Kind::Information);
     QCOMPARE(shown.size(), 1);
     const QStringList lines = shown.constFirst().split(TextTable::LineBreak);
@@ -117,7 +120,8 @@ void TestStartup::tabToggle()
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     TForm1 &form = fixture.start();
-    QTabWidget *pages = form.PageControl1;
+    const MainWindowControls ui(&form);
+    QTabWidget *pages = ui.PageControl1;
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
 
@@ -137,7 +141,8 @@ void TestStartup::tabToggle()
     ProgramFixture second;
     second.writeWordFile("<w/>");
     TForm1 &again = second.start();
-    QVERIFY(!again.PageControl1->isTabVisible(1));
+    const MainWindowControls againUi(&again);
+    QVERIFY(!againUi.PageControl1->isTabVisible(1));
 }
 
 void TestStartup::stopTrainingWhenIdle()
@@ -145,14 +150,15 @@ void TestStartup::stopTrainingWhenIdle()
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.stopTraining();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
 
     form.btStartStopClick();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     form.stopTraining();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
 }
 
@@ -161,10 +167,11 @@ void TestStartup::startUpRunsOnceAfterShowing()
     ProgramFixture fixture;
     fixture.writeWordFile("<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau></w>");
     std::unique_ptr<TForm1> form = createWindows(fixture.paths());
-    QCOMPARE(form->lbLevels->count(), 4); // the design items until the file is read
+    const MainWindowControls ui(form.get());
+    QCOMPARE(ui.lbLevels->count(), 4); // the design items until the file is read
     form->show();
-    QTRY_COMPARE(form->lbLevels->count(), 1);
-    QCOMPARE(form->Label8->text(), QStringLiteral("Aantal: 1"));
+    QTRY_COMPARE(ui.lbLevels->count(), 1);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1"));
     QVERIFY(!form->OneShot->isActive());
     form->hide();
     form->show();

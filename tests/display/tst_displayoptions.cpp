@@ -3,6 +3,7 @@
 
 #include "app/listbox.h"
 #include "app/mainunit.h"
+#include "controls.h"
 #include "display/fontlist.h"
 #include "display/kleurunit.h"
 #include "display/tshape.h"
@@ -120,13 +121,14 @@ void TestDisplayOptions::speed()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
-    QCOMPARE(form.Label2->text(), QStringLiteral("10"));
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.Label2->text(), QStringLiteral("10"));
     QCOMPARE(form.Trainer->interval(), 71);
 
     // As the speed keys of the word window do it: move the bar, then run the handler.
-    form.sbSnelheid->setValue(position);
+    ui.sbSnelheid->setValue(position);
     form.sbSnelheidChange();
-    QTEST(form.Label2->text(), "shown");
+    QTEST(ui.Label2->text(), "shown");
     QTEST(form.Trainer->interval(), "interval");
 }
 
@@ -135,30 +137,31 @@ void TestDisplayOptions::previewFollowsOptions()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // Black on silver, in the page's font, until anything is chosen.
-    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::black));
-    QCOMPARE(fill(form.Image2, QSize(73, 33)), Silver);
-    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
-    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(form.pWord->text(), form.Texts.sExample);
-    QCOMPARE(form.pWord->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(form.pWord->font().pointSize(), 24);
+    QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::black));
+    QCOMPARE(fill(ui.Image2, QSize(73, 33)), Silver);
+    QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
+    QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(ui.pWord->text(), form.Texts.sExample);
+    QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(ui.pWord->font().pointSize(), 24);
 
-    form.sbGrootte->setValue(120);
-    QCOMPARE(form.Label4->text(), QStringLiteral("120"));
-    QCOMPARE(form.pWord->font().pointSize(), 120);
-    QVERIFY(form.pWord->font().bold());
-    QVERIFY(!form.pWord->font().italic());
-    QVERIFY(!form.pWord->font().underline());
+    ui.sbGrootte->setValue(120);
+    QCOMPARE(ui.Label4->text(), QStringLiteral("120"));
+    QCOMPARE(ui.pWord->font().pointSize(), 120);
+    QVERIFY(ui.pWord->font().bold());
+    QVERIFY(!ui.pWord->font().italic());
+    QVERIFY(!ui.pWord->font().underline());
 
     form.Store.cVoor = 0x0000FF;   // red
     form.Store.cAchter = 0xFF0000; // blue
     form.updateExample();
-    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::red));
-    QCOMPARE(fill(form.Image2, QSize(73, 33)), QColor(Qt::blue));
-    QCOMPARE(form.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
-    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
+    QCOMPARE(fill(ui.Image2, QSize(73, 33)), QColor(Qt::blue));
+    QCOMPARE(ui.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void TestDisplayOptions::previewWidthFollowsPage()
@@ -166,17 +169,18 @@ void TestDisplayOptions::previewWidthFollowsPage()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.pWord->width(), form.TabSheet1->width() - 32);
-    QVERIFY(form.pWord->width() > 300);
-    const int before = form.pWord->width();
+    QTRY_COMPARE(ui.pWord->width(), ui.TabSheet1->width() - 32);
+    QVERIFY(ui.pWord->width() > 300);
+    const int before = ui.pWord->width();
 
     form.resize(form.width() + 100, form.height());
-    QTRY_COMPARE(form.pWord->width(), before + 100);
-    QCOMPARE(form.pWord->x(), 16);
-    QVERIFY(form.pWord->y() > form.btStartStop->geometry().bottom()); // below the options
-    QCOMPARE(form.pWord->height(), 200);
+    QTRY_COMPARE(ui.pWord->width(), before + 100);
+    QCOMPARE(ui.pWord->x(), 16);
+    QVERIFY(ui.pWord->y() > ui.btStartStop->geometry().bottom()); // below the options
+    QCOMPARE(ui.pWord->height(), 200);
 }
 
 void TestDisplayOptions::keyboardOrder()
@@ -184,11 +188,12 @@ void TestDisplayOptions::keyboardOrder()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QList<QWidget *> expected = {form.btStartStop, form.sbGrootte, form.cbFonts,
-                                       form.cbTonen,     form.Button2,   form.Button3};
-    QWidget *widget = form.sbSnelheid;
+    const QList<QWidget *> expected = {ui.btStartStop, ui.sbGrootte, ui.cbFonts,
+                                       ui.cbTonen,     ui.Button2,   ui.Button3};
+    QWidget *widget = ui.sbSnelheid;
     QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     for (QWidget *next : expected) {
         do {
@@ -203,6 +208,7 @@ void TestDisplayOptions::colourButtons()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmKleur *picker = form.colourPicker();
     QStringList shown;
 
@@ -211,11 +217,11 @@ void TestDisplayOptions::colourButtons()
         QTest::mouseClick(p->Shapes[9], Qt::RightButton);
         clickOk(p);
     });
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui.Button2, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"0", "0", "0"}));
     QCOMPARE(form.Store.cVoor, 255u);
-    QCOMPARE(fill(form.Image1, QSize(72, 31)), QColor(Qt::red));
-    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
+    QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     // The background starts from its own colour, not from the sliders left by the word colour;
     // a colour chosen and then cancelled changes nothing.
@@ -223,20 +229,20 @@ void TestDisplayOptions::colourButtons()
         QTest::mouseClick(p->Shapes[15], Qt::LeftButton);
         clickCancel(p);
     });
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"192", "192", "192"}));
     QCOMPARE(form.Store.cAchter, 12632256u);
 
     // The close box cancels too, and the preview is still redrawn.
-    form.pWord->setPalette(QPalette());
+    ui.pWord->setPalette(QPalette());
     whenPickerShows(picker, &shown, [](TfmKleur *p) {
         p->tbBlue->setValue(0);
         p->close();
     });
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(form.Store.cAchter, 12632256u);
-    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
-    QVERIFY(form.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
+    QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
+    QVERIFY(ui.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
 
     // Mixed with the sliders.
     whenPickerShows(picker, &shown, [](TfmKleur *p) {
@@ -245,7 +251,7 @@ void TestDisplayOptions::colourButtons()
         p->tbBlue->setValue(3);
         clickOk(p);
     });
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(form.Store.cAchter, 3u * 65536 + 2 * 256 + 1);
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -271,7 +277,8 @@ void TestDisplayOptions::fontList()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
-    QComboBox *fonts = form.cbFonts;
+    const MainWindowControls ui(&form);
+    QComboBox *fonts = ui.cbFonts;
     if (fonts->count() == 0) {
         QSKIP("no fonts are installed");
     }
@@ -315,12 +322,12 @@ void TestDisplayOptions::fontList()
     form.setFont(otherCase);
     QCOMPARE(fonts->currentIndex(), -1);
     form.updateExample();
-    QCOMPARE(form.pWord->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
 
     form.setFont(name);
     QCOMPARE(fonts->currentText(), name);
     form.updateExample();
-    QCOMPARE(form.pWord->font().family(), name);
+    QCOMPARE(ui.pWord->font().family(), name);
 
     // A name that is not installed leaves the selection as it was.
     form.setFont(QStringLiteral("No Such Font 12345"));
@@ -334,10 +341,11 @@ void TestDisplayOptions::firstRun()
     // The settings folder does not exist yet either.
     QVERIFY(QDir(fixture.dir() + "/appdata").removeRecursively());
     TForm1 &form = fixture.start();
-    QCOMPARE(form.sbSnelheid->value(), 10);
-    QCOMPARE(form.sbGrootte->value(), 24);
-    QCOMPARE(form.cbFonts->currentIndex(), -1);
-    QCOMPARE(form.cbTonen->currentIndex(), 0);
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.sbSnelheid->value(), 10);
+    QCOMPARE(ui.sbGrootte->value(), 24);
+    QCOMPARE(ui.cbFonts->currentIndex(), -1);
+    QCOMPARE(ui.cbTonen->currentIndex(), 0);
     QCOMPARE(form.Store.cVoor, 0u);
     QCOMPARE(form.Store.cAchter, 12632256u);
 
@@ -363,13 +371,14 @@ void TestDisplayOptions::everythingComesBack()
     QString font;
     {
         TForm1 &form = fixture.start();
-        form.sbSnelheid->setValue(33);
-        form.sbGrootte->setValue(57);
-        if (form.cbFonts->count() > 0) {
-            font = form.cbFonts->itemText(form.cbFonts->count() - 1);
+        const MainWindowControls ui(&form);
+        ui.sbSnelheid->setValue(33);
+        ui.sbGrootte->setValue(57);
+        if (ui.cbFonts->count() > 0) {
+            font = ui.cbFonts->itemText(ui.cbFonts->count() - 1);
             form.setFont(font);
         }
-        form.cbTonen->setCurrentIndex(3);
+        ui.cbTonen->setCurrentIndex(3);
         form.Store.cVoor = 0x123456;
         form.Store.cAchter = 0xFFFFFFFF; // whatever 32 bits a file gave comes back unchanged
         form.Store.sLanguage = QStringLiteral("en");
@@ -378,19 +387,20 @@ void TestDisplayOptions::everythingComesBack()
     QVERIFY(settingsFile(fixture).contains("<aKleur>-1</aKleur>"));
 
     TForm1 &form = fixture.start();
-    QCOMPARE(form.sbSnelheid->value(), 33);
-    QCOMPARE(form.Label2->text(), QStringLiteral("33"));
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.sbSnelheid->value(), 33);
+    QCOMPARE(ui.Label2->text(), QStringLiteral("33"));
     QCOMPARE(form.Trainer->interval(), 48);
-    QCOMPARE(form.sbGrootte->value(), 57);
-    QCOMPARE(form.Label4->text(), QStringLiteral("57"));
-    QCOMPARE(form.pWord->font().pointSize(), 57);
-    QCOMPARE(form.cbFonts->currentIndex() < 0 ? QString() : form.cbFonts->currentText(), font);
-    QCOMPARE(form.cbTonen->currentIndex(), 3);
+    QCOMPARE(ui.sbGrootte->value(), 57);
+    QCOMPARE(ui.Label4->text(), QStringLiteral("57"));
+    QCOMPARE(ui.pWord->font().pointSize(), 57);
+    QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
+    QCOMPARE(ui.cbTonen->currentIndex(), 3);
     QCOMPARE(form.Store.iMove, 3);
     QCOMPARE(form.Store.cVoor, 0x123456u);
     QCOMPARE(form.Store.cAchter, 0xFFFFFFFFu);
     QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
-    QCOMPARE(form.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -424,11 +434,12 @@ void TestDisplayOptions::valuesGoThroughTheControls()
     fixture.writeWordFile(WordFile);
     writeSettings(fixture, "<andere>" + children + "</andere>");
     TForm1 &form = fixture.start();
-    QTEST(form.sbSnelheid->value(), "speed");
-    QTEST(form.Label2->text().toInt(), "speed");
-    QTEST(form.sbGrootte->value(), "size");
+    const MainWindowControls ui(&form);
+    QTEST(ui.sbSnelheid->value(), "speed");
+    QTEST(ui.Label2->text().toInt(), "speed");
+    QTEST(ui.sbGrootte->value(), "size");
     QTEST(form.Store.iMove, "motion");
-    QCOMPARE(form.cbTonen->currentIndex(), motionIndex);
+    QCOMPARE(ui.cbTonen->currentIndex(), motionIndex);
 
     fixture.close();
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -462,6 +473,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     const QString copy = path + ".unreadable";
 
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // One message, naming the file, the reason and where the copy is.
     QCOMPARE(fixture.messages.entries.size(), 1);
@@ -475,15 +487,15 @@ void TestDisplayOptions::unreadableSettingsFile()
 
     // The rest of the start-up ran: what could be read is in force, the rest has its defaults,
     // the texts, the preview and the word lists are there.
-    QTEST(form.sbSnelheid->value(), "speed");
-    QCOMPARE(form.sbGrootte->value(), 24);
-    QCOMPARE(form.Label1->text(), form.Texts.sSpeed);
-    QCOMPARE(form.pWord->palette().color(QPalette::Window), Silver);
-    QCOMPARE(form.lbLevels->count(), 1);
-    QCOMPARE(form.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
+    QTEST(ui.sbSnelheid->value(), "speed");
+    QCOMPARE(ui.sbGrootte->value(), 24);
+    QCOMPARE(ui.Label1->text(), form.Texts.sSpeed);
+    QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
+    QCOMPARE(ui.lbLevels->count(), 1);
+    QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
 
     // Closing writes a good file; the copy stays.
-    form.sbGrootte->setValue(44);
+    ui.sbGrootte->setValue(44);
     fixture.close();
     QCOMPARE(fixture.messages.entries.size(), 1);
     QVERIFY2(settingsFile(fixture).contains("<grootte>44</grootte>"), settingsFile(fixture).constData());
@@ -491,8 +503,9 @@ void TestDisplayOptions::unreadableSettingsFile()
 
     fixture.messages.clear();
     TForm1 &again = fixture.start();
+    const MainWindowControls againUi(&again);
     QVERIFY(fixture.messages.entries.isEmpty());
-    QCOMPARE(again.sbGrootte->value(), 44);
+    QCOMPARE(againUi.sbGrootte->value(), 44);
 }
 
 void TestDisplayOptions::unreadableSettingsFileWithoutCopy()
@@ -504,11 +517,12 @@ void TestDisplayOptions::unreadableSettingsFileWithoutCopy()
     QVERIFY(QDir().mkpath(path + "/inside"));
 
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     QCOMPARE(fixture.messages.entries.size(), 1);
     const QString message = fixture.messages.entries.first().second;
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY2(message.contains("blijft daarom zoals het is"), qPrintable(message));
-    QCOMPARE(form.lbLevels->count(), 1);
+    QCOMPARE(ui.lbLevels->count(), 1);
 
     // At closing the user hears that nothing was saved, and the window closes all the same.
     form.show();

@@ -1,6 +1,7 @@
 // The colour picker on its own: sliders, edit boxes, the colour square, the sixteen swatches and
 // the modal results.
 
+#include "controls.h"
 #include "display/kleurunit.h"
 #include "display/tshape.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 QColor squareColour(const TfmKleur &dialog)
 {
-    const QImage image = dialog.im->pixmap().toImage();
+    const ColourPickerControls pickerUi(&dialog);
+    const QImage image = pickerUi.im->pixmap().toImage();
     if (image.size() != QSize(105, 105)) {
         return QColor();
     }
@@ -31,7 +33,8 @@ QColor squareColour(const TfmKleur &dialog)
 
 QStringList editTexts(const TfmKleur &dialog)
 {
-    return {dialog.Edit1->text(), dialog.Edit2->text(), dialog.Edit3->text()};
+    const ColourPickerControls pickerUi(&dialog);
+    return {pickerUi.Edit1->text(), pickerUi.Edit2->text(), pickerUi.Edit3->text()};
 }
 
 } // namespace
@@ -54,12 +57,13 @@ private Q_SLOTS:
 void TestKleurUnit::showsTheColour()
 {
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.standaardKleur(12632256);
     QCOMPARE(editTexts(dialog), QStringList({"192", "192", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 192, 192));
 
     // Moving one slider shows at once, in the edit box and in the square.
-    dialog.tbGreen->setValue(10);
+    pickerUi.tbGreen->setValue(10);
     QCOMPARE(editTexts(dialog), QStringList({"192", "10", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 10, 192));
     QCOMPARE(dialog.kleur(), 192u * 65536 + 10 * 256 + 192);
@@ -67,8 +71,8 @@ void TestKleurUnit::showsTheColour()
     // The high byte plays no part; the sliders keep their range.
     dialog.standaardKleur(0xFF123456);
     QCOMPARE(dialog.kleur(), 0x123456u);
-    dialog.tbRed->setValue(300);
-    QCOMPARE(dialog.Edit1->text(), QStringLiteral("255"));
+    pickerUi.tbRed->setValue(300);
+    QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("255"));
 }
 
 void TestKleurUnit::swatchColours()
@@ -79,10 +83,11 @@ void TestKleurUnit::swatchColours()
                                  {192, 192, 192}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                                  {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (int n = 0; n < 16; ++n) {
-        TShape *shape = dialog.Shapes[std::size_t(n)];
+        TShape *shape = pickerUi.Shapes[std::size_t(n)];
         QCOMPARE(shape->geometry(), QRect(8 + 26 * (n % 8), n < 8 ? 152 : 178, 20, 20));
         const QColor colour(expected[n][0], expected[n][1], expected[n][2]);
         // What the swatch shows, inside its outline, is what it chooses.
@@ -107,15 +112,16 @@ void TestKleurUnit::swatchAnyButton()
 {
     QFETCH(Qt::MouseButton, button);
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.Shapes[9], button); // red
+    QTest::mouseClick(pickerUi.Shapes[9], button); // red
     QCOMPARE(dialog.kleur(), 255u);
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 
     // The swatch of the colour already shown redraws, with nothing moved.
-    dialog.Edit2->setText("77");
-    QTest::mouseClick(dialog.Shapes[9], button);
+    pickerUi.Edit2->setText("77");
+    QTest::mouseClick(pickerUi.Shapes[9], button);
     QCOMPARE(dialog.kleur(), 255u);
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 }
@@ -123,10 +129,11 @@ void TestKleurUnit::swatchAnyButton()
 void TestKleurUnit::releaseOffTheSwatchChoosesNothing()
 {
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.standaardKleur(0);
-    TShape *white = dialog.Shapes[15];
+    TShape *white = pickerUi.Shapes[15];
     QTest::mousePress(white, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(white, Qt::LeftButton, {}, QPoint(30, 10));
     QCOMPARE(dialog.kleur(), 0u);
@@ -154,23 +161,24 @@ void TestKleurUnit::modalResult()
 {
     QFETCH(QString, how);
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.standaardKleur(12632256);
     QStringList shown;
     QTimer::singleShot(0, &dialog, [&] {
         shown = editTexts(dialog);
         if (how == "ok") {
-            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(pickerUi.BitBtn1, Qt::LeftButton);
         } else if (how == "enter") {
             QTest::keyClick(&dialog, Qt::Key_Return);
         } else if (how == "cancel") {
-            QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(pickerUi.BitBtn2, Qt::LeftButton);
         } else if (how == "escape") {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         } else if (how.contains(" on ")) {
-            QWidget *target = how.endsWith("cancel") ? static_cast<QWidget *>(dialog.BitBtn2)
-                              : how.endsWith("ok")   ? static_cast<QWidget *>(dialog.BitBtn1)
-                              : how.endsWith("edit") ? static_cast<QWidget *>(dialog.Edit2)
-                                                     : static_cast<QWidget *>(dialog.tbGreen);
+            QWidget *target = how.endsWith("cancel") ? static_cast<QWidget *>(pickerUi.BitBtn2)
+                              : how.endsWith("ok")   ? static_cast<QWidget *>(pickerUi.BitBtn1)
+                              : how.endsWith("edit") ? static_cast<QWidget *>(pickerUi.Edit2)
+                                                     : static_cast<QWidget *>(pickerUi.tbGreen);
             target->setFocus();
             const Qt::Key key = how.startsWith("enter")   ? Qt::Key_Return
                                 : how.startsWith("space") ? Qt::Key_Space
@@ -188,25 +196,27 @@ void TestKleurUnit::modalResult()
 void TestKleurUnit::typedValuesAreNeverRead()
 {
     TfmKleur dialog(nullptr);
+    const ColourPickerControls pickerUi(&dialog);
     dialog.standaardKleur(0x102030);
     QTimer::singleShot(0, &dialog, [&] {
-        dialog.Edit1->selectAll();
-        QTest::keyClicks(dialog.Edit1, "300");
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("300"));
-        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        pickerUi.Edit1->selectAll();
+        QTest::keyClicks(pickerUi.Edit1, "300");
+        QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("300"));
+        QTest::mouseClick(pickerUi.BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 1);
     QCOMPARE(dialog.kleur(), 0x102030u);
     dialog.ToonKleur();
-    QCOMPARE(dialog.Edit1->text(), QStringLiteral("48"));
+    QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("48"));
 }
 
 void TestKleurUnit::keyboardOrder()
 {
     TfmKleur dialog(nullptr);
-    const QList<QWidget *> expected = {dialog.tbRed,   dialog.tbGreen, dialog.tbBlue, dialog.BitBtn1,
-                                       dialog.BitBtn2, dialog.Edit1,   dialog.Edit2,  dialog.Edit3};
-    QWidget *widget = dialog.tbRed;
+    const ColourPickerControls pickerUi(&dialog);
+    const QList<QWidget *> expected = {pickerUi.tbRed,   pickerUi.tbGreen, pickerUi.tbBlue, pickerUi.BitBtn1,
+                                       pickerUi.BitBtn2, pickerUi.Edit1,   pickerUi.Edit2,  pickerUi.Edit3};
+    QWidget *widget = pickerUi.tbRed;
     for (QWidget *next : expected.mid(1)) {
         do {
             widget = widget->nextInFocusChain();

@@ -4,6 +4,7 @@
 #include "app/listbox.h"
 #include "app/mainunit.h"
 #include "app/titlepanel.h"
+#include "controls.h"
 #include "display/kleurunit.h"
 #include "testsupport.h"
 #include "training/pacetimer.h"
@@ -71,10 +72,11 @@ QStringList itemsOf(const ListBox *box)
 // Picks an item of the title panel's language list as the user does.
 void pick(TForm1 &form, const QString &item)
 {
-    const int index = form.cbLanguages->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const MainWindowControls ui(&form);
+    const int index = ui.cbLanguages->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY2(index >= 0, qPrintable(item));
-    form.cbLanguages->setCurrentIndex(index);
-    Q_EMIT form.cbLanguages->activated(index);
+    ui.cbLanguages->setCurrentIndex(index);
+    Q_EMIT ui.cbLanguages->activated(index);
 }
 
 } // namespace
@@ -138,14 +140,15 @@ void TestLanguageChoice::languageLists()
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), xml);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.Store.sLanguage = sLanguage;
     form.ReadResources(form.Store.sLanguage);
 
-    QTEST(itemsOf(form.cbLanguages), "titleItems");
-    QTEST(form.cbLanguages->isVisibleTo(&form), "shown");
-    QTEST(form.cbLanguages->currentIndex(), "selected");
-    QTEST(itemsOf(form.lbLanguages), "editorItems");
-    QCOMPARE(form.LanguageIds.size(), form.lbLanguages->count());
+    QTEST(itemsOf(ui.cbLanguages), "titleItems");
+    QTEST(ui.cbLanguages->isVisibleTo(&form), "shown");
+    QTEST(ui.cbLanguages->currentIndex(), "selected");
+    QTEST(itemsOf(ui.lbLanguages), "editorItems");
+    QCOMPARE(form.LanguageIds.size(), ui.lbLanguages->count());
     QTEST(form.Texts.sInfo, "sInfo");
     QTEST(form.ResourceCount(), "resourceCount");
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -157,16 +160,17 @@ void TestLanguageChoice::itemsAreCollectedSinceStartUp()
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // A language taken out of the file stays on offer; the editor's list follows the file.
     fixture.writeFile(
         QStringLiteral("zorbelin Resources.xml"),
         resourceFile("<language id='en'>English</language><language id='de'>Deutsch</language>"));
     pick(form, QStringLiteral("English (en)"));
-    QCOMPARE(itemsOf(form.cbLanguages),
+    QCOMPARE(itemsOf(ui.cbLanguages),
              QStringList({"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)", "Deutsch (de)"}));
-    QCOMPARE(form.cbLanguages->currentText(), QStringLiteral("English (en)"));
-    QCOMPARE(itemsOf(form.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
+    QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
+    QCOMPARE(itemsOf(ui.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
     QCOMPARE(form.LanguageIds, QStringList({"en", "de"}));
 }
 
@@ -176,18 +180,19 @@ void TestLanguageChoice::switchingLanguage()
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     TForm1 &form = fixture.start();
-    QVERIFY(form.cbLanguages->isVisibleTo(&form));
+    const MainWindowControls ui(&form);
+    QVERIFY(ui.cbLanguages->isVisibleTo(&form));
 
     pick(form, QStringLiteral("English (en)"));
     QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - version 1.3"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("practise words"));
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Go"));
-    QCOMPARE(form.cbTonen->itemText(0), QStringLiteral("Fixed"));
-    QCOMPARE(form.cbTonen->itemText(1), QStringLiteral("Onder naar boven"));
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(ui.Panel1->text(), QStringLiteral("practise words"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Go"));
+    QCOMPARE(ui.cbTonen->itemText(0), QStringLiteral("Fixed"));
+    QCOMPARE(ui.cbTonen->itemText(1), QStringLiteral("Onder naar boven"));
     QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
-    QCOMPARE(form.colourPicker()->Label1->text(), QStringLiteral("Red"));
+    QCOMPARE(ColourPickerControls(form.colourPicker()).Label1->text(), QStringLiteral("Red"));
     QCOMPARE(form.wordWindow()->windowTitle(), QStringLiteral("Words"));
     QCOMPARE(form.Texts.sMessage3, QStringLiteral("line one\rline two"));
     QCOMPARE(form.ResourceCount(), 17);
@@ -195,13 +200,13 @@ void TestLanguageChoice::switchingLanguage()
     // A language lacking most entries shows the built-in text for them.
     pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
     QCOMPARE(form.Store.sLanguage, QStringLiteral("nl-BE"));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("woordjes oefenen"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("Info"));
+    QCOMPARE(ui.Panel1->text(), QStringLiteral("woordjes oefenen"));
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("Info"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
     QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Selecteer kleur"));
 
     pick(form, QStringLiteral("English (en)"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -219,17 +224,19 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
 
     // The teacher chooses the second level, its second list and a motion, and maybe starts.
-    form.lbLevels->selectRow(1);
-    Q_EMIT form.lbLevels->userSelected();
-    form.lbLijst->selectRow(1);
-    Q_EMIT form.lbLijst->userSelected();
-    form.cbTonen->setCurrentIndex(3);
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
+    ui.lbLevels->selectRow(1);
+    Q_EMIT ui.lbLevels->userSelected();
+    ui.lbLijst->selectRow(1);
+    Q_EMIT ui.lbLijst->userSelected();
+    ui.cbTonen->setCurrentIndex(3);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     if (training) {
-        form.btStartStop->click();
+        ui.btStartStop->click();
         for (int tick = 0; tick < 30; ++tick) {
             form.TrainerTimer();
         }
@@ -237,34 +244,34 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     }
 
     pick(form, QStringLiteral("English (en)"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
-    QCOMPARE(form.cbTonen->currentIndex(), 3);
-    QCOMPARE(form.cbTonen->currentText(), QStringLiteral("Right to left"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Number: 3"));
-    QCOMPARE(form.lbLevels->selectedRow(), 1);
-    QCOMPARE(form.lbLijst->selectedRow(), 1);
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(ui.cbTonen->currentIndex(), 3);
+    QCOMPARE(ui.cbTonen->currentText(), QStringLiteral("Right to left"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Number: 3"));
+    QCOMPARE(ui.lbLevels->selectedRow(), 1);
+    QCOMPARE(ui.lbLijst->selectedRow(), 1);
     QCOMPARE(form.Current.lNaam, QStringLiteral("drie"));
     QCOMPARE(form.Trainer->isActive(), training);
-    QCOMPARE(form.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
-    QCOMPARE(window->btStartStop->text(), form.btStartStop->text());
+    QCOMPARE(ui.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
+    QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
     if (training) {
         // The word window speaks the new language at once, and the training goes on.
-        QCOMPARE(window->Panel2->text(), QStringLiteral("[-] = slower"));
-        QVERIFY2(window->Label1->text().contains(QStringLiteral("Speed: 10")),
-                 qPrintable(window->Label1->text()));
+        QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower"));
+        QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
+                 qPrintable(wordUi.Label1->text()));
         const int hw = form.Current.hw;
         for (int tick = 0; tick < 80; ++tick) {
             form.TrainerTimer();
         }
         QCOMPARE(form.Current.hw, hw + 1);
         // Stop stops, in the new words.
-        form.btStartStop->click();
+        ui.btStartStop->click();
         QVERIFY(!form.Trainer->isActive());
-        QCOMPARE(form.btStartStop->text(), QStringLiteral("Go"));
+        QCOMPARE(ui.btStartStop->text(), QStringLiteral("Go"));
     } else {
-        form.btStartStop->click();
+        ui.btStartStop->click();
         QVERIFY(form.Trainer->isActive());
-        QCOMPARE(form.btStartStop->text(), QStringLiteral("Halt"));
+        QCOMPARE(ui.btStartStop->text(), QStringLiteral("Halt"));
     }
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -276,13 +283,15 @@ void TestLanguageChoice::chosenLanguageSurvivesARestart()
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     {
         TForm1 &form = fixture.start();
+        const MainWindowControls ui(&form);
         pick(form, QStringLiteral("English (en)"));
         fixture.close();
     }
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
-    QCOMPARE(form.cbLanguages->currentText(), QStringLiteral("English (en)"));
-    QCOMPARE(form.btInfo->text(), QStringLiteral("About"));
+    QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
+    QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
 }
 
 void TestLanguageChoice::everyTextFollowsTheLanguage_data()
@@ -323,6 +332,7 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     fixture.writeShippedResources();
     {
         TForm1 &form = fixture.start();
+        const MainWindowControls ui(&form);
         pick(form, item);
         fixture.close();
     }
@@ -332,26 +342,27 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), stored);
     fixture.messages.clear();
     TForm1 &form = fixture.start();
-    QCOMPARE(form.cbLanguages->currentText(), item);
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.cbLanguages->currentText(), item);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
     QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).first().startsWith(settings),
              qPrintable(fixture.messages.texts(Messages::Kind::Warning).first()));
 
     const TResources &texts = form.Texts;
-    QCOMPARE(form.btWeb->text(), website);
+    QCOMPARE(ui.btWeb->text(), website);
     QCOMPARE(texts.sWebsite, website);
-    QCOMPARE(form.lbLevels->toolTip(), texts.sLevelHint);
-    QCOMPARE(form.lbLijst->toolTip(), texts.sListHint);
-    QCOMPARE(form.Label5->text(), texts.sList);
-    QCOMPARE(form.Label6->text(), texts.sKind);
-    QVERIFY(form.Label7->text().startsWith(texts.sWords));
-    QCOMPARE(form.wordWindow()->Panel2->text(), texts.sMessage2);
+    QCOMPARE(ui.lbLevels->toolTip(), texts.sLevelHint);
+    QCOMPARE(ui.lbLijst->toolTip(), texts.sListHint);
+    QCOMPARE(ui.Label5->text(), texts.sList);
+    QCOMPARE(ui.Label6->text(), texts.sKind);
+    QVERIFY(ui.Label7->text().startsWith(texts.sWords));
+    QCOMPARE(WordWindowControls(form.wordWindow()).Panel2->text(), texts.sMessage2);
 
     // A save that fails says so in the language in force.
     fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");
     form.WordFile = fixture.dir() + QStringLiteral("/geen map/zorbelin.xml");
     fixture.messages.clear();
-    form.btSave->click();
+    ui.btSave->click();
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(cannotWrite + form.WordFile), qPrintable(errors.first()));

@@ -4,6 +4,7 @@
 #include "app/listbox.h"
 #include "app/mainunit.h"
 #include "app/titlepanel.h"
+#include "controls.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -72,23 +73,25 @@ public:
         writeWordFile(WordFile);
         writeFile(ResourceName, resourceFile(languages));
         TForm1 &form = start();
+        const MainWindowControls ui(&form);
         form.Store.sLanguage = QStringLiteral("en");
         form.ReadResources(form.Store.sLanguage);
         form.show();
         form.Panel1DblClick();
-        form.PageControl1->setCurrentIndex(2);
+        ui.PageControl1->setCurrentIndex(2);
     }
 
     void chooseLanguage(int k)
     {
-        form().lbLanguages->selectRow(k);
-        Q_EMIT form().lbLanguages->userSelected();
+        const MainWindowControls ui(&form());
+        ui.lbLanguages->selectRow(k);
+        Q_EMIT ui.lbLanguages->userSelected();
     }
 
     // Clicks row r as the user does.
     void selectRow(int r)
     {
-        QTreeWidget *lv = form().LV;
+        QTreeWidget *lv = MainWindowControls(&form()).LV;
         QTest::mouseClick(lv->viewport(), Qt::LeftButton, {},
                           lv->visualItemRect(lv->topLevelItem(r)).center());
         QCOMPARE(lv->selectedItems(), QList<QTreeWidgetItem *>{lv->topLevelItem(r)});
@@ -119,17 +122,18 @@ void TestTranslationPage::openingThePage()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
-    QCOMPARE(headerOf(form.LV), QStringList({"Name", "nl", "en"}));
-    QCOMPARE(form.LV->columnWidth(0), 100);
-    QCOMPARE(form.LV->columnWidth(1), 300);
-    QCOMPARE(rowsOf(form.LV),
+    const MainWindowControls ui(&form);
+    QCOMPARE(headerOf(ui.LV), QStringList({"Name", "nl", "en"}));
+    QCOMPARE(ui.LV->columnWidth(0), 100);
+    QCOMPARE(ui.LV->columnWidth(1), 300);
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
     // The language in use is the one to edit; a row shows its text and its translation.
-    QCOMPARE(form.lbLanguages->selectedRow(), 1);
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
+    QCOMPARE(ui.lbLanguages->selectedRow(), 1);
+    QCOMPARE(ui.Label16->text(), QStringLiteral("Translation - English (en):"));
     fixture.selectRow(1);
-    QCOMPARE(form.eSource->text(), QStringLiteral("woorden oefenen"));
-    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
+    QCOMPARE(ui.eSource->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("practise words"));
 }
 
 void TestTranslationPage::firstOpeningShowsTheLanguageInUse_data()
@@ -157,42 +161,44 @@ void TestTranslationPage::firstOpeningShowsTheLanguageInUse()
         fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), settings);
     }
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     form.show();
     form.Panel1DblClick();
-    form.PageControl1->setCurrentIndex(2);
+    ui.PageControl1->setCurrentIndex(2);
 
-    QCOMPARE(rowsOf(form.LV),
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
-    QCOMPARE(form.lbLanguages->selectedRow(), chosen);
-    QCOMPARE(form.Label16->text(), label);
+    QCOMPARE(ui.lbLanguages->selectedRow(), chosen);
+    QCOMPARE(ui.Label16->text(), label);
 }
 
 void TestTranslationPage::editingACell()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
+    const MainWindowControls ui(&form);
 
     fixture.chooseLanguage(1);
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
+    QCOMPARE(ui.Label16->text(), QStringLiteral("Translation - English (en):"));
     fixture.selectRow(1);
-    QCOMPARE(form.eSource->text(), QStringLiteral("woorden oefenen"));
-    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
-    form.eTarget->setText(QStringLiteral("learn words"));
-    QCOMPARE(rowsOf(form.LV),
+    QCOMPARE(ui.eSource->text(), QStringLiteral("woorden oefenen"));
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("practise words"));
+    ui.eTarget->setText(QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
 
     // Moving to another row leaves the row left as it was typed.
     fixture.selectRow(0);
-    QCOMPARE(form.eTarget->text(), QStringLiteral("About"));
-    QCOMPARE(rowsOf(form.LV),
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("About"));
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
 
     // Choosing the source language shows its own text for the row, and typing changes that column.
     fixture.chooseLanguage(0);
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - Nederlands (nl):"));
-    QCOMPARE(form.eTarget->text(), QStringLiteral("Info"));
-    form.eTarget->setText(QStringLiteral("Informatie"));
-    QCOMPARE(rowsOf(form.LV),
+    QCOMPARE(ui.Label16->text(), QStringLiteral("Translation - Nederlands (nl):"));
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("Info"));
+    ui.eTarget->setText(QStringLiteral("Informatie"));
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Informatie|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -201,69 +207,72 @@ void TestTranslationPage::reopeningDiscardsUnsavedChanges()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
+    const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(2);
-    form.eTarget->setText(QStringLiteral("Go"));
-    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|Go"));
+    ui.eTarget->setText(QStringLiteral("Go"));
+    QCOMPARE(rowsOf(ui.LV).at(2), QStringLiteral("sStart1|Start|Go"));
 
-    form.PageControl1->setCurrentIndex(0);
-    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|Go"));
-    form.PageControl1->setCurrentIndex(2);
-    QCOMPARE(rowsOf(form.LV).at(2), QStringLiteral("sStart1|Start|"));
+    ui.PageControl1->setCurrentIndex(0);
+    QCOMPARE(rowsOf(ui.LV).at(2), QStringLiteral("sStart1|Start|Go"));
+    ui.PageControl1->setCurrentIndex(2);
+    QCOMPARE(rowsOf(ui.LV).at(2), QStringLiteral("sStart1|Start|"));
 }
 
 void TestTranslationPage::listWidthsFollowThePage()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
-    QCOMPARE(form.lbLevels->width(), 4);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), 4);
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.lbLevels->width(), 4);
+    QCOMPARE(ui.Splitter1->sizes().constFirst(), 4);
 
     // Back on another page the boxes are as wide as at creation, or as their entries need.
-    form.PageControl1->setCurrentIndex(1);
-    const int levels = form.lbLevels->width();
-    const int lists = form.Splitter1->sizes().constFirst();
-    QVERIFY(levels >= 97 && levels > form.lbLevels->sizeHintForColumn(0));
-    QVERIFY(lists >= 184 && lists > form.lbLijst->sizeHintForColumn(0));
+    ui.PageControl1->setCurrentIndex(1);
+    const int levels = ui.lbLevels->width();
+    const int lists = ui.Splitter1->sizes().constFirst();
+    QVERIFY(levels >= 97 && levels > ui.lbLevels->sizeHintForColumn(0));
+    QVERIFY(lists >= 184 && lists > ui.lbLijst->sizeHintForColumn(0));
 
     // Also after the user dragged the splitter.
-    form.Splitter1->setSizes({300, 300});
-    form.PageControl1->setCurrentIndex(0);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), lists);
+    ui.Splitter1->setSizes({300, 300});
+    ui.PageControl1->setCurrentIndex(0);
+    QCOMPARE(ui.Splitter1->sizes().constFirst(), lists);
 
     // Hiding the tabs while the translation page is shown gives the boxes their room back.
-    form.PageControl1->setCurrentIndex(2);
-    QCOMPARE(form.lbLevels->width(), 4);
+    ui.PageControl1->setCurrentIndex(2);
+    QCOMPARE(ui.lbLevels->width(), 4);
     form.Panel1DblClick();
-    QCOMPARE(form.PageControl1->currentIndex(), 0);
-    QCOMPARE(form.lbLevels->width(), levels);
-    QCOMPARE(form.Splitter1->sizes().constFirst(), lists);
+    QCOMPARE(ui.PageControl1->currentIndex(), 0);
+    QCOMPARE(ui.lbLevels->width(), levels);
+    QCOMPARE(ui.Splitter1->sizes().constFirst(), lists);
 }
 
 void TestTranslationPage::saving()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
-    form.cbLanguages->setCurrentIndex(1);
+    const MainWindowControls ui(&form);
+    ui.cbLanguages->setCurrentIndex(1);
     fixture.chooseLanguage(1);
     fixture.selectRow(1);
-    form.eTarget->setText(QStringLiteral("learn words"));
+    ui.eTarget->setText(QStringLiteral("learn words"));
 
-    form.btSaveResources->click();
+    ui.btSaveResources->click();
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
              QStringList({QStringLiteral("The changes have been saved.")}));
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
 
     // The interface shows the saved text at once; the editor keeps its rows and the language in use.
     QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("learn words"));
-    QCOMPARE(rowsOf(form.LV),
+    QCOMPARE(ui.Panel1->text(), QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
-    QCOMPARE(form.lbLanguages->selectedRow(), 1);
-    QCOMPARE(form.Label16->text(), QStringLiteral("Translation - English (en):"));
-    QVERIFY(form.LV->selectedItems().isEmpty());
-    QVERIFY(form.eSource->text().isEmpty());
-    QVERIFY(form.eTarget->text().isEmpty());
+    QCOMPARE(ui.lbLanguages->selectedRow(), 1);
+    QCOMPARE(ui.Label16->text(), QStringLiteral("Translation - English (en):"));
+    QVERIFY(ui.LV->selectedItems().isEmpty());
+    QVERIFY(ui.eSource->text().isEmpty());
+    QVERIFY(ui.eTarget->text().isEmpty());
 
     // The file: the edited text, a new empty entry for the missing pair, the unshown entry kept.
     const QByteArray saved = fixture.readFile(ResourceName);
@@ -279,7 +288,7 @@ void TestTranslationPage::saving()
                                 "sStart1|nl|Start", "sTitle|en|learn words", "sStart1|en|"}));
 
     // A second save adds nothing.
-    form.btSaveResources->click();
+    ui.btSaveResources->click();
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 2);
     QCOMPARE(fixture.readFile(ResourceName), saved);
 }
@@ -305,15 +314,16 @@ void TestTranslationPage::failedSaveKeepsTheRows()
 
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
+    const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(1);
-    form.eTarget->setText(typed);
+    ui.eTarget->setText(typed);
     if (!fileAtSave.isEmpty()) {
         fixture.writeFile(ResourceName, fileAtSave);
     }
     const QByteArray before = fixture.readFile(ResourceName);
 
-    form.btSaveResources->click();
+    ui.btSaveResources->click();
     QVERIFY(fixture.messages.texts(Messages::Kind::Information).isEmpty());
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -322,9 +332,9 @@ void TestTranslationPage::failedSaveKeepsTheRows()
 
     // Nothing reloaded over the typing: the row, the chosen language and the fields stay.
     QCOMPARE(fixture.readFile(ResourceName), before);
-    QCOMPARE(rowsOf(form.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
-    QCOMPARE(form.lbLanguages->selectedRow(), 1);
-    QCOMPARE(form.eTarget->text(), typed);
+    QCOMPARE(rowsOf(ui.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
+    QCOMPARE(ui.lbLanguages->selectedRow(), 1);
+    QCOMPARE(ui.eTarget->text(), typed);
     QCOMPARE(form.Texts.sTitle, QStringLiteral("practise words"));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
@@ -333,8 +343,9 @@ void TestTranslationPage::noResourceFileNoSave()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
+    const MainWindowControls ui(&form);
     QVERIFY(QFile::remove(form.ResourceFile));
-    form.btSaveResources->click();
+    ui.btSaveResources->click();
     QVERIFY(fixture.messages.entries.isEmpty());
     QVERIFY(!QFile::exists(form.ResourceFile));
 }
@@ -344,18 +355,19 @@ void TestTranslationPage::languageListedTwice()
     TranslationFixture fixture(NlEn + "<language id='en'>English again</language>"
                                       "<language id='nl'>Nederlands again</language>");
     TForm1 &form = fixture.form();
-    QCOMPARE(headerOf(form.LV), QStringList({"Name", "nl", "en", "en", "nl"}));
-    QCOMPARE(rowsOf(form.LV).at(1),
+    const MainWindowControls ui(&form);
+    QCOMPARE(headerOf(ui.LV), QStringList({"Name", "nl", "en", "en", "nl"}));
+    QCOMPARE(rowsOf(ui.LV).at(1),
              QStringLiteral("sTitle|woorden oefenen|practise words|practise words|woorden oefenen"));
 
     // Typing in the second English column types in both: a save stores what was typed, whichever
     // column it stores, and never an empty extra column over a stored text.
     fixture.chooseLanguage(2);
     fixture.selectRow(1);
-    form.eTarget->setText(QStringLiteral("learn words"));
-    QCOMPARE(rowsOf(form.LV).at(1),
+    ui.eTarget->setText(QStringLiteral("learn words"));
+    QCOMPARE(rowsOf(ui.LV).at(1),
              QStringLiteral("sTitle|woorden oefenen|learn words|learn words|woorden oefenen"));
-    form.btSaveResources->click();
+    ui.btSaveResources->click();
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
     QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
     const QString saved = QString::fromUtf8(fixture.readFile(ResourceName));
@@ -368,25 +380,26 @@ void TestTranslationPage::failedReadingKeepsTheSelectedCell()
 {
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
+    const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(1);
-    QCOMPARE(form.eTarget->text(), QStringLiteral("practise words"));
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("practise words"));
 
     // A reading that finds nothing leaves the languages, and with them the rows, as they were.
     // The columns are laid out anew, which leaves no row selected and the fields empty, so
     // nothing typed now can land in a row the translator no longer sees selected.
     fixture.writeFile(ResourceName, "<resources");
-    form.cbLanguages->setCurrentIndex(0);
-    Q_EMIT form.cbLanguages->activated(0);
-    QVERIFY(form.eTarget->text().isEmpty());
-    QVERIFY(form.LV->selectedItems().isEmpty());
-    QCOMPARE(form.lbLanguages->selectedRow(), 1);
-    form.eTarget->setText(QStringLiteral("typed"));
-    QCOMPARE(rowsOf(form.LV),
+    ui.cbLanguages->setCurrentIndex(0);
+    Q_EMIT ui.cbLanguages->activated(0);
+    QVERIFY(ui.eTarget->text().isEmpty());
+    QVERIFY(ui.LV->selectedItems().isEmpty());
+    QCOMPARE(ui.lbLanguages->selectedRow(), 1);
+    ui.eTarget->setText(QStringLiteral("typed"));
+    QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|practise words", "sStart1|Start|"}));
 
     fixture.selectRow(0);
-    QCOMPARE(form.eTarget->text(), QStringLiteral("About"));
+    QCOMPARE(ui.eTarget->text(), QStringLiteral("About"));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // showing and closing, the keys, the resize rule and the reward picture at the end of a list.
 
 #include "app/mainunit.h"
+#include "controls.h"
 #include "testsupport.h"
 #include "training/picturebox.h"
 #include "training/woordenunit.h"
@@ -85,25 +86,26 @@ void TestWordWindow::controlsFromBackToFront()
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
 
     QList<QWidget *> order;
-    for (QObject *child : window->Panel1->children()) {
+    for (QObject *child : wordUi.Panel1->children()) {
         if (auto *widget = qobject_cast<QWidget *>(child)) {
             order.append(widget);
         }
     }
-    QCOMPARE(order, (QList<QWidget *>{window->plaatje, window->lWord, window->Label2, window->Label1,
-                                      window->btStartStop, window->Panel2}));
+    QCOMPARE(order, (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1,
+                                      wordUi.btStartStop, wordUi.Panel2}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);
     QVERIFY(!window->isVisible());
-    QCOMPARE(window->lWord->text(), QStringLiteral("lWord"));
-    QVERIFY(window->plaatje->picture().isNull());
-    QCOMPARE(window->btStartStop->size(), QSize(113, 41));
-    QVERIFY(window->btStartStop->font().bold());
-    QCOMPARE(window->btStartStop->font().pixelSize(), 19);
-    QCOMPARE(window->btStartStop->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("lWord"));
+    QVERIFY(wordUi.plaatje->picture().isNull());
+    QCOMPARE(wordUi.btStartStop->size(), QSize(113, 41));
+    QVERIFY(wordUi.btStartStop->font().bold());
+    QCOMPARE(wordUi.btStartStop->font().pixelSize(), 19);
+    QCOMPARE(wordUi.btStartStop->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
 }
 
 void TestWordWindow::resizeRule_data()
@@ -127,13 +129,14 @@ void TestWordWindow::resizeRule()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     TfmWoorden *window = fixture.start().wordWindow();
+    const WordWindowControls wordUi(window);
     window->show();
     window->resize(client);
     QTRY_COMPARE(window->size(), client);
-    QCOMPARE(window->plaatje->geometry(), picture);
-    QCOMPARE(window->btStartStop->geometry(), QRect(buttonLeft, 8, 113, 41));
+    QCOMPARE(wordUi.plaatje->geometry(), picture);
+    QCOMPARE(wordUi.btStartStop->geometry(), QRect(buttonLeft, 8, 113, 41));
     // The key help follows the bottom edge over the full width.
-    QCOMPARE(window->Panel2->geometry(), QRect(0, client.height() - 21, client.width(), 21));
+    QCOMPARE(wordUi.Panel2->geometry(), QRect(0, client.height() - 21, client.width(), 21));
 }
 
 void TestWordWindow::startStopOnBothButtons()
@@ -141,25 +144,27 @@ void TestWordWindow::startStopOnBothButtons()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
 
     form.Current.hw = 2;
-    form.btStartStop->click();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Stop"));
-    QCOMPARE(window->btStartStop->text(), QStringLiteral("Stop"));
+    ui.btStartStop->click();
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QVERIFY(form.Trainer->isActive());
     QCOMPARE(form.Current.hw, 0);
     QVERIFY(!window->isVisible()); // Start alone shows nothing
 
-    window->btStartStop->click();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
-    QCOMPARE(window->btStartStop->text(), QStringLiteral("Start"));
+    wordUi.btStartStop->click();
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
 
     // Any caption other than the start caption stops.
-    form.btStartStop->setText(QStringLiteral("Iets anders"));
-    form.btStartStop->click();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    ui.btStartStop->setText(QStringLiteral("Iets anders"));
+    ui.btStartStop->click();
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
 }
 
@@ -168,21 +173,23 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    window->btStartStop->setText(QStringLiteral("oud"));
+    const WordWindowControls wordUi(window);
+    wordUi.btStartStop->setText(QStringLiteral("oud"));
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     form.TrainerTimer();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->btStartStop->text(), QStringLiteral("Stop"));
-    QCOMPARE(window->Label1->text(), QString()); // written by the tick, emptied by the showing
-    QCOMPARE(window->Label2->text(), QString());
-    QCOMPARE(window->Panel2->text(), form.Texts.sMessage2);
-    QVERIFY(window->Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
+    QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
+    QCOMPARE(wordUi.Label2->text(), QString());
+    QCOMPARE(wordUi.Panel2->text(), form.Texts.sMessage2);
+    QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     form.TrainerTimer();
-    QCOMPARE(window->Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
-    QCOMPARE(window->Label2->text(), QStringLiteral("48"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
+    QCOMPARE(wordUi.Label2->text(), QStringLiteral("48"));
 }
 
 void TestWordWindow::wordDrawnWithTheDisplayOptions()
@@ -190,42 +197,44 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    QVERIFY(form.cbFonts->count() > 0);
-    form.cbFonts->setCurrentIndex(form.cbFonts->count() - 1);
-    const QString family = form.cbFonts->currentText();
-    form.sbGrootte->setValue(40);
+    const WordWindowControls wordUi(window);
+    QVERIFY(ui.cbFonts->count() > 0);
+    ui.cbFonts->setCurrentIndex(ui.cbFonts->count() - 1);
+    const QString family = ui.cbFonts->currentText();
+    ui.sbGrootte->setValue(40);
     form.Store.cVoor = 0x0000FF;   // red
     form.Store.cAchter = 0xFF0000; // blue
-    window->lWord->setText(QString());
-    window->plaatje->show();
+    wordUi.lWord->setText(QString());
+    wordUi.plaatje->show();
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     form.TrainerTimer();
-    QCOMPARE(window->lWord->text(), QStringLiteral("kam"));
-    QVERIFY(window->lWord->isVisible());
-    QVERIFY(!window->plaatje->isVisible());
-    const QFont font = window->lWord->font();
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+    QVERIFY(wordUi.lWord->isVisible());
+    QVERIFY(!wordUi.plaatje->isVisible());
+    const QFont font = wordUi.lWord->font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSize(), 40);
     QVERIFY(font.bold());
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    QCOMPARE(window->lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(window->Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(window->lWord->pos(), QPoint(form.Engine->wordX(), form.Engine->wordY()));
+    QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(wordUi.Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(wordUi.lWord->pos(), QPoint(form.Engine->wordX(), form.Engine->wordY()));
 
     // The position of the first tick used the label's size before the new font; from the second
     // tick on the word stands in the middle of the client area at its new size.
     form.TrainerTimer();
-    const QSize word = window->lWord->size();
-    QCOMPARE(window->lWord->pos(),
+    const QSize word = wordUi.lWord->size();
+    QCOMPARE(wordUi.lWord->pos(),
              QPoint(window->width() / 2 - word.width() / 2, window->height() / 2 - word.height() / 2));
-    QCOMPARE(word, window->lWord->sizeHint());
+    QCOMPARE(word, wordUi.lWord->sizeHint());
 
     // A change of colour during the training shows at the next tick.
     form.Store.cVoor = 0x00FF00;
     form.TrainerTimer();
-    QCOMPARE(window->lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
 void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
@@ -233,17 +242,19 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    QFont before = window->lWord->font();
+    const WordWindowControls wordUi(window);
+    QFont before = wordUi.lWord->font();
     before.setFamily(QStringLiteral("Eerder Gekozen"));
-    window->lWord->setFont(before);
-    form.cbFonts->setCurrentIndex(-1);
-    window->lWord->setText(QString());
+    wordUi.lWord->setFont(before);
+    ui.cbFonts->setCurrentIndex(-1);
+    wordUi.lWord->setText(QString());
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     form.TrainerTimer();
-    QCOMPARE(window->lWord->font().family(), QStringLiteral("Eerder Gekozen"));
-    QCOMPARE(window->lWord->font().pointSize(), form.sbGrootte->value());
+    QCOMPARE(wordUi.lWord->font().family(), QStringLiteral("Eerder Gekozen"));
+    QCOMPARE(wordUi.lWord->font().pointSize(), ui.sbGrootte->value());
 }
 
 void TestWordWindow::progressLineAndStepCounter()
@@ -255,25 +266,27 @@ void TestWordWindow::progressLineAndStepCounter()
     }
     fixture.writeWordFile(wordFile(words));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     QCOMPARE(form.Current.iw, 20);
     form.Current.hw = 3;
-    QCOMPARE(form.sbSnelheid->value(), 10);
+    QCOMPARE(ui.sbSnelheid->value(), 10);
     form.DisplayProgress();
-    QCOMPARE(window->Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
 
     window->show();
-    window->lWord->setText(QString());
-    form.btStartStop->click();
+    wordUi.lWord->setText(QString());
+    ui.btStartStop->click();
     form.TrainerTimer();
-    QCOMPARE(window->Label2->text(), QStringLiteral("100")); // the first tick of a word
+    QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
     tickUntil(form, [&] { return form.Engine->step() == 0; });
-    QCOMPARE(window->Label2->text(), QStringLiteral("2")); // its last
-    QCOMPARE(window->Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
+    QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
 
     // A speed change while the window is visible rewrites the line at once.
-    form.sbSnelheid->setValue(11);
-    QCOMPARE(window->Label1->text(), QStringLiteral("1-20   Snelheid: 11"));
+    ui.sbSnelheid->setValue(11);
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 11"));
 }
 
 void TestWordWindow::closingStopsAndOnlyHides()
@@ -281,18 +294,19 @@ void TestWordWindow::closingStopsAndOnlyHides()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    form.btStartStop->click();
+    ui.btStartStop->click();
     form.TrainerTimer();
     QVERIFY(window->isVisible());
 
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
     QCOMPARE(form.wordWindow(), window); // kept, not destroyed
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     QVERIFY(!window->isVisible());
     form.TrainerTimer();
     QVERIFY(window->isVisible());
@@ -303,11 +317,12 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     QCOMPARE(form.Current.iw, 0);
-    form.btStartStop->click();
+    ui.btStartStop->click();
     QVERIFY(form.Trainer->isActive());
     form.TrainerTimer();
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.Trainer->isActive());
     QCOMPARE(form.Current.hw, 1);
     QVERIFY(!form.wordWindow()->isVisible());
@@ -318,14 +333,16 @@ void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    form.btStartStop->click();
+    const WordWindowControls wordUi(window);
+    ui.btStartStop->click();
     int ticks = 0;
     while (form.Trainer->isActive() && ticks < 1000) {
         form.TrainerTimer();
         ++ticks;
         QVERIFY(window->isVisible());
-        QVERIFY(window->lWord->text() != QStringLiteral("lWord"));
+        QVERIFY(wordUi.lWord->text() != QStringLiteral("lWord"));
     }
     QCOMPARE(ticks, 226);
     QCOMPARE(form.Current.hw, 1);
@@ -336,18 +353,20 @@ void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
-    form.sbGrootte->setValue(80);
-    form.btStartStop->click();
+    const WordWindowControls wordUi(window);
+    ui.sbGrootte->setValue(80);
+    ui.btStartStop->click();
     form.TrainerTimer(); // the blank of the first training, which draws word 1 ahead
     QVERIFY(QTest::qWaitForWindowExposed(window));
     tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("kam"); });
-    window->lWord->repaint();
-    QCOMPARE(window->lWord->preparedCount(), 1);
+    wordUi.lWord->repaint();
+    QCOMPARE(wordUi.lWord->preparedCount(), 1);
     tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("pan"); });
-    window->lWord->repaint();
-    QCOMPARE(window->lWord->preparedCount(), 2);
-    QCOMPARE(window->lWord->renderCount(), 0);
+    wordUi.lWord->repaint();
+    QCOMPARE(wordUi.lWord->preparedCount(), 2);
+    QCOMPARE(wordUi.lWord->renderCount(), 0);
 }
 
 void TestWordWindow::startBringsTheWordWindowToTheFront_data()
@@ -376,6 +395,7 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
     form.Store.cAchter = 0x0000FF; // a red word area, to find on the screen
     form.move(40, 40);
@@ -398,12 +418,12 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
             QTRY_VERIFY_WITH_TIMEOUT(!wordAreaOnScreen(), 5000); // the settings cover it now
         }
 
-        form.btStartStop->click();
+        ui.btStartStop->click();
         form.TrainerTimer();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == window->windowHandle(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(wordAreaOnScreen(), 5000);
-        form.btStartStop->click();
+        ui.btStartStop->click();
     }
 }
 
@@ -453,7 +473,9 @@ void TestWordWindow::keys()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     window->show();
     form.Current.hw = 2;
     form.TrainerTimer(); // a step under way, so that a key that moves sets it back to 0
@@ -463,17 +485,17 @@ void TestWordWindow::keys()
 
     QWidget *target = window;
     if (toButton) {
-        window->btStartStop->setFocus();
-        target = window->btStartStop;
+        wordUi.btStartStop->setFocus();
+        target = wordUi.btStartStop;
     }
     QTest::keyRelease(target, Qt::Key(key), modifiers);
     // The word phase that comes next shows word hw + 1.
     QCOMPARE(form.Current.hw + 1, nextWord != 0 ? nextWord : 3);
     QCOMPARE(form.Engine->step(), nextWord != 0 ? 0 : stepBefore);
-    QCOMPARE(form.sbSnelheid->value(), speed);
+    QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(form.Trainer->interval(), 81 - speed);
     if (speed != 10) {
-        QCOMPARE(window->Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
+        QCOMPARE(wordUi.Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
     }
 }
 
@@ -524,18 +546,20 @@ void TestWordWindow::speedKeysAtTheEnds()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     window->show();
-    form.sbSnelheid->setValue(start);
-    form.btStartStop->click();
+    ui.sbSnelheid->setValue(start);
+    ui.btStartStop->click();
     form.Current.hw = 0;
     const qint64 deadline = form.Trainer->nextDeadline();
-    window->Label1->setText(QStringLiteral("oud"));
+    wordUi.Label1->setText(QStringLiteral("oud"));
     QTest::keyRelease(window, Qt::Key(key), modifiers);
-    QCOMPARE(form.sbSnelheid->value(), start);
+    QCOMPARE(ui.sbSnelheid->value(), start);
     QCOMPARE(form.Trainer->interval(), interval);
     // The handler still ran: the progress line is written again.
-    QCOMPARE(window->Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
     // The speed did not change, so neither did the wait for the next tick: the word on screen
     // lasts no longer for the key.
     QVERIFY(form.Trainer->isActive());
@@ -568,22 +592,24 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     window->show();
     QCOMPARE(form.PictureCount, 1);
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     tickUntil(form, [&] { return !form.Trainer->isActive(); });
-    QCOMPARE(form.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(window->plaatje->isVisible());
-    QVERIFY(!window->lWord->isVisible());
-    QCOMPARE(window->lWord->text(), QString());
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
+    QVERIFY(wordUi.plaatje->isVisible());
+    QVERIFY(!wordUi.lWord->isVisible());
+    QCOMPARE(wordUi.lWord->text(), QString());
     // Scaled down into the picture control with its proportions kept.
-    const QImage shown = window->plaatje->picture();
+    const QImage shown = wordUi.plaatje->picture();
     QVERIFY(!shown.isNull());
-    QCOMPARE(window->plaatje->size(), QSize(529, 254));
+    QCOMPARE(wordUi.plaatje->size(), QSize(529, 254));
     QCOMPARE(shown.size(), QSize(508, 254));
-    QCOMPARE(window->plaatje->pictureRect(), QRect(10, 0, 508, 254));
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(10, 0, 508, 254));
     QVERIFY(QColor(shown.pixel(10, 10)).red() > 200);
 }
 
@@ -595,26 +621,28 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    form.btStartStop->click();
+    ui.btStartStop->click();
     tickUntil(form, [&] { return !form.Trainer->isActive(); });
-    const qreal ratio = window->plaatje->devicePixelRatioF();
+    const qreal ratio = wordUi.plaatje->devicePixelRatioF();
     const auto sharp = [&](const QSize &shown) {
-        const QImage picture = window->plaatje->picture();
-        return window->plaatje->pictureRect().size() == shown && picture.devicePixelRatio() == ratio &&
+        const QImage picture = wordUi.plaatje->picture();
+        return wordUi.plaatje->pictureRect().size() == shown && picture.devicePixelRatio() == ratio &&
                picture.size() == (QSizeF(shown) * ratio).toSize();
     };
     QVERIFY(sharp(QSize(508, 254)));
 
     window->resize(1061, 617); // the box becomes 849 x 494
-    QTRY_COMPARE(window->plaatje->size(), QSize(849, 494));
+    QTRY_COMPARE(wordUi.plaatje->size(), QSize(849, 494));
     QTRY_VERIFY2(sharp(QSize(849, 424)), qPrintable(QStringLiteral("%1 x %2 at %3")
-                                                        .arg(window->plaatje->picture().width())
-                                                        .arg(window->plaatje->picture().height())
-                                                        .arg(window->plaatje->picture().devicePixelRatio())));
-    QCOMPARE(window->plaatje->pictureRect(), QRect(0, 35, 849, 424));
+                                                        .arg(wordUi.plaatje->picture().width())
+                                                        .arg(wordUi.plaatje->picture().height())
+                                                        .arg(wordUi.plaatje->picture().devicePixelRatio())));
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(0, 35, 849, 424));
 }
 
 void TestWordWindow::unreadablePictureKeepsTheOneBefore()
@@ -623,17 +651,19 @@ void TestWordWindow::unreadablePictureKeepsTheOneBefore()
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     QCOMPARE(form.PictureCount, 1);
     QImage before(20, 10, QImage::Format_RGB32);
     before.fill(Qt::yellow);
-    window->plaatje->setPicture(before);
+    wordUi.plaatje->setPicture(before);
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     tickUntil(form, [&] { return !form.Trainer->isActive(); });
-    QVERIFY(window->plaatje->isVisibleTo(window));
-    QCOMPARE(window->plaatje->picture(), before);
-    QCOMPARE(window->lWord->text(), QString());
+    QVERIFY(wordUi.plaatje->isVisibleTo(window));
+    QCOMPARE(wordUi.plaatje->picture(), before);
+    QCOMPARE(wordUi.lWord->text(), QString());
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -642,21 +672,23 @@ void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
     TfmWoorden *window = form.wordWindow();
+    const WordWindowControls wordUi(window);
     QCOMPARE(form.PictureCount, 0);
 
-    form.btStartStop->click();
+    ui.btStartStop->click();
     tickUntil(form, [&] { return !form.Trainer->isActive(); });
-    QVERIFY(window->plaatje->isVisible());
-    QVERIFY(window->plaatje->picture().isNull()); // the word area stays empty
+    QVERIFY(wordUi.plaatje->isVisible());
+    QVERIFY(wordUi.plaatje->picture().isNull()); // the word area stays empty
 
     form.btInfoClick();
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 1);
-    QCOMPARE(window->plaatje->picture().size(), QSize(144, 64)); // shown at once
-    form.btStartStop->click();
+    QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64)); // shown at once
+    ui.btStartStop->click();
     tickUntil(form, [&] { return !form.Trainer->isActive(); });
-    QCOMPARE(window->plaatje->picture().size(), QSize(144, 64));
-    QVERIFY(window->plaatje->isVisible());
+    QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64));
+    QVERIFY(wordUi.plaatje->isVisible());
 }
 
 QTEST_MAIN(TestWordWindow)

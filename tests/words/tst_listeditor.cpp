@@ -3,6 +3,7 @@
 #include "app/listbox.h"
 #include "app/mainunit.h"
 #include "app/program.h"
+#include "controls.h"
 #include "testsupport.h"
 #include "words/listsaver.h"
 #include "words/wordfilewriter.h"
@@ -389,11 +390,12 @@ void TestListEditor::saveKeepsTheDocumentTypeWhole()
                           "    <lijst naam=\"Dieren\" soort=\"dier\"><woord>aap</woord></lijst>\n"
                           "  </niveau>\n</zorbelin>\n");
     TForm1 &form = program.start();
-    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
+    const MainWindowControls ui(&form);
+    QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
 
-    userSelects(form.lbLijst, 1);
-    form.mWords->setPlainText(QStringLiteral("aap\nbeer"));
-    form.btSave->click();
+    userSelects(ui.lbLijst, 1);
+    ui.mWords->setPlainText(QStringLiteral("aap\nbeer"));
+    ui.btSave->click();
     QVERIFY(program.messages.entries.isEmpty());
     const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
                                 "\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"
@@ -406,7 +408,8 @@ void TestListEditor::saveKeepsTheDocumentTypeWhole()
     // Read again, the file means what it meant: Week 1 is still of kind mkm.
     program.close();
     TForm1 &again = program.start();
-    QCOMPARE(entries(again.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
+    const MainWindowControls againUi(&again);
+    QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
 }
 
 void TestListEditor::textXmlCannotHoldIsNeverWritten()
@@ -435,22 +438,23 @@ void TestListEditor::lineCountLabel()
     ProgramFixture program;
     program.writeWordFile(EditorLibrary);
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
 
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
-    QCOMPARE(form.eSoort->text(), QStringLiteral("mkm"));
-    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(3):"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
+    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(3):"));
 
     // Typed by the user: a line break at the end adds an empty line that does not count yet.
-    form.mWords->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.mWords, Qt::Key_Return);
-    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(3):"));
-    QTest::keyClicks(form.mWords, QStringLiteral(" "));
-    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(4):"));
+    ui.mWords->moveCursor(QTextCursor::End);
+    QTest::keyClick(ui.mWords, Qt::Key_Return);
+    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(3):"));
+    QTest::keyClicks(ui.mWords, QStringLiteral(" "));
+    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(4):"));
 
-    form.mWords->setPlainText(QStringLiteral("  kam \n\n  \nde kat"));
-    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(4):"));
-    form.mWords->clear();
-    QCOMPARE(form.Label7->text(), QStringLiteral("Woorden:(0):"));
+    ui.mWords->setPlainText(QStringLiteral("  kam \n\n  \nde kat"));
+    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(4):"));
+    ui.mWords->clear();
+    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(0):"));
     QVERIFY(program.messages.entries.isEmpty());
 }
 
@@ -459,25 +463,26 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ProgramFixture program;
     program.writeWordFile(EditorLibrary);
     TForm1 &form = program.start();
-    const QString count = form.Label8->text();
+    const MainWindowControls ui(&form);
+    const QString count = ui.Label8->text();
 
     // Change the kind of the loaded list.
-    form.eSoort->setText(QStringLiteral("mk"));
-    form.btSave->click();
+    ui.eSoort->setText(QStringLiteral("mk"));
+    ui.btSave->click();
     QVERIFY(program.messages.entries.isEmpty());
     // The saved list stays loaded, and it is the one highlighted.
-    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
-    QCOMPARE(form.lbLijst->selectedRow(), 0);
+    QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
+    QCOMPARE(ui.lbLijst->selectedRow(), 0);
     QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
     QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(0).element);
     QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
     QCOMPARE(form.Current.lSoort, QStringLiteral("mk"));
     QCOMPARE(form.Current.iw, 3);
     QCOMPARE(form.Current.hw, 1);
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
-    QCOMPARE(form.eSoort->text(), QStringLiteral("mk"));
-    QCOMPARE(form.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
-    QCOMPARE(form.Label8->text(), count);
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+    QCOMPARE(ui.Label8->text(), count);
     QByteArray file = program.readFile(QStringLiteral("zorbelin.xml"));
     QVERIFY2(file.startsWith(
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"),
@@ -487,24 +492,24 @@ void TestListEditor::editListsAndFindThemAfterRestart()
                           "lijst[naam=Dieren]{'aap' 'beer'}"}));
 
     // Add a list under a new name, then delete one by emptying the memo.
-    form.eLijst->setText(QStringLiteral(" Vogels "));
-    form.eSoort->clear();
-    form.mWords->setPlainText(QStringLiteral("mus\n\nmeeuw\n"));
-    form.btSave->click();
-    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
-    QCOMPARE(form.lbLijst->selectedRow(), 2);
+    ui.eLijst->setText(QStringLiteral(" Vogels "));
+    ui.eSoort->clear();
+    ui.mWords->setPlainText(QStringLiteral("mus\n\nmeeuw\n"));
+    ui.btSave->click();
+    QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
+    QCOMPARE(ui.lbLijst->selectedRow(), 2);
     QCOMPARE(form.Current.lNaam, QStringLiteral("Vogels"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 2"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 2"));
     // Deleting the list loaded: the first list of the level is loaded and highlighted instead.
-    userSelects(form.lbLijst, 1);
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Dieren"));
-    form.mWords->clear();
-    form.btSave->click();
-    QCOMPARE(entries(form.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
-    QCOMPARE(form.lbLijst->selectedRow(), 0);
+    userSelects(ui.lbLijst, 1);
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Dieren"));
+    ui.mWords->clear();
+    ui.btSave->click();
+    QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
+    QCOMPARE(ui.lbLijst->selectedRow(), 0);
     QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QVERIFY(program.messages.entries.isEmpty());
 
     // Start again: the changes are in the file, the other level is untouched.
@@ -515,11 +520,12 @@ void TestListEditor::editListsAndFindThemAfterRestart()
                           "lijst[naam=Vogels,soort=]{'mus' 'meeuw'}"}));
     QCOMPARE(listsInFile(file, QStringLiteral("Niveau 2")), QStringList{"lijst[naam=Les]{'een'}"});
     TForm1 &again = program.start();
-    QCOMPARE(entries(again.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
-    userSelects(again.lbLijst, 1);
+    const MainWindowControls againUi(&again);
+    QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
+    userSelects(againUi.lbLijst, 1);
     QCOMPARE(again.Current.lNaam, QStringLiteral("Vogels"));
     QCOMPARE(again.Current.iw, 2);
-    QCOMPARE(again.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
+    QCOMPARE(againUi.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
     QVERIFY(program.messages.entries.isEmpty());
 }
 
@@ -528,13 +534,14 @@ void TestListEditor::saveStopsTraining()
     ProgramFixture program;
     program.writeWordFile(EditorLibrary);
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
     form.btStartStopClick();
-    QCOMPARE(form.btStartStop->text(), form.Texts.sStart2);
+    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
     QVERIFY(form.Trainer->isActive());
 
-    form.mWords->setPlainText(QStringLiteral("kam\npot"));
-    form.btSave->click();
-    QCOMPARE(form.btStartStop->text(), form.Texts.sStart1);
+    ui.mWords->setPlainText(QStringLiteral("kam\npot"));
+    ui.btSave->click();
+    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1);
     QVERIFY(!form.Trainer->isActive());
     QCOMPARE(
         listsInFile(program.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),
@@ -557,11 +564,12 @@ void TestListEditor::saveWithoutLevel()
         program.writeWordFile(content);
     }
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
     program.messages.clear();
 
-    form.eLijst->setText(QStringLiteral("Week 1"));
-    form.mWords->setPlainText(QStringLiteral("kam"));
-    form.btSave->click();
+    ui.eLijst->setText(QStringLiteral("Week 1"));
+    ui.mWords->setPlainText(QStringLiteral("kam"));
+    ui.btSave->click();
     QCOMPARE(program.messages.entries.size(), 1);
     QCOMPARE(program.messages.entries.first().first, Messages::Kind::Error);
     QCOMPARE(program.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
@@ -618,6 +626,7 @@ void TestListEditor::failedWriteLeavesTheFile()
 
     MessageLog messages;
     const std::unique_ptr<TForm1> form = createWindows(paths);
+    const MainWindowControls ui(form.get());
     form->OneShotTimer();
     QVERIFY(messages.entries.isEmpty());
     const QString wordFile = form->WordFile;
@@ -632,9 +641,9 @@ void TestListEditor::failedWriteLeavesTheFile()
     }
     const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
 
-    form->eSoort->setText(QStringLiteral("mk"));
-    form->mWords->setPlainText(QStringLiteral("kam\nnieuw"));
-    form->btSave->click();
+    ui.eSoort->setText(QStringLiteral("mk"));
+    ui.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
+    ui.btSave->click();
 
     QCOMPARE(messages.entries.size(), 1);
     QCOMPARE(messages.entries.first().first, Messages::Kind::Error);
@@ -658,8 +667,8 @@ void TestListEditor::failedWriteLeavesTheFile()
     QCOMPARE(form->Current.woorden[2], QStringLiteral("nieuw"));
     QCOMPARE(form->Current.xLijst.parentNode(), form->Current.xNivo);
     // The list box shows the document as it is now, the saved list highlighted.
-    QCOMPARE(entries(form->lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
-    QCOMPARE(form->lbLijst->selectedRow(), 0);
+    QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
+    QCOMPARE(ui.lbLijst->selectedRow(), 0);
 
     // Once the file can be written, the next save writes that change too.
     QString target = wordFile;
@@ -670,10 +679,10 @@ void TestListEditor::failedWriteLeavesTheFile()
         restore.undo();
     }
     messages.clear();
-    form->eLijst->setText(QStringLiteral("Vogels"));
-    form->eSoort->clear();
-    form->mWords->setPlainText(QStringLiteral("mus"));
-    form->btSave->click();
+    ui.eLijst->setText(QStringLiteral("Vogels"));
+    ui.eSoort->clear();
+    ui.mWords->setPlainText(QStringLiteral("mus"));
+    ui.btSave->click();
     QVERIFY(messages.entries.isEmpty());
     QFile after(target);
     QVERIFY(after.open(QIODevice::ReadOnly));
@@ -687,13 +696,14 @@ void TestListEditor::moreThanThousandLines()
     ProgramFixture program;
     program.writeWordFile(EditorLibrary);
     TForm1 &form = program.start();
+    const MainWindowControls ui(&form);
 
     QStringList lines;
     for (int i = 1; i <= 1005; ++i) {
         lines.append(QStringLiteral("w%1").arg(i));
     }
-    form.mWords->setPlainText(lines.join(QLatin1Char('\n')));
-    form.btSave->click();
+    ui.mWords->setPlainText(lines.join(QLatin1Char('\n')));
+    ui.btSave->click();
 
     // Every line is in the file, and the user is told once that a training uses the first 1000.
     QCOMPARE(program.messages.texts(Messages::Kind::Error), QStringList());
@@ -711,11 +721,11 @@ void TestListEditor::moreThanThousandLines()
     QCOMPARE(inFile, lines);
 
     // Loading the list: the first 1000 for a training, all of them in the editor, no second warning.
-    form.lbLijst->selectRow(0);
-    Q_EMIT form.lbLijst->userSelected();
+    ui.lbLijst->selectRow(0);
+    Q_EMIT ui.lbLijst->userSelected();
     QCOMPARE(form.Current.iw, 1000);
     QCOMPARE(form.Current.woorden[1000], QStringLiteral("w1000"));
-    QCOMPARE(form.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(ui.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(program.messages.texts(Messages::Kind::Warning).size(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/listbox.h"
 #include "app/mainunit.h"
+#include "controls.h"
 #include "testsupport.h"
 #include "words/wordlibrary.h"
 
@@ -108,11 +109,12 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     QCOMPARE(fixture.messages.entries.size(), 0);
-    QCOMPARE(entries(form.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
-    QCOMPARE(form.lbLevels->selectedRow(), 0);
-    QCOMPARE(form.lbLijst->selectedRow(), 0);
+    QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
+    QCOMPARE(ui.lbLevels->selectedRow(), 0);
+    QCOMPARE(ui.lbLijst->selectedRow(), 0);
     QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
     QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
     QCOMPARE(form.Current.lSoort, QStringLiteral("mkm"));
@@ -120,10 +122,10 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     QCOMPARE(form.Current.hw, 1);
     QCOMPARE(form.Current.woorden[1], QStringLiteral("kam"));
     QCOMPARE(form.Current.woorden[3], QStringLiteral("de kat"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
-    QCOMPARE(form.eSoort->text(), QStringLiteral("mkm"));
-    QCOMPARE(form.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
 }
 
 void TestWordLevels::listEntries()
@@ -131,18 +133,19 @@ void TestWordLevels::listEntries()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // Lists without a name are not shown; a kind shows in brackets.
-    QCOMPARE(entries(form.lbLijst),
+    QCOMPARE(entries(ui.lbLijst),
              QStringList({"Week 1 (mkm)", "Dieren", "Les", "Les", "Les (1)", "Spatie  (x)", "Spatie2 ",
                           "ei en ij (groep 3)", "Les (2) (x)"}));
     // Words are read as they stand: not trimmed, an empty word counts.
-    userSelects(form.lbLijst, 1);
+    userSelects(ui.lbLijst, 1);
     QCOMPARE(form.Current.iw, 3);
     QCOMPARE(form.Current.woorden[2], QStringLiteral("  vis "));
     QCOMPARE(form.Current.woorden[3], QString());
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(form.eSoort->text(), QString());
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.eSoort->text(), QString());
 }
 
 void TestWordLevels::sameListOrLevelAgainLoadsNothing()
@@ -150,22 +153,23 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // Words changed behind the program's back show whether the list was read again.
     form.Current.woorden[1] = QStringLiteral("veranderd");
-    form.Label8->setText(QStringLiteral("x"));
+    ui.Label8->setText(QStringLiteral("x"));
     form.btStartStopClick();
-    QCOMPARE(form.btStartStop->text(), form.Texts.sStart2);
+    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
 
-    userSelects(form.lbLijst, 0);
+    userSelects(ui.lbLijst, 0);
     QCOMPARE(form.Current.woorden[1], QStringLiteral("veranderd"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(form.btStartStop->text(), form.Texts.sStart1); // the training was stopped
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1); // the training was stopped
 
-    form.Label8->setText(QStringLiteral("x"));
-    userSelects(form.lbLevels, 0);
+    ui.Label8->setText(QStringLiteral("x"));
+    userSelects(ui.lbLevels, 0);
     QCOMPARE(form.Current.woorden[1], QStringLiteral("veranderd"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
 }
 
 void TestWordLevels::eachEntryLoadsItsOwnList_data()
@@ -195,17 +199,18 @@ void TestWordLevels::eachEntryLoadsItsOwnList()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
-    userSelects(form.lbLijst, 1); // Dieren first, so the list below is really loaded anew
-    userSelects(form.lbLijst, row);
+    const MainWindowControls ui(&form);
+    userSelects(ui.lbLijst, 1); // Dieren first, so the list below is really loaded anew
+    userSelects(ui.lbLijst, row);
     QCOMPARE(form.Current.lNaam, name);
     QCOMPARE(form.Current.iw, int(words.size()));
     for (int i = 0; i < words.size(); ++i) {
         QCOMPARE(form.Current.woorden[std::size_t(i + 1)], words.at(i));
     }
     QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(row).element);
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
-    QCOMPARE(form.eLijst->text(), name);
-    QCOMPARE(form.mWords->toPlainText(), words.join(QLatin1Char('\n')));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
+    QCOMPARE(ui.eLijst->text(), name);
+    QCOMPARE(ui.mWords->toPlainText(), words.join(QLatin1Char('\n')));
 
     // Start trains the words of that list.
     form.btStartStopClick();
@@ -220,14 +225,15 @@ void TestWordLevels::levelsOfOneName()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     // The second level named "Niveau 1" shows its own lists.
-    userSelects(form.lbLevels, 3);
+    userSelects(ui.lbLevels, 3);
     QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(entries(form.lbLijst), QStringList({"tweede niveau"}));
+    QCOMPARE(entries(ui.lbLijst), QStringList({"tweede niveau"}));
     QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
-    userSelects(form.lbLevels, 0);
-    QCOMPARE(entries(form.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
+    userSelects(ui.lbLevels, 0);
+    QCOMPARE(entries(ui.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
     QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
 }
 
@@ -256,7 +262,8 @@ void TestWordLevels::highlightedIsLoaded()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
-    ListBox *box = form.lbLijst;
+    const MainWindowControls ui(&form);
+    ListBox *box = ui.lbLijst;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto at = [box](int row) { return box->visualItemRect(box->item(row)).center(); };
@@ -299,14 +306,15 @@ void TestWordLevels::levelWithoutLists()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
-    userSelects(form.lbLevels, 1);
-    QCOMPARE(form.lbLijst->count(), 0);
+    userSelects(ui.lbLevels, 1);
+    QCOMPARE(ui.lbLijst->count(), 0);
     QVERIFY(form.Current.xLijst.isNull());
     QCOMPARE(form.Current.iw, 0);
     // The count and the editor keep what the list loaded before showed.
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(form.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
 }
 
 void TestWordLevels::onlyNiveauElementsAreLevels()
@@ -316,9 +324,10 @@ void TestWordLevels::onlyNiveauElementsAreLevels()
     fixture.writeWordFile(R"(<w><lijst naam="A"><lijst naam="binnen"><woord>x</woord></lijst></lijst>
         <?niveau naam="A"?><niveau naam="A"><lijst naam="echt"><woord>y</woord></lijst></niveau></w>)");
     TForm1 &form = fixture.start();
-    QCOMPARE(entries(form.lbLevels), QStringList({"A"}));
+    const MainWindowControls ui(&form);
+    QCOMPARE(entries(ui.lbLevels), QStringList({"A"}));
     QCOMPARE(form.Current.xNivo.nodeName(), QStringLiteral("niveau"));
-    QCOMPARE(entries(form.lbLijst), QStringList({"echt"}));
+    QCOMPARE(entries(ui.lbLijst), QStringList({"echt"}));
     QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
 }
 
@@ -327,9 +336,10 @@ void TestWordLevels::caseSensitiveNames()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
-    userSelects(form.lbLevels, 2);
+    const MainWindowControls ui(&form);
+    userSelects(ui.lbLevels, 2);
     QCOMPARE(form.Current.nNaam, QStringLiteral("niveau 1"));
-    QCOMPARE(entries(form.lbLijst), QStringList({"klein"}));
+    QCOMPARE(entries(ui.lbLijst), QStringList({"klein"}));
 }
 
 void TestWordLevels::mixedContentStopsAtTheBadWord()
@@ -337,18 +347,19 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
-    userSelects(form.lbLevels, 4);
+    userSelects(ui.lbLevels, 4);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
     QVERIFY2(error.contains(QStringLiteral("regel 20")), qPrintable(error));
     QCOMPARE(form.Current.lNaam, QStringLiteral("Fout"));
     QCOMPARE(form.Current.iw, 1);
-    QCOMPARE(form.mWords->toPlainText(), QStringLiteral("goed"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 3")); // keeps its previous text
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("goed"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3")); // keeps its previous text
 
     // A CDATA section is a word like any other.
-    userSelects(form.lbLijst, 1);
+    userSelects(ui.lbLijst, 1);
     QCOMPARE(form.Current.woorden[1], QStringLiteral("a<b"));
 }
 
@@ -357,10 +368,11 @@ void TestWordLevels::noLevels()
     ProgramFixture fixture;
     fixture.writeWordFile("<w><lijst naam='los'/></w>");
     TForm1 &form = fixture.start();
-    QCOMPARE(form.lbLevels->count(), 0);
-    QCOMPARE(form.lbLijst->count(), 0);
+    const MainWindowControls ui(&form);
+    QCOMPARE(ui.lbLevels->count(), 0);
+    QCOMPARE(ui.lbLijst->count(), 0);
     QVERIFY(form.Current.xNivo.isNull());
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal:"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal:"));
 }
 
 void TestWordLevels::missingFile_data()
@@ -380,20 +392,21 @@ void TestWordLevels::missingFile()
         fixture.writeWordFile(content);
     }
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.constFirst().contains(fixture.paths().wordFile), qPrintable(errors.constFirst()));
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
-    QCOMPARE(entries(form.lbLevels), QStringList({"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4"}));
-    QCOMPARE(form.lbLijst->count(), 0);
+    QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4"}));
+    QCOMPARE(ui.lbLijst->count(), 0);
     QVERIFY(form.Current.xNivo.isNull());
 
     // Choosing one of the initial levels fails with a message and changes nothing.
-    userSelects(form.lbLevels, 1);
+    userSelects(ui.lbLevels, 1);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 2);
     QVERIFY(form.Current.xNivo.isNull());
-    QCOMPARE(form.lbLijst->count(), 0);
+    QCOMPARE(ui.lbLijst->count(), 0);
 }
 
 void TestWordLevels::moreThanThousandWords()
@@ -406,12 +419,13 @@ void TestWordLevels::moreThanThousandWords()
     ProgramFixture fixture;
     fixture.writeWordFile(xml);
     TForm1 &form = fixture.start();
+    const MainWindowControls ui(&form);
 
     QCOMPARE(form.Current.iw, 1000);
     QCOMPARE(form.Current.woorden[1000], QStringLiteral("w1000"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Aantal: 1000"));
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1000"));
     // The editor keeps every word, so saving the list loses none.
-    QCOMPARE(form.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
+    QCOMPARE(ui.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
     const QStringList warnings = fixture.messages.texts(Messages::Kind::Warning);
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.constFirst().contains(QStringLiteral("groot")) &&
@@ -419,8 +433,8 @@ void TestWordLevels::moreThanThousandWords()
              qPrintable(warnings.constFirst()));
 
     // Loading it again later tells the user nothing new.
-    userSelects(form.lbLijst, 1);
-    userSelects(form.lbLijst, 0);
+    userSelects(ui.lbLijst, 1);
+    userSelects(ui.lbLijst, 0);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
     QCOMPARE(form.Current.iw, 1000);
 }

@@ -1,0 +1,47 @@
+#include "controls.h"
+
+#include "app/listbox.h"
+#include "display/tshape.h"
+#include "training/picturebox.h"
+#include "training/wordlabel.h"
+
+#include <QByteArray>
+
+QWidget *namedControl(const QWidget *window, const char *name)
+{
+    const QList<QWidget *> found = window->findChildren<QWidget *>(QString::fromLatin1(name));
+    for (QWidget *widget : found) {
+        if (widget->window() == window || (widget->isWindow() && widget->parentWidget() == window)) {
+            return widget;
+        }
+    }
+    qFatal("no control named %s in %s", name, window->metaObject()->className());
+}
+
+#define FIND(member) member(control<std::remove_pointer_t<decltype(member)>>(window, #member))
+
+MainWindowControls::MainWindowControls(const QWidget *window)
+    : FIND(Panel1), FIND(btInfo), FIND(btWeb), FIND(cbLanguages), FIND(lbLevels), FIND(lbLijst),
+      FIND(Splitter1), FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(logoImage),
+      FIND(Label1), FIND(sbSnelheid), FIND(Label2), FIND(Label3), FIND(sbGrootte), FIND(Label4), FIND(Label9),
+      FIND(cbFonts), FIND(Label10), FIND(cbTonen), FIND(Label11), FIND(Image1), FIND(Button2), FIND(Label12),
+      FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(Panel2), FIND(Label5),
+      FIND(Label6), FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(mWords), FIND(Label13),
+      FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18), FIND(lbLanguages),
+      FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
+{
+}
+
+WordWindowControls::WordWindowControls(const QWidget *window)
+    : FIND(Panel1), FIND(plaatje), FIND(lWord), FIND(Label2), FIND(Label1), FIND(btStartStop), FIND(Panel2)
+{
+}
+
+ColourPickerControls::ColourPickerControls(const QWidget *window)
+    : FIND(Label1), FIND(Edit1), FIND(tbRed), FIND(Label2), FIND(Edit2), FIND(tbGreen), FIND(Label3),
+      FIND(Edit3), FIND(tbBlue), FIND(im), FIND(Label4), Shapes{}, FIND(BitBtn1), FIND(BitBtn2)
+{
+    for (std::size_t n = 0; n < Shapes.size(); ++n) {
+        Shapes[n] = control<TShape>(window, QByteArray("Shape" + QByteArray::number(int(n + 1))).constData());
+    }
+}
