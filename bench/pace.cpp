@@ -27,13 +27,13 @@
 // The machine's load average is printed with the table: on a busy machine other programs delay
 // the ticks.
 
-#include "app/apppaths.h"
-#include "app/mainunit.h"
-#include "app/messages.h"
-#include "app/program.h"
-#include "training/pacetimer.h"
-#include "training/trainingengine.h"
-#include "training/woordenunit.h"
+#include "core/apppaths.h"
+#include "ui/mainunit.h"
+#include "ui/messages.h"
+#include "ui/program.h"
+#include "core/pacetimer.h"
+#include "core/trainingengine.h"
+#include "ui/woordenunit.h"
 
 #include <QApplication>
 #include <QComboBox>

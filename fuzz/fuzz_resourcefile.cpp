@@ -1,8 +1,8 @@
 // The resource file's reading on arbitrary bytes. The first byte chooses the language asked for:
 // none, "nl" or "en"; the rest is the file.
 
-#include "texts/resourcefile.h"
-#include "texts/tresources.h"
+#include "core/resourcefile.h"
+#include "core/tresources.h"
 
 #include <cstdint>
 #include <cstdlib>

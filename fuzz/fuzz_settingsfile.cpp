@@ -1,6 +1,6 @@
 // The settings file's reading on arbitrary bytes, each value taken up as readSettings does.
 
-#include "display/settingsfile.h"
+#include "core/settingsfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // optional sign, then decimal digits in the signed 32-bit range, or hexadecimal digits (at most
 // FFFFFFFF, taken as a 32-bit pattern) after "$", "x", "X", "0x" or "0X"; 0 for anything else.
 
-#include "display/settingsfile.h"
+#include "core/settingsfile.h"
 
 #include <QRegularExpression>
 

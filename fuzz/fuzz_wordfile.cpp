@@ -1,9 +1,9 @@
 // The word data file's reading on arbitrary bytes: the parse with its refusals, then the walk the
 // main window makes over levels, lists and words, without a window.
 
-#include "app/failure.h"
-#include "app/xmlfile.h"
-#include "words/wordlibrary.h"
+#include "core/failure.h"
+#include "core/xmlfile.h"
+#include "core/wordlibrary.h"
 
 #include <QDomDocument>
 

@@ -1,9 +1,9 @@
 #include "controls.h"
 
-#include "app/listbox.h"
-#include "display/tshape.h"
-#include "training/picturebox.h"
-#include "training/wordlabel.h"
+#include "ui/listbox.h"
+#include "ui/tshape.h"
+#include "ui/picturebox.h"
+#include "ui/wordlabel.h"
 
 #include <QByteArray>
 

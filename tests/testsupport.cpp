@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
-#include "app/mainunit.h"
-#include "app/program.h"
+#include "ui/mainunit.h"
+#include "ui/program.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/apppaths.h"
-#include "app/messages.h"
+#include "core/apppaths.h"
+#include "ui/messages.h"
 
 #include <QList>
 #include <QPair>

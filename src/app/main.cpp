@@ -1,6 +1,6 @@
-#include "app/apppaths.h"
-#include "app/mainunit.h"
-#include "app/program.h"
+#include "core/apppaths.h"
+#include "ui/mainunit.h"
+#include "ui/program.h"
 
 #include <QApplication>
 

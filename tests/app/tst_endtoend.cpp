@@ -2,8 +2,8 @@
 // reward picture, a change of language, a saved list, and a normal close. The files it leaves
 // behind are compared byte for byte.
 
-#include "app/mainunit.h"
-#include "app/titlepanel.h"
+#include "ui/mainunit.h"
+#include "ui/titlepanel.h"
 #include "controls.h"
 #include "testsupport.h"
 

@@ -7,7 +7,7 @@
 // own (as an unprivileged user, in a user namespace too) by a copy of this program started through
 // unshare.
 
-#include "app/mainunit.h"
+#include "ui/mainunit.h"
 #include "controls.h"
 #include "testsupport.h"
 

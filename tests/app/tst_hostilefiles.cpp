@@ -6,10 +6,10 @@
 //   copy of the file kept as "zorbelin.xml.unreadable";
 // - resource file: silence, the built-in texts for what could not be read.
 
-#include "app/listbox.h"
-#include "app/mainunit.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
 #include "controls.h"
-#include "display/settingsfile.h"
+#include "core/settingsfile.h"
 #include "testsupport.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The windows in every shipped language: no control covers another, every text fits its control,
 // and every tab shows its whole caption.
 
-#include "app/mainunit.h"
-#include "app/titlepanel.h"
+#include "ui/mainunit.h"
+#include "ui/titlepanel.h"
 #include "controls.h"
-#include "display/kleurunit.h"
+#include "ui/kleurunit.h"
 #include "testsupport.h"
-#include "training/woordenunit.h"
+#include "ui/woordenunit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,14 +1,14 @@
 // The main window's frame and start-up: captions, built-in texts, the tab toggle, info and the
 // small shared operations.
 
-#include "app/listbox.h"
-#include "app/mainunit.h"
-#include "app/program.h"
-#include "app/titlepanel.h"
-#include "app/xmlfile.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
+#include "ui/program.h"
+#include "ui/titlepanel.h"
+#include "core/xmlfile.h"
 #include "controls.h"
 #include "testsupport.h"
-#include "texts/tresources.h"
+#include "core/tresources.h"
 
 #include <QComboBox>
 #include <QDomDocument>

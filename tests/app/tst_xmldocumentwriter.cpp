@@ -1,10 +1,10 @@
 // Writing a document as the text of an XML file: declaration, layout, attribute order, and the
 // text that no XML file can hold.
 
-#include "app/failure.h"
-#include "app/xmldocumentwriter.h"
-#include "app/xmlfile.h"
-#include "texts/tresources.h"
+#include "core/failure.h"
+#include "core/xmldocumentwriter.h"
+#include "core/xmlfile.h"
+#include "core/tresources.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reading the program's XML files, and replacing a file whole.
 
-#include "app/failure.h"
-#include "app/xmlfile.h"
+#include "core/failure.h"
+#include "core/xmlfile.h"
 
 #include <QDir>
 #include <QFile>

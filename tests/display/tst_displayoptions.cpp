@@ -1,12 +1,12 @@
 // The display options on the practice page, their preview, the colour request and the settings
 // file as the program reads it at start-up and writes it at closing.
 
-#include "app/listbox.h"
-#include "app/mainunit.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
 #include "controls.h"
-#include "display/fontlist.h"
-#include "display/kleurunit.h"
-#include "display/tshape.h"
+#include "core/fontlist.h"
+#include "ui/kleurunit.h"
+#include "ui/tshape.h"
 #include "testsupport.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // the modal results.
 
 #include "controls.h"
-#include "display/kleurunit.h"
-#include "display/tshape.h"
+#include "ui/kleurunit.h"
+#include "ui/tshape.h"
 
 #include <QLabel>
 #include <QLineEdit>

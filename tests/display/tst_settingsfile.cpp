@@ -1,9 +1,9 @@
 // The settings file without a window: the number conversion, reading, and writing that keeps
 // everything else a file holds.
 
-#include "app/failure.h"
-#include "display/settingsfile.h"
-#include "texts/tresources.h"
+#include "core/failure.h"
+#include "core/settingsfile.h"
+#include "core/tresources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The interface language: the language lists filled from the resource file, the choice on the
 // title panel, and the texts of all three windows switching with it.
 
-#include "app/listbox.h"
-#include "app/mainunit.h"
-#include "app/titlepanel.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
+#include "ui/titlepanel.h"
 #include "controls.h"
-#include "display/kleurunit.h"
+#include "ui/kleurunit.h"
 #include "testsupport.h"
-#include "training/pacetimer.h"
-#include "training/woordenunit.h"
+#include "core/pacetimer.h"
+#include "ui/woordenunit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Reading the resource file: languages, entries, the texts of one language, and what a broken file
 // leaves behind; the language items and the id taken back from them.
 
-#include "texts/resourcefile.h"
-#include "texts/tresources.h"
+#include "core/resourcefile.h"
+#include "core/tresources.h"
 
 #include <QFile>
 #include <QTemporaryDir>

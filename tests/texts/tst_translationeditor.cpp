@@ -1,10 +1,10 @@
 // The translation editor's data: its rows built from the table of the last reading, one text
 // written into the resource document, and the save of all rows into the resource file.
 
-#include "app/failure.h"
-#include "texts/resourcefile.h"
-#include "texts/translationeditor.h"
-#include "texts/tresources.h"
+#include "core/failure.h"
+#include "core/resourcefile.h"
+#include "core/translationeditor.h"
+#include "core/tresources.h"
 
 #include <QDir>
 #include <QDomDocument>

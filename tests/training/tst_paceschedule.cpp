@@ -1,6 +1,6 @@
 // The deadlines of the training's tick timer, on a clock the test moves itself.
 
-#include "training/paceschedule.h"
+#include "core/paceschedule.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The training's tick timer in a real event loop, with the kernel timer and with the plain Qt
 // timer it falls back to. Nothing here measures how fast it ticks; the benchmark does that.
 
-#include "training/pacetimer.h"
+#include "core/pacetimer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 // The scan of the picture folder: every file counts, folders do not, at most the limit.
 
-#include "training/picturefolder.h"
+#include "core/picturefolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reading reward pictures: the formats by extension, scaling into the picture control, files that
 // are no pictures, decompression bombs, and the Windows metafiles through an outside converter.
 
-#include "training/pictureloader.h"
+#include "core/pictureloader.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The flashed word's label: sized by its text and font like any label, read by screen readers
 // like any label, and drawn once per change however often it moves.
 
-#include "training/wordlabel.h"
+#include "ui/wordlabel.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -1,10 +1,10 @@
 // Reading the word data file: levels, lists, words and the two list boxes.
 
-#include "app/listbox.h"
-#include "app/mainunit.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
 #include "controls.h"
 #include "testsupport.h"
-#include "words/wordlibrary.h"
+#include "core/wordlibrary.h"
 
 #include <QLabel>
 #include <QLineEdit>

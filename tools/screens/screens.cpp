@@ -8,13 +8,13 @@
 // the main window, on the sample word lists), -words.png (the word window during a training) and
 // -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows them on a screen of twice the density.
 
-#include "app/apppaths.h"
-#include "app/mainunit.h"
-#include "app/messages.h"
-#include "app/program.h"
-#include "display/kleurunit.h"
-#include "texts/resourcefile.h"
-#include "training/woordenunit.h"
+#include "core/apppaths.h"
+#include "ui/mainunit.h"
+#include "ui/messages.h"
+#include "ui/program.h"
+#include "ui/kleurunit.h"
+#include "core/resourcefile.h"
+#include "ui/woordenunit.h"
 
 #include <QApplication>
 #include <QComboBox>

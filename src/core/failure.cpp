@@ -1,0 +1,10 @@
+#include "failure.h"
+
+#include "core/tresources.h"
+
+Failure::Failure(const Wording &text) : m_wording(text), m_utf8(this->text().toUtf8()) {}
+
+QString Failure::text() const
+{
+    return m_wording.toString(TextTable::defaults());
+}

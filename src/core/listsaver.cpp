@@ -1,0 +1,111 @@
+#include "listsaver.h"
+
+#include "core/wordlibrary.h"
+
+#include <QDomDocument>
+
+namespace ListSaver {
+namespace {
+
+using WordLibrary::Lijst;
+using WordLibrary::Naam;
+using WordLibrary::Soort;
+using WordLibrary::Woord;
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The text without the characters that XML 1.0 cannot hold.
+QString xmlSafe(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result.append(c);
+            result.append(text.at(++i));
+            continue;
+        }
+        const bool allowed = (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r') && !c.isSurrogate() &&
+                             u != 0xFFFE && u != 0xFFFF;
+        if (allowed) {
+            result.append(c);
+        }
+    }
+    return result;
+}
+
+QString clean(const QString &text)
+{
+    return WordLibrary::trim(xmlSafe(text));
+}
+
+} // namespace
+
+QStringList lines(const QString &text)
+{
+    QStringList result;
+    if (text.isEmpty()) {
+        return result;
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text.at(i))) {
+            result.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) {
+        result.append(text.mid(start));
+    }
+    return result;
+}
+
+SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
+               const QStringList &lines)
+{
+    SavedList saved;
+    saved.name = clean(name);
+    saved.kind = clean(kind);
+
+    QDomDocument doc = level.ownerDocument();
+    QDomElement list = WordLibrary::findList(level, saved.name);
+    if (!loaded.isNull() && loaded.parentNode() == level && loaded.tagName() == Lijst &&
+        loaded.attribute(Naam) == saved.name) {
+        list = loaded;
+    }
+    if (list.isNull()) {
+        list = doc.createElement(Lijst);
+        level.appendChild(list);
+    } else {
+        // Everything inside the list goes, comments and unknown elements too: the memo is its
+        // whole new content.
+        while (list.hasChildNodes()) {
+            list.removeChild(list.firstChild());
+        }
+    }
+    list.setAttribute(Naam, saved.name);
+    list.setAttribute(Soort, saved.kind);
+
+    for (const QString &line : lines) {
+        const QString word = clean(line);
+        if (word.isEmpty()) {
+            continue;
+        }
+        saved.words.append(word);
+        QDomElement woord = doc.createElement(Woord);
+        woord.appendChild(doc.createTextNode(word));
+        list.appendChild(woord);
+    }
+    if (saved.words.isEmpty()) {
+        level.removeChild(list);
+    }
+    saved.list = list;
+    return saved;
+}
+
+} // namespace ListSaver

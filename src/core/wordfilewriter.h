@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/xmldocumentwriter.h"
+
+class QByteArray;
+
+// The word data file is written back in the form it was read, by the program's document writer:
+// each element's attributes in the order the file had them, as indented UTF-8.
+namespace WordFileWriter {
+
+// The writer for a document parsed from source. On an element that did not have them in source
+// (a new list, or a list that gains its kind), a list's name "naam" and kind "soort" lead, in that
+// order.
+XmlDocumentWriter forSource(const QByteArray &source);
+
+} // namespace WordFileWriter

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/wording.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QByteArray;
+class QDomDocument;
+class QDomDocumentType;
+class QDomNode;
+class QDomElement;
+
+// Writes a QDomDocument as the text of an XML file: UTF-8 under a declaration that says so (only a
+// "standalone" the document declared is kept), the document type after it, then the document's
+// comments, processing instructions and elements, each outside the document element on a line of
+// its own. A character that no XML file can hold is refused, never written.
+//
+// A QDomDocument keeps the attributes of an element unordered, so it would shuffle them on every
+// save. This writer notes the order of each element's attributes in the text the document was
+// parsed from and writes them in that order. Attributes an element did not have in that text follow
+// its own: the leading names given, in their order, then any other by name.
+//
+// A QDomDocument also keeps of the document type only its name and identifiers, and gives every
+// element the attributes that the document type declares with a default. This writer writes the
+// document type declaration back as the text had it, its internal subset whole, and leaves out an
+// attribute that the text did not write and that still has its declared default.
+//
+// Text is never touched: an element that holds text (or an entity reference) is written on one
+// line with everything inside it. An element that holds only elements, comments and processing
+// instructions has each of them on a line of its own, indented two spaces a level; under
+// Layout::CompactEntries only when it holds two or more, so that an entry with its one value stays
+// on one line.
+class XmlDocumentWriter
+{
+public:
+    enum class Layout
+    {
+        Indented,
+        CompactEntries
+    };
+
+    XmlDocumentWriter() = default;
+    // source: the text that the document to be written was parsed from.
+    explicit XmlDocumentWriter(const QByteArray &source, const QStringList &leadingAttributes = {},
+                               Layout layout = Layout::Indented);
+
+    // The file's text; a failure, saying why, when the document cannot make an XML file.
+    QByteArray toXml(const QDomDocument &doc) const;
+
+    // Replaces the file at path whole (XmlFile::save): a failed write leaves the previous file as it
+    // was. A failure is thrown with the path and the reason.
+    void write(const QDomDocument &doc, const QString &path) const;
+
+    // The attribute names of element in the order they are written; an attribute the document type
+    // filled in with its default is not among them.
+    QStringList attributeNames(const QDomElement &element) const;
+
+    // The document type declaration to write: as the source text had it.
+    QString doctypeText(const QDomDocumentType &type) const;
+    // Whether node came from inside the document type declaration, which writes it already.
+    bool insideDoctype(const QDomNode &node) const;
+
+private:
+    // The text, or an empty array with the reason in *problem.
+    QByteArray serialize(const QDomDocument &doc, Wording *problem) const;
+
+    // Keyed by the line and column at which the parser reported the element.
+    QHash<qint64, QStringList> m_order;
+    QHash<qint64, QHash<QString, QString>> m_defaults; // attributes the document type filled in
+    QString m_doctype;                                 // the declaration as the text had it
+    // The places of the comments and processing instructions of its internal subset, which the
+    // document model also lists among the document's children.
+    QSet<qint64> m_insideDoctype;
+    QStringList m_leading;
+    Layout m_layout = Layout::Indented;
+};

@@ -1,0 +1,131 @@
+#include "xmlfile.h"
+
+#include "failure.h"
+#include "core/tresources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace XmlFile {
+
+namespace {
+
+// A reason ends with its sentence's full stop, which the text quoting it adds.
+QString withoutFinalStop(QString reason)
+{
+    while (reason.endsWith(QLatin1Char('.'))) {
+        reason.chop(1);
+    }
+    return reason;
+}
+
+} // namespace
+
+Wording cannotWrite(const QString &path, const Wording &reason)
+{
+    return Wording(&TResources::sCannotWrite, {QDir::toNativeSeparators(path), reason});
+}
+
+Wording atLineAndColumn(qint64 line, qint64 column, const QString &message)
+{
+    return Wording(&TResources::sLineColumn,
+                   {QString::number(line), QString::number(column), withoutFinalStop(message)});
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Failure(
+            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
+    }
+    return file.readAll();
+}
+
+QDomDocument read(const QString &path)
+{
+    return parse(readBytes(path), path);
+}
+
+Wording refusal(const QByteArray &data, qsizetype maxSize)
+{
+    if (data.size() > maxSize) {
+        const double megabyte = 1024 * 1024;
+        return Wording(&TResources::sTooLarge, {QString::number(double(data.size()) / megabyte, 'f', 1),
+                                                QString::number(double(maxSize) / megabyte)});
+    }
+    QXmlStreamReader scan(data);
+    scan.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!scan.atEnd()) {
+        switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!scan.entityDeclarations().isEmpty() || scan.text().contains(QLatin1String("<!ENTITY"))) {
+                return Wording(&TResources::sDeclaresEntities);
+            }
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxDepth) {
+                return Wording(&TResources::sNestedTooDeep, {QString::number(MaxDepth)});
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            return Wording(); // reported by the parser, with the place
+        default:
+            break;
+        }
+    }
+    return Wording();
+}
+
+QDomDocument parse(const QByteArray &data, const QString &path)
+{
+    if (const Wording reason = refusal(data); !reason.isEmpty()) {
+        throw Failure(Wording(&TResources::sFileRefused, {QDir::toNativeSeparators(path), reason}));
+    }
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(data, &message, &line, &column)) {
+        throw Failure(Wording(&TResources::sNotXml,
+                              {QDir::toNativeSeparators(path), atLineAndColumn(line, column, message)}));
+    }
+    return doc;
+}
+
+void save(const QByteArray &bytes, const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw Failure(
+            cannotWrite(path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw Failure(cannotWrite(path, file.errorString()));
+    }
+    // flush() first: on a full disk QSaveFile's commit() misses a failed last write of its buffer
+    // and would put the empty file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw Failure(cannotWrite(path, reason));
+    }
+}
+
+} // namespace XmlFile
+
+QString getAttribute(const QDomNode &node, const QString &name)
+{
+    if (node.isNull() || !node.isElement()) {
+        return QString();
+    }
+    return node.toElement().attribute(name);
+}

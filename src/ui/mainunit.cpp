@@ -1,0 +1,387 @@
+#include "mainunit.h"
+
+#include "ui/formfont.h"
+#include "ui/listbox.h"
+#include "ui/logo.h"
+#include "ui/titlepanel.h"
+#include "ui/kleurunit.h"
+#include "ui/woordenunit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+const QColor Green(0x00, 0x80, 0x00);
+
+} // namespace
+
+TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(paths)
+{
+    QWidget::setFont(formFont(16, true));
+    resize(777, 665);
+    WebAddress = QStringLiteral("https://zorbelin.org/");
+
+    setUpFrame();
+    setUpPracticePage();
+    setUpTraining();
+    setUpWordLibrary();
+    setUpTranslation();
+    nameControls();
+
+    // The start-up timer waits for the first showing; the document is empty until the word data
+    // file is opened; the motions have their Dutch names until the texts are read.
+    OneShot->stop();
+    WordDoc = QDomDocument();
+    WordDocActive = false;
+    Texts = TResources();
+    TextTable::setDefaults(Texts);
+    cbTonen->clear();
+    cbTonen->addItems({Texts.sDisplayItem1, Texts.sDisplayItem2, Texts.sDisplayItem3, Texts.sDisplayItem4,
+                       Texts.sDisplayItem5});
+    cbTonen->setCurrentIndex(0);
+    cbLanguages->clear();
+    cbLanguages->hide();
+    ResourceFile = Paths.resourceFile;
+    Store.sFile = Paths.settingsFile;
+    LanguageIds.clear();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setUpFrame()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    Panel1 = new TitlePanel(this);
+    Panel1->setFixedHeight(49);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFont(formFont(24, true));
+    Panel1->setAutoFillBackground(true);
+    QPalette titlePalette = Panel1->palette();
+    titlePalette.setColor(QPalette::Window, MoneyGreen);
+    titlePalette.setColor(QPalette::WindowText, Green);
+    Panel1->setPalette(titlePalette);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    connect(Panel1, &TitlePanel::doubleClicked, this, [this] { handle([this] { Panel1DblClick(); }); });
+    outer->addWidget(Panel1);
+
+    QPalette buttonPalette = palette();
+    buttonPalette.setColor(QPalette::ButtonText, Green);
+    btInfo = new QPushButton(Panel1);
+    btInfo->setGeometry(8, 3, 75, 21);
+    btInfo->setFont(formFont(11, false));
+    btInfo->setPalette(buttonPalette);
+    connect(btInfo, &QPushButton::clicked, this, [this] { handle([this] { btInfoClick(); }); });
+    btWeb = new QPushButton(Panel1);
+    btWeb->setGeometry(8, 25, 75, 21);
+    btWeb->setFont(formFont(11, false));
+    btWeb->setPalette(buttonPalette);
+    connect(btWeb, &QPushButton::clicked, this, [this] { handle([this] { btWebClick(); }); });
+
+    cbLanguages = new QComboBox(Panel1);
+    cbLanguages->setGeometry(628, 10, 145, 24);
+    cbLanguages->setMinimumWidth(145);
+    cbLanguages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbLanguages->setFont(formFont(13, true));
+    cbLanguages->setPalette(buttonPalette);
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    outer->addLayout(body, 1);
+
+    lbLevels = new ListBox(this);
+    lbLevels->setFixedWidth(97);
+    lbLevels->addItems({QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2"), QStringLiteral("Niveau 3"),
+                        QStringLiteral("Niveau 4")});
+    body->addWidget(lbLevels);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setChildrenCollapsible(false);
+    lbLijst = new ListBox(Splitter1);
+    lbLijst->setMinimumWidth(4);
+    PageControl1 = new QTabWidget(Splitter1);
+    PageControl1->setFont(formFont(16, true));
+    // Every tab shows its whole caption: a longer translation widens the window instead.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet3->setFont(formFont(13, false));
+    PageControl1->addTab(TabSheet1, QString());
+    PageControl1->addTab(TabSheet2, QString());
+    PageControl1->addTab(TabSheet3, QString());
+    Splitter1->addWidget(lbLijst);
+    Splitter1->addWidget(PageControl1);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({184, 777 - 97 - 184});
+    body->addWidget(Splitter1, 1);
+
+    for (ListBox *box : {lbLevels, lbLijst}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        box->setPalette(p);
+    }
+
+    logoImage = new QLabel(TabSheet1);
+    logoImage->setPixmap(makeLogo());
+    logoImage->setGeometry(0, 0, 144, 64);
+    logoImage->hide();
+
+    OneShot = new QTimer(this);
+    OneShot->setSingleShot(false);
+    OneShot->setInterval(100);
+    connect(OneShot, &QTimer::timeout, this, [this] { handle([this] { OneShotTimer(); }); });
+
+    // The desktop's usual quit key closes the program as the close box does.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    Trainer = new PaceTimer(this);
+}
+
+void TForm1::placeLanguageList()
+{
+    // Against the right edge of the title panel, as wide as its longest language.
+    cbLanguages->adjustSize();
+    cbLanguages->move(width() - 4 - cbLanguages->width(), 10);
+}
+
+int TForm1::listBoxWidth(const ListBox *box, int firstWidth) const
+{
+    // Wide enough for its longest entry (and the scroll bar when the entries need one), never
+    // narrower than its width at creation and never wider than a third of the window's first size.
+    int content = box->sizeHintForColumn(0) + 2 * box->frameWidth() + 16;
+    if (box->count() > 0 && box->count() * box->sizeHintForRow(0) > box->viewport()->height()) {
+        content += box->verticalScrollBar()->sizeHint().width();
+    }
+    return std::clamp(content, firstWidth, 777 / 3);
+}
+
+void TForm1::setListWidths(int levels, int lists)
+{
+    lbLevels->setFixedWidth(levels);
+    // The list box keeps this width when the tabs need more room: the window grows instead.
+    lbLijst->setMinimumWidth(lists);
+    const QList<int> sizes = Splitter1->sizes();
+    int total = 0;
+    for (const int size : sizes) {
+        total += size;
+    }
+    Splitter1->setSizes({lists, std::max(0, total - lists)});
+}
+
+void TForm1::fitListBoxes()
+{
+    // Never narrower than the user made them, and not on the translation page, which has the room.
+    if (PageControl1->currentIndex() == 2) {
+        return;
+    }
+    const int levels = std::max(lbLevels->width(), listBoxWidth(lbLevels, 97));
+    const int lists = std::max(Splitter1->sizes().value(0), listBoxWidth(lbLijst, 184));
+    setListWidths(levels, lists);
+}
+
+void TForm1::nameControls()
+{
+    // Every control carries its name, by which the tests and DESIGN.md find it.
+    const std::pair<QObject *, const char *> controls[] = {
+        {Panel1, "Panel1"},
+        {btInfo, "btInfo"},
+        {btWeb, "btWeb"},
+        {cbLanguages, "cbLanguages"},
+        {lbLevels, "lbLevels"},
+        {lbLijst, "lbLijst"},
+        {Splitter1, "Splitter1"},
+        {PageControl1, "PageControl1"},
+        {TabSheet1, "TabSheet1"},
+        {TabSheet2, "TabSheet2"},
+        {TabSheet3, "TabSheet3"},
+        {logoImage, "logoImage"},
+        {OneShot, "OneShot"},
+        {Trainer, "Trainer"},
+        {Label1, "Label1"},
+        {sbSnelheid, "sbSnelheid"},
+        {Label2, "Label2"},
+        {Label3, "Label3"},
+        {sbGrootte, "sbGrootte"},
+        {Label4, "Label4"},
+        {Label9, "Label9"},
+        {cbFonts, "cbFonts"},
+        {Label10, "Label10"},
+        {cbTonen, "cbTonen"},
+        {Label11, "Label11"},
+        {Image1, "Image1"},
+        {Button2, "Button2"},
+        {Label12, "Label12"},
+        {Image2, "Image2"},
+        {Button3, "Button3"},
+        {pWord, "pWord"},
+        {btStartStop, "btStartStop"},
+        {Label8, "Label8"},
+        {Panel2, "Panel2"},
+        {Label5, "Label5"},
+        {Label6, "Label6"},
+        {Label7, "Label7"},
+        {eLijst, "eLijst"},
+        {eSoort, "eSoort"},
+        {btSave, "btSave"},
+        {mWords, "mWords"},
+        {Label13, "Label13"},
+        {Label14, "Label14"},
+        {Label15, "Label15"},
+        {Label16, "Label16"},
+        {Label17, "Label17"},
+        {Label18, "Label18"},
+        {lbLanguages, "lbLanguages"},
+        {btSaveResources, "btSaveResources"},
+        {LV, "LV"},
+        {eSource, "eSource"},
+        {eTarget, "eTarget"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)
+{
+    fmWoorden = woorden;
+    fmKleur = kleur;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_startedUp) {
+        OneShot->start();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeLanguageList();
+}
+
+void TForm1::OneShotTimer()
+{
+    // Runs once, whatever happens further on.
+    OneShot->stop();
+    m_startedUp = true;
+
+    // The first entries selected, the caption with the version.
+    lbLevels->selectRow(0);
+    lbLijst->selectRow(0);
+    cbTonen->setCurrentIndex(0);
+    setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
+
+    // The start positions of speed and size, an empty list editor, the editing tabs hidden.
+    sbSnelheid->setValue(10);
+    sbGrootte->setValue(24);
+    eLijst->clear();
+    eSoort->clear();
+    mWords->clear();
+    {
+        const QSignalBlocker blocker(PageControl1);
+        PageControl1->setTabVisible(1, false);
+        PageControl1->setTabVisible(2, false);
+        PageControl1->setCurrentIndex(0);
+    }
+
+    // The word data file's place, the fonts, and a first paint before the slower reading.
+    WordFile = Paths.wordFile;
+    fillFontList();
+    QCoreApplication::processEvents();
+
+    // The settings and texts, on the defaults for what they do not hold.
+    Store.iMove = 0;
+    Store.cVoor = 0;
+    Store.cAchter = 0xC0C0C0;
+    Store.sLanguage.clear();
+    readSettings();
+    ReadResources(Store.sLanguage);
+    updateExample();
+    if (!m_settingsWarning.isEmpty()) {
+        Messages::warning(this, m_settingsWarning.toString(Texts));
+        m_settingsWarning = Wording();
+    }
+
+    // A word data file that cannot be opened ends the start-up here.
+    openWordFile();
+
+    // The reward pictures.
+    PictureCount = 0;
+    Pictures.clear();
+    PictureDir = Paths.pictureDir;
+    scanPictures();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    stopTraining();
+    WordDoc = QDomDocument();
+    WordDocActive = false;
+    // A settings file that cannot be written is reported, and the program closes all the same.
+    handle([this] { saveSettings(); });
+    if (fmWoorden) {
+        fmWoorden->hide();
+    }
+    event->accept();
+}
+
+void TForm1::Panel1DblClick()
+{
+    // Hiding the page in view makes another page current without running the page-change handler.
+    const QSignalBlocker blocker(PageControl1);
+    const bool wasTranslating = PageControl1->currentIndex() == 2;
+    const bool show = !PageControl1->isTabVisible(1);
+    PageControl1->setTabVisible(1, show);
+    PageControl1->setTabVisible(2, PageControl1->isTabVisible(1));
+    // Leaving the translation page this way gives the level and list boxes their room back.
+    if (wasTranslating && PageControl1->currentIndex() != 2) {
+        PageControl1Change();
+    }
+}
+
+void TForm1::btInfoClick()
+{
+    if (fmWoorden) {
+        fmWoorden->setPicture(logoImage->pixmap());
+    }
+    Messages::information(this, Texts.sMessage3);
+}
+
+void TForm1::btWebClick()
+{
+    QDesktopServices::openUrl(QUrl(WebAddress));
+}
+
+void TForm1::stopTraining()
+{
+    if (btStartStop->text() == Texts.sStart2) {
+        btStartStopClick();
+    }
+}

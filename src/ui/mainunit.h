@@ -1,0 +1,232 @@
+#pragma once
+
+#include "core/apppaths.h"
+#include "ui/messages.h"
+#include "core/tstore.h"
+#include "core/resourcefile.h"
+#include "core/tresources.h"
+#include "core/pacetimer.h"
+#include "core/trainingengine.h"
+#include "core/tinstellingen.h"
+#include "core/wordfilewriter.h"
+#include "core/wordlibrary.h"
+
+#include <QDomDocument>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+class ListBox;
+class TitlePanel;
+class TfmKleur;
+class TfmWoorden;
+
+// The main window: title panel, level and list boxes, and the three pages (practice, list editing,
+// translation). It holds the program's state and runs the deferred start-up.
+//
+// Its work is split by subsystem over several source files: the frame and start-up here
+// (app/mainunit.cpp), the word library (words/form1words.cpp), the display options and settings
+// (display/form1display.cpp), the training (training/form1training.cpp) and the interface texts
+// (texts/form1texts.cpp).
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(const AppPaths &paths, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The word window and the colour picker, created right after the main window.
+    void attachWindows(TfmWoorden *woorden, TfmKleur *kleur);
+    TfmWoorden *wordWindow() const { return fmWoorden; }
+    TfmKleur *colourPicker() const { return fmKleur; }
+
+    // ---- Application shell -------------------------------------------------------------------
+    void OneShotTimer();
+    void Panel1DblClick();
+    void btInfoClick();
+    void btWebClick();
+    void stopTraining();
+
+    QString WordFile;
+    QString ResourceFile;
+    QString PictureDir;
+    QString WebAddress;
+    const AppPaths Paths;
+
+    TitlePanel *Panel1 = nullptr;
+    QPushButton *btInfo = nullptr;
+    QPushButton *btWeb = nullptr;
+    QComboBox *cbLanguages = nullptr;
+    ListBox *lbLevels = nullptr;
+    ListBox *lbLijst = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QLabel *logoImage = nullptr;
+    QTimer *OneShot = nullptr;
+    PaceTimer *Trainer = nullptr;
+
+    // ---- Word library ------------------------------------------------------------------------
+    void openWordFile();
+    void leesLevels();
+    void leesLijst();
+    void lbLevelsClick();
+    void lbLijstClick();
+    void mWordsChange();
+    void btSaveClick();
+
+    TInstellingen Current;
+    QDomDocument WordDoc;
+    bool WordDocActive = false;
+    XmlDocumentWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
+
+    QLabel *Label8 = nullptr; // word count on the practice page
+    QFrame *Panel2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *eLijst = nullptr;
+    QLineEdit *eSoort = nullptr;
+    QPushButton *btSave = nullptr;
+    QPlainTextEdit *mWords = nullptr;
+
+    // ---- Flash training ----------------------------------------------------------------------
+    void btStartStopClick();
+    void TrainerTimer(int ticks = 1);
+    void volgendeWoord();
+    void vorigeWoord();
+    void ToonWoord(int xp, int yp, int stp);
+    void DisplayProgress();
+    void toonPlaatje();
+    void scanPictures();
+
+    // The engine holds the phase counter, the shown word and its place; the word window is its view.
+    std::unique_ptr<TrainingEngine> Engine;
+    QStringList Pictures; // the paths of the reward pictures; the first picture is at index 0
+    int PictureCount = 0;
+
+    QPushButton *btStartStop = nullptr;
+
+    // ---- Display settings --------------------------------------------------------------------
+    void sbSnelheidChange();
+    void sbGrootteChange();
+    void cbFontsChange();
+    void Button2Click();
+    void Button3Click();
+    quint32 vraagKleur(quint32 kleur);
+    void setFont(const QString &sFont);
+    void updateExample();
+    void fillFontList();
+    void readSettings();
+    void saveSettings();
+
+    TStore Store;
+    // The bytes of a settings file that could not be read at start-up and of which a copy was kept:
+    // only that file may be replaced when the settings are saved.
+    QByteArray SettingsUnreadable;
+    bool SettingsUnreadableCopied = false;
+
+    QLabel *Label1 = nullptr;
+    QScrollBar *sbSnelheid = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QScrollBar *sbGrootte = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label9 = nullptr;
+    QComboBox *cbFonts = nullptr;
+    QLabel *Label10 = nullptr;
+    QComboBox *cbTonen = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Image2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *pWord = nullptr;
+
+    // ---- Interface texts ---------------------------------------------------------------------
+    void ReadResources(const QString &sId);
+    void cbLanguagesChange();
+    void PageControl1Change();
+    void LoadResources();
+    void lbLanguagesClick();
+    void LVSelectItem(QTreeWidgetItem *item);
+    void eTargetChange();
+    void btSaveResourcesClick();
+
+    TResources Texts;
+    QStringList LanguageIds;
+    // The entries of the last reading with a language id, in file order; it grows with the file.
+    QList<TResource> ResourceTable;
+    int ResourceCount() const { return int(ResourceTable.size()); }
+
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    ListBox *lbLanguages = nullptr;
+    QPushButton *btSaveResources = nullptr;
+    QTreeWidget *LV = nullptr;
+    QLineEdit *eSource = nullptr;
+    QLineEdit *eTarget = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Each subsystem builds its own page and connects its own handlers.
+    void setUpFrame();
+    void setUpWordLibrary();  // words/form1words.cpp
+    void setUpPracticePage(); // display/form1display.cpp
+    void setUpTraining();     // training/form1training.cpp
+    void setUpTranslation();  // texts/form1texts.cpp
+    void nameControls();
+    void applyTexts();        // writes Texts into the controls of the three windows
+
+    // Runs a user event's handler; a failure inside it is shown and the program goes on.
+    template<typename Handler> void handle(Handler &&handler);
+
+    // The elements behind the entries of the level and list boxes, in the boxes' order.
+    void showLists(const QDomElement &level);
+    // The widths of the level and list boxes.
+    int listBoxWidth(const ListBox *box, int firstWidth) const;
+    void setListWidths(int levels, int lists);
+    void fitListBoxes(); // wide enough for their entries
+    void placeLanguageList();
+    QList<WordLibrary::Entry> m_levels;
+    QList<WordLibrary::Entry> m_lists;
+
+    TfmWoorden *fmWoorden = nullptr;
+    TfmKleur *fmKleur = nullptr;
+    bool m_startedUp = false;
+    bool m_textsApplied = false;
+    bool m_lineCountShown = false;
+    int m_shownWordCount = -1; // the count the count label shows after its text; -1 for none
+    void showWordCount();      // writes the count of the loaded list into the count label
+    Wording m_settingsWarning; // why the settings file could not be read, to tell once the texts are read
+    QStringList m_truncatedListsReported;
+};
+
+template<typename Handler> void TForm1::handle(Handler &&handler)
+{
+    Messages::guarded(this, Texts, std::forward<Handler>(handler));
+}
