@@ -28,11 +28,11 @@
 // the ticks.
 
 #include "core/apppaths.h"
+#include "core/pacetimer.h"
+#include "core/trainingengine.h"
 #include "ui/mainunit.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "core/pacetimer.h"
-#include "core/trainingengine.h"
 #include "ui/woordenunit.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // main window makes over levels, lists and words, without a window.
 
 #include "core/failure.h"
-#include "core/xmlfile.h"
 #include "core/wordlibrary.h"
+#include "core/xmlfile.h"
 
 #include <QDomDocument>
 

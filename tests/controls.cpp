@@ -1,8 +1,8 @@
 #include "controls.h"
 
 #include "ui/listbox.h"
-#include "ui/tshape.h"
 #include "ui/picturebox.h"
+#include "ui/tshape.h"
 #include "ui/wordlabel.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "resourcefile.h"
 
-#include "core/xmlfile.h"
 #include "core/tresources.h"
+#include "core/xmlfile.h"
 
 #include <QDomDocument>
 #include <QFile>

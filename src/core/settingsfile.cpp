@@ -1,8 +1,8 @@
 #include "settingsfile.h"
 
 #include "core/failure.h"
-#include "core/xmlfile.h"
 #include "core/tresources.h"
+#include "core/xmlfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "trainingengine.h"
 
-#include "core/tresources.h"
-#include "core/trainingview.h"
 #include "core/tinstellingen.h"
+#include "core/trainingview.h"
+#include "core/tresources.h"
 
 #include <algorithm>
 

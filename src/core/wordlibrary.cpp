@@ -1,8 +1,8 @@
 #include "wordlibrary.h"
 
 #include "core/failure.h"
-#include "core/xmlfile.h"
 #include "core/tresources.h"
+#include "core/xmlfile.h"
 
 namespace WordLibrary {
 

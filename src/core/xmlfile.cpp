@@ -1,7 +1,7 @@
 #include "xmlfile.h"
 
-#include "failure.h"
 #include "core/tresources.h"
+#include "failure.h"
 
 #include <QDir>
 #include <QFile>

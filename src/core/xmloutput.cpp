@@ -1,7 +1,7 @@
 #include "xmloutput.h"
 
-#include "core/xmlfile.h"
 #include "core/tresources.h"
+#include "core/xmlfile.h"
 
 #include <QXmlStreamReader>
 

@@ -2,10 +2,10 @@
 
 #include "ui/mainunit.h"
 
-#include "ui/messages.h"
 #include "core/fontlist.h"
-#include "ui/kleurunit.h"
 #include "core/settingsfile.h"
+#include "ui/kleurunit.h"
+#include "ui/messages.h"
 #include "ui/woordenunit.h"
 
 #include <QComboBox>

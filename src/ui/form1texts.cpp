@@ -3,11 +3,11 @@
 
 #include "ui/mainunit.h"
 
-#include "ui/listbox.h"
-#include "ui/titlepanel.h"
-#include "ui/kleurunit.h"
 #include "core/resourcefile.h"
 #include "core/translationeditor.h"
+#include "ui/kleurunit.h"
+#include "ui/listbox.h"
+#include "ui/titlepanel.h"
 #include "ui/woordenunit.h"
 
 #include <QApplication>

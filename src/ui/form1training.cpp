@@ -3,8 +3,8 @@
 
 #include "ui/mainunit.h"
 
-#include "ui/picturebox.h"
 #include "core/picturefolder.h"
+#include "ui/picturebox.h"
 #include "ui/woordenunit.h"
 #include "ui/wordlabel.h"
 

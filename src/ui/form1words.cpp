@@ -2,10 +2,10 @@
 
 #include "ui/mainunit.h"
 
-#include "ui/listbox.h"
-#include "core/xmlfile.h"
 #include "core/listsaver.h"
 #include "core/wordlibrary.h"
+#include "core/xmlfile.h"
+#include "ui/listbox.h"
 
 #include <QDir>
 #include <QFrame>

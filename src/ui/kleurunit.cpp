@@ -80,9 +80,10 @@ TfmKleur::TfmKleur(QWidget *parent) : QDialog(parent)
     BitBtn1->setDefault(true);
 
     const std::pair<QObject *, const char *> controls[] = {
-        {Label1, "Label1"}, {Edit1, "Edit1"},   {tbRed, "tbRed"},     {Label2, "Label2"}, {Edit2, "Edit2"},
-        {tbGreen, "tbGreen"}, {Label3, "Label3"}, {Edit3, "Edit3"},   {tbBlue, "tbBlue"}, {im, "im"},
-        {Label4, "Label4"}, {BitBtn2, "BitBtn2"}, {BitBtn1, "BitBtn1"},
+        {Label1, "Label1"},   {Edit1, "Edit1"},     {tbRed, "tbRed"},   {Label2, "Label2"},
+        {Edit2, "Edit2"},     {tbGreen, "tbGreen"}, {Label3, "Label3"}, {Edit3, "Edit3"},
+        {tbBlue, "tbBlue"},   {im, "im"},           {Label4, "Label4"}, {BitBtn2, "BitBtn2"},
+        {BitBtn1, "BitBtn1"},
     };
     for (const auto &[control, name] : controls) {
         control->setObjectName(QString::fromLatin1(name));

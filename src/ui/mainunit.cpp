@@ -1,10 +1,10 @@
 #include "mainunit.h"
 
 #include "ui/formfont.h"
+#include "ui/kleurunit.h"
 #include "ui/listbox.h"
 #include "ui/logo.h"
 #include "ui/titlepanel.h"
-#include "ui/kleurunit.h"
 #include "ui/woordenunit.h"
 
 #include <QCloseEvent>

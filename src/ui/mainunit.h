@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/apppaths.h"
-#include "ui/messages.h"
-#include "core/tstore.h"
-#include "core/resourcefile.h"
-#include "core/tresources.h"
 #include "core/pacetimer.h"
-#include "core/trainingengine.h"
+#include "core/resourcefile.h"
 #include "core/tinstellingen.h"
+#include "core/trainingengine.h"
+#include "core/tresources.h"
+#include "core/tstore.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
+#include "ui/messages.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -200,7 +200,7 @@ private:
     void setUpTraining();     // training/form1training.cpp
     void setUpTranslation();  // texts/form1texts.cpp
     void nameControls();
-    void applyTexts();        // writes Texts into the controls of the three windows
+    void applyTexts(); // writes Texts into the controls of the three windows
 
     // Runs a user event's handler; a failure inside it is shown and the program goes on.
     template<typename Handler> void handle(Handler &&handler);

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "ui/mainunit.h"
 #include "ui/kleurunit.h"
+#include "ui/mainunit.h"
 #include "ui/woordenunit.h"
 
 std::unique_ptr<TForm1> createWindows(const AppPaths &paths)

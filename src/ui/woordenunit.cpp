@@ -75,7 +75,7 @@ TfmWoorden::TfmWoorden(TForm1 *form1) : QWidget(form1, Qt::Window), Form1(form1)
     area->addWidget(Panel2);
 
     const std::pair<QObject *, const char *> controls[] = {
-        {Panel1, "Panel1"}, {plaatje, "plaatje"},         {lWord, "lWord"}, {Label2, "Label2"},
+        {Panel1, "Panel1"}, {plaatje, "plaatje"},         {lWord, "lWord"},   {Label2, "Label2"},
         {Label1, "Label1"}, {btStartStop, "btStartStop"}, {Panel2, "Panel2"},
     };
     for (const auto &[control, name] : controls) {

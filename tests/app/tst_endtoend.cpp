@@ -2,10 +2,10 @@
 // reward picture, a change of language, a saved list, and a normal close. The files it leaves
 // behind are compared byte for byte.
 
-#include "ui/mainunit.h"
-#include "ui/titlepanel.h"
 #include "controls.h"
 #include "testsupport.h"
+#include "ui/mainunit.h"
+#include "ui/titlepanel.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,9 +7,9 @@
 // own (as an unprivileged user, in a user namespace too) by a copy of this program started through
 // unshare.
 
-#include "ui/mainunit.h"
 #include "controls.h"
 #include "testsupport.h"
+#include "ui/mainunit.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

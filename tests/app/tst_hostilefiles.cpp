@@ -6,11 +6,11 @@
 //   copy of the file kept as "zorbelin.xml.unreadable";
 // - resource file: silence, the built-in texts for what could not be read.
 
-#include "ui/listbox.h"
-#include "ui/mainunit.h"
 #include "controls.h"
 #include "core/settingsfile.h"
 #include "testsupport.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>

@@ -1,11 +1,11 @@
 // The windows in every shipped language: no control covers another, every text fits its control,
 // and every tab shows its whole caption.
 
+#include "controls.h"
+#include "testsupport.h"
+#include "ui/kleurunit.h"
 #include "ui/mainunit.h"
 #include "ui/titlepanel.h"
-#include "controls.h"
-#include "ui/kleurunit.h"
-#include "testsupport.h"
 #include "ui/woordenunit.h"
 
 #include <QAbstractButton>

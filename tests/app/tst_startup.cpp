@@ -1,14 +1,14 @@
 // The main window's frame and start-up: captions, built-in texts, the tab toggle, info and the
 // small shared operations.
 
+#include "controls.h"
+#include "core/tresources.h"
+#include "core/xmlfile.h"
+#include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
 #include "ui/program.h"
 #include "ui/titlepanel.h"
-#include "core/xmlfile.h"
-#include "controls.h"
-#include "testsupport.h"
-#include "core/tresources.h"
 
 #include <QComboBox>
 #include <QDomDocument>

@@ -2,9 +2,9 @@
 // text that no XML file can hold.
 
 #include "core/failure.h"
+#include "core/tresources.h"
 #include "core/xmldocumentwriter.h"
 #include "core/xmlfile.h"
-#include "core/tresources.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The display options on the practice page, their preview, the colour request and the settings
 // file as the program reads it at start-up and writes it at closing.
 
-#include "ui/listbox.h"
-#include "ui/mainunit.h"
 #include "controls.h"
 #include "core/fontlist.h"
-#include "ui/kleurunit.h"
-#include "ui/tshape.h"
 #include "testsupport.h"
+#include "ui/kleurunit.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
+#include "ui/tshape.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The interface language: the language lists filled from the resource file, the choice on the
 // title panel, and the texts of all three windows switching with it.
 
+#include "controls.h"
+#include "core/pacetimer.h"
+#include "testsupport.h"
+#include "ui/kleurunit.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
 #include "ui/titlepanel.h"
-#include "controls.h"
-#include "ui/kleurunit.h"
-#include "testsupport.h"
-#include "core/pacetimer.h"
 #include "ui/woordenunit.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The translation page: its columns and rows, choosing a language and a row, editing a cell, the
 // widths of the level and list boxes, and saving into the resource file.
 
+#include "controls.h"
+#include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
 #include "ui/titlepanel.h"
-#include "controls.h"
-#include "testsupport.h"
 
 #include <QComboBox>
 #include <QFile>

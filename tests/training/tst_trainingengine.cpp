@@ -1,9 +1,9 @@
 // The training engine tick by tick, against a fake word window.
 
-#include "core/tresources.h"
+#include "core/tinstellingen.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
-#include "core/tinstellingen.h"
+#include "core/tresources.h"
 
 #include <QTest>
 

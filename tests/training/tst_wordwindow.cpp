@@ -1,9 +1,9 @@
 // The word window in the running program: its controls, the drawing of a word, the progress line,
 // showing and closing, the keys, the resize rule and the reward picture at the end of a list.
 
-#include "ui/mainunit.h"
 #include "controls.h"
 #include "testsupport.h"
+#include "ui/mainunit.h"
 #include "ui/picturebox.h"
 #include "ui/woordenunit.h"
 #include "ui/wordlabel.h"

@@ -1,13 +1,13 @@
 // The list editor: the line count, saving a list into its level and writing the word data file.
 
-#include "ui/listbox.h"
-#include "ui/mainunit.h"
-#include "ui/program.h"
 #include "controls.h"
-#include "testsupport.h"
 #include "core/listsaver.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
+#include "testsupport.h"
+#include "ui/listbox.h"
+#include "ui/mainunit.h"
+#include "ui/program.h"
 
 #include <QDir>
 #include <QFile>

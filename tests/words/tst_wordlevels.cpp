@@ -1,10 +1,10 @@
 // Reading the word data file: levels, lists, words and the two list boxes.
 
+#include "controls.h"
+#include "core/wordlibrary.h"
+#include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
-#include "controls.h"
-#include "testsupport.h"
-#include "core/wordlibrary.h"
 
 #include <QLabel>
 #include <QLineEdit>

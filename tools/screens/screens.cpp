@@ -9,11 +9,11 @@
 // -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows them on a screen of twice the density.
 
 #include "core/apppaths.h"
+#include "core/resourcefile.h"
+#include "ui/kleurunit.h"
 #include "ui/mainunit.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/kleurunit.h"
-#include "core/resourcefile.h"
 #include "ui/woordenunit.h"
 
 #include <QApplication>
