@@ -28,12 +28,14 @@
 // the ticks.
 
 #include "core/apppaths.h"
+#include "core/displaysettings.h"
 #include "core/pacetimer.h"
 #include "core/trainingengine.h"
+#include "core/tresources.h"
 #include "ui/mainunit.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,9 +240,11 @@ int main(int argc, char **argv)
         }
         return 1;
     }
-    TfmWoorden *window = form->wordWindow();
+    WordWindow *window = form->wordWindow();
+    TrainingEngine &engine = form->engine();
+    DisplaySettings &settings = form->settings();
     app.watched = window;
-    form->cbTonen->setCurrentIndex(motion);
+    settings.setMotion(motion);
 
     // The bench takes the place of the program's own connection to the timer, to time the tick.
     std::vector<Tick> ticks;
@@ -255,22 +259,22 @@ int main(int argc, char **argv)
         app.drawingNs = 0;
         app.drawingCpuNs = 0;
     };
-    QObject::disconnect(form->Trainer, &PaceTimer::timeout, form.get(), nullptr);
-    QObject::connect(form->Trainer, &PaceTimer::timeout, form.get(), [&](int due) {
+    QObject::disconnect(&engine.timer(), &PaceTimer::timeout, &engine, nullptr);
+    QObject::connect(&engine.timer(), &PaceTimer::timeout, &engine, [&](int due) {
         closeLastTick();
         const int hwBefore = form->Current.hw;
-        const bool wordBefore = !form->Engine->shownWord().isEmpty();
+        const bool wordBefore = !engine.shownWord().isEmpty();
         Tick tick;
         tick.ticks = due;
         tick.start = PaceTimer::now();
         const qint64 cpuStart = threadCpuNs();
-        form->TrainerTimer(due);
+        engine.tick(due);
         tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
         tick.wordBegins = form->Current.hw == hwBefore + 1;
-        tick.blankBegins = wordBefore && form->Engine->shownWord().isEmpty();
+        tick.blankBegins = wordBefore && engine.shownWord().isEmpty();
         ticks.push_back(tick);
-        if (form->btStartStop->text() != form->Texts.sStart2 && running) {
+        if (!engine.isRunning() && running) {
             running->quit();
         }
     });
@@ -279,9 +283,12 @@ int main(int argc, char **argv)
     window->show();
     runEventsFor(300);
 
+    const TResources &names = TextTable::defaults();
+    const QString motionName = QStringList{names.sDisplayItem1, names.sDisplayItem2, names.sDisplayItem3,
+                                           names.sDisplayItem4, names.sDisplayItem5}
+                                   .value(motion);
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
-                qPrintable(form->cbTonen->currentText()), qPrintable(QGuiApplication::platformName()),
-                loadAverage());
+                qPrintable(motionName), qPrintable(QGuiApplication::platformName()), loadAverage());
     std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "speed", "size",
                 "interval", "tick", "tick", "word", "word", "blank", "blank", "first", "late", "work", "work",
                 "work", "flush", "flush");
@@ -290,9 +297,9 @@ int main(int argc, char **argv)
                 "p50 ms", "p99 ms");
     for (const int size : std::as_const(sizes)) {
         for (const int speed : std::as_const(speeds)) {
-            form->sbGrootte->setValue(size);
-            form->sbSnelheid->setValue(speed);
-            const int interval = form->Trainer->interval();
+            settings.setSize(size);
+            settings.setSpeed(speed);
+            const int interval = engine.interval();
 
             // A training stopped during its first word leaves that word in the label, so the
             // training measured next opens with a blank.
@@ -301,24 +308,22 @@ int main(int argc, char **argv)
                 running = &loop;
                 QTimer poll;
                 QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                    if (form->Current.hw >= 1 && !form->Engine->shownWord().isEmpty()) {
+                    if (form->Current.hw >= 1 && !engine.shownWord().isEmpty()) {
                         loop.quit();
                     }
                 });
                 poll.start(0);
-                form->btStartStop->click();
+                engine.start();
                 loop.exec();
                 running = nullptr;
-                if (form->btStartStop->text() == form->Texts.sStart2) {
-                    form->btStartStop->click();
-                }
+                engine.stop();
             }
             ticks.clear();
             ticks.reserve(std::size_t(words) * 80);
 
             QEventLoop loop;
             running = &loop;
-            form->btStartStop->click();
+            engine.start();
             loop.exec();
             running = nullptr;
             runEventsFor(50); // the repaint after the last tick

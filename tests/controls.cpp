@@ -1,8 +1,8 @@
 #include "controls.h"
 
+#include "ui/colourswatch.h"
 #include "ui/listbox.h"
 #include "ui/picturebox.h"
-#include "ui/tshape.h"
 #include "ui/wordlabel.h"
 
 #include <QByteArray>
@@ -16,6 +16,12 @@ QWidget *namedControl(const QWidget *window, const char *name)
         }
     }
     qFatal("no control named %s in %s", name, window->metaObject()->className());
+}
+
+void userPicks(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
 }
 
 #define FIND(member) member(control<std::remove_pointer_t<decltype(member)>>(window, #member))
@@ -42,6 +48,7 @@ ColourPickerControls::ColourPickerControls(const QWidget *window)
       FIND(Edit3), FIND(tbBlue), FIND(im), FIND(Label4), Shapes{}, FIND(BitBtn1), FIND(BitBtn2)
 {
     for (std::size_t n = 0; n < Shapes.size(); ++n) {
-        Shapes[n] = control<TShape>(window, QByteArray("Shape" + QByteArray::number(int(n + 1))).constData());
+        Shapes[n] =
+            control<ColourSwatch>(window, QByteArray("Shape" + QByteArray::number(int(n + 1))).constData());
     }
 }

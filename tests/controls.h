@@ -16,7 +16,7 @@
 
 class ListBox;
 class PictureBox;
-class TShape;
+class ColourSwatch;
 class WordLabel;
 
 // The control named `name` in `window` (not in another window that belongs to it); the test stops
@@ -27,6 +27,9 @@ template<typename T> T *control(const QWidget *window, const char *name)
 {
     return static_cast<T *>(namedControl(window, name));
 }
+
+// Picks an entry of a drop-down list as the user does: the list's handler runs.
+void userPicks(QComboBox *box, int index);
 
 // The controls of the three windows, found by the names they carry, as a test uses them.
 struct MainWindowControls
@@ -120,7 +123,7 @@ struct ColourPickerControls
     QSlider *tbBlue;
     QLabel *im;
     QLabel *Label4;
-    std::array<TShape *, 16> Shapes; // Shape1 to Shape16
+    std::array<ColourSwatch *, 16> Shapes; // Shape1 to Shape16
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
 };

@@ -1,42 +1,79 @@
 #include "trainingengine.h"
 
+#include "core/pacetimer.h"
 #include "core/tinstellingen.h"
 #include "core/trainingview.h"
-#include "core/tresources.h"
 
 #include <algorithm>
 
-TrainingEngine::TrainingEngine(TInstellingen &current, const TResources &texts)
-    : m_current(current), m_texts(texts)
+TrainingEngine::TrainingEngine(TInstellingen &current, QObject *parent)
+    : QObject(parent), m_current(current), m_timer(new PaceTimer(this))
 {
+    connect(m_timer, &PaceTimer::timeout, this, &TrainingEngine::tick);
 }
 
-TrainingEngine::StartStop TrainingEngine::startStop(const QString &caption)
+TrainingEngine::~TrainingEngine() = default;
+
+void TrainingEngine::setInterval(int msec)
 {
-    if (caption == m_texts.sStart1) {
-        // A training always begins again at the first word; the first tick changes phase.
-        m_step = 0;
-        m_current.hw = 0;
-        m_keyPending = false;
-        m_bringToFront = true;
-        return {m_texts.sStart2, true};
+    m_timer->setInterval(msec);
+}
+
+int TrainingEngine::interval() const
+{
+    return m_timer->interval();
+}
+
+void TrainingEngine::start()
+{
+    if (isRunning()) {
+        return;
     }
-    return {m_texts.sStart1, false};
+    // A training always begins again at the first word; the first tick changes phase.
+    m_step = 0;
+    m_current.hw = 0;
+    m_keyPending = false;
+    m_bringToFront = true;
+    m_state = State::Running;
+    emit stateChanged(m_state);
+    // Whatever the listeners do for the start (drawing the first word ahead), the ticks' grid
+    // starts after it, so the first tick is on time.
+    if (isRunning()) {
+        m_timer->start();
+    }
+}
+
+void TrainingEngine::stop()
+{
+    if (!isRunning()) {
+        return;
+    }
+    m_timer->stop();
+    m_state = State::Stopped;
+    emit stateChanged(m_state);
+}
+
+void TrainingEngine::startOrStop()
+{
+    if (isRunning()) {
+        stop();
+    } else {
+        start();
+    }
 }
 
 void TrainingEngine::tick(int ticks)
 {
-    if (!m_view) {
+    if (!m_view || !isRunning()) {
         return;
     }
-    // The phases move on by every tick; the label follows the phase the last one ends in.
+    // The phases move on by every tick; what is drawn follows the phase the last one ends in.
     enum class Change
     {
         None,
         ToBlank,
         ToWord
     } change = Change::None;
-    bool labelEmpty = m_view->wordText().isEmpty();
     for (int i = 0; i < std::max(ticks, 1); ++i) {
         if (i > 0) {
             m_step -= StepPerTick;
@@ -47,41 +84,38 @@ void TrainingEngine::tick(int ticks)
         // Words are only ever taken from slots 1 to iw, and never beyond the slots that exist.
         if (m_current.hw >= m_current.iw || m_current.hw < 0 || m_current.hw >= TInstellingen::MaxWords) {
             if (m_bringToFront && m_view->isWordWindowShown()) {
-                m_view->showWordWindow();
+                emit frontWanted();
             }
             m_bringToFront = false;
-            m_view->toonPlaatje();
-            m_view->stopTraining();
+            m_labelHoldsText = false;
+            stop();
             m_current.hw = 1;
+            emit listEnded();
             return;
         }
-        if (!labelEmpty) {
+        if (m_labelHoldsText) {
             m_step = BlankStep;
             m_shownWord.clear();
-            labelEmpty = true;
+            m_labelHoldsText = false;
             change = Change::ToBlank;
         } else {
             m_step = WordStep;
             ++m_current.hw;
             m_keyPending = false;
             m_shownWord = m_current.woorden[std::size_t(m_current.hw)];
-            labelEmpty = m_shownWord.isEmpty();
+            m_labelHoldsText = !m_shownWord.isEmpty();
             change = Change::ToWord;
         }
     }
     if (change == Change::ToBlank) {
-        m_view->setWordText(QString());
-        m_view->repaintWordNow();
+        emit blankBegan();
     } else if (change == Change::ToWord) {
-        // The label stays hidden until toonWoord shows it in its new place.
-        m_view->hideWord();
-        m_view->setWordText(m_shownWord);
-        m_view->repaintWordNow();
+        emit wordBegan(m_shownWord);
     }
     computePosition();
-    m_view->toonWoord(m_wordX, m_wordY, m_step);
+    emit drawn(m_wordX, m_wordY, m_step);
     if (m_bringToFront || !m_view->isWordWindowShown()) {
-        m_view->showWordWindow();
+        emit frontWanted();
         m_bringToFront = false;
     }
     m_step -= StepPerTick;
@@ -96,7 +130,7 @@ void TrainingEngine::computePosition()
     const QSize word = m_view->wordSize();
     const int centredX = client.width() / 2 - word.width() / 2;
     const int centredY = client.height() / 2 - word.height() / 2;
-    switch (m_view->motion()) {
+    switch (m_motion) {
     case 1: // bottom to top
         m_wordX = centredX;
         m_wordY = (outer.height() + word.height()) * m_step / WordStep - word.height();
@@ -113,7 +147,7 @@ void TrainingEngine::computePosition()
         m_wordX = (outer.width() + 2 * word.width()) * (WordStep - m_step) / WordStep - word.width();
         m_wordY = centredY;
         break;
-    default: // fixed in the middle, also when no motion is selected
+    default: // fixed in the middle, also when no motion is chosen
         m_wordX = centredX;
         m_wordY = centredY;
         break;
@@ -133,13 +167,13 @@ void TrainingEngine::chooseWord(int word)
     m_step = 0;
 }
 
-void TrainingEngine::volgendeWoord()
+void TrainingEngine::next()
 {
     // Past the last word lies the end of the list.
     chooseWord(std::min(keyedWord() + 1, std::max(m_current.iw, 0) + 1));
 }
 
-void TrainingEngine::vorigeWoord()
+void TrainingEngine::previous()
 {
     chooseWord(std::max(keyedWord() - 1, 1));
 }

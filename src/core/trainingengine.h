@@ -1,39 +1,68 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 struct TInstellingen;
-struct TResources;
+class PaceTimer;
 class TrainingView;
 
-// The flash training as a state machine over the words of the current list. Every tick counts the
-// phase down, switches between a word phase (50 ticks) and a blank phase (25 ticks), works out
-// where the word stands for the chosen motion and has the view draw it; after the last word the
-// view shows a reward picture and the training stops itself.
+// The flash training as a state machine over the words of the current list, with its own tick
+// timer. Every tick counts the phase down, switches between a word phase (50 ticks) and a blank
+// phase (25 ticks) and works out where the word stands for the chosen motion; after the last word
+// a reward picture ends the list and the training stops itself.
 //
-// The engine holds the phase counter, the shown word and its position. The list and the index of
-// the current word stay in `current`; the running state stays the caption of the main window's
-// Start/Stop button, which the caller passes in and sets.
-class TrainingEngine
+// The engine holds the running state, the phase counter, the shown word and its position; the list
+// and the index of the current word stay in `current`. It tells what is to be seen through its
+// signals, in the order of a tick: the phase that begins (blankBegan or wordBegan), then drawn, or
+// listEnded. The word window listens and draws; it answers only the engine's questions of size.
+class TrainingEngine : public QObject
 {
+    Q_OBJECT
 public:
+    enum class State
+    {
+        Stopped,
+        Running
+    };
+    Q_ENUM(State)
+
     static constexpr int WordStep = 100;  // Step at the start of a word phase
     static constexpr int BlankStep = 50;  // Step at the start of a blank phase
     static constexpr int StepPerTick = 2; // a word phase lasts 50 ticks, a blank 25
 
-    TrainingEngine(TInstellingen &current, const TResources &texts);
+    explicit TrainingEngine(TInstellingen &current, QObject *parent = nullptr);
+    ~TrainingEngine() override;
 
     void setView(TrainingView *view) { m_view = view; }
-    TrainingView *view() const { return m_view; }
 
-    struct StartStop
-    {
-        QString caption; // the caption the main window's Start/Stop button gets
-        bool running;    // whether the tick timer runs from now on
-    };
-    // The Start/Stop decision by the caption the button shows now: exactly the start caption
-    // starts a training from the first word; any other caption stops it.
-    StartStop startStop(const QString &caption);
+    State state() const { return m_state; }
+    bool isRunning() const { return m_state == State::Running; }
+
+    // The tick interval in milliseconds. A new interval restarts the wait for the next tick; the
+    // same interval leaves it alone.
+    void setInterval(int msec);
+    int interval() const;
+    // The timer that drives the ticks while the training runs.
+    const PaceTimer &timer() const { return *m_timer; }
+
+    // The motion the word takes: 0 fixed in the middle, 1 bottom to top, 2 top to bottom, 3 right
+    // to left, 4 left to right; anything else stands fixed. Read at every tick.
+    void setMotion(int motion) { m_motion = motion; }
+
+    int step() const { return m_step; }
+    const QString &shownWord() const { return m_shownWord; }
+    int wordX() const { return m_wordX; }
+    int wordY() const { return m_wordY; }
+
+public slots:
+    // Starts a training at the first word; the first tick comes one interval later. Does nothing
+    // while a training runs.
+    void start();
+    // Stops a running training; what the word window shows stays. Does nothing when none runs.
+    void stop();
+    // Start and Stop in one button.
+    void startOrStop();
 
     // Moves a running training on by `ticks` ticks and draws once. A timer that wakes late hands in
     // every tick that fell due, so the phases keep the pace of the clock; the phase changes and the
@@ -43,18 +72,23 @@ public:
     // Next and previous move one word from the word shown last, with a blank in between as
     // always; both take effect at the next tick. Next on the last word ends the list; previous on
     // the first shows it again. A second press before the word it chose has come moves one word
-    // further.
-    void volgendeWoord();
-    void vorigeWoord();
+    // further. Both act while stopped too; the next start begins at the first word all the same.
+    void next();
+    void previous();
 
-    // The tick interval in milliseconds for a speed position: a higher position is faster, the
-    // highest gives 1 ms.
-    static int intervalFor(int position, int maximum) { return maximum - position + 1; }
-
-    int step() const { return m_step; }
-    const QString &shownWord() const { return m_shownWord; }
-    int wordX() const { return m_wordX; }
-    int wordY() const { return m_wordY; }
+signals:
+    void stateChanged(TrainingEngine::State state);
+    // A blank phase begins: the word area is to be empty at once.
+    void blankBegan();
+    // A word phase begins: the word label takes `word`, hidden until the draw that follows.
+    void wordBegan(const QString &word);
+    // The shown word (empty in a blank) stands with its label's top-left corner at (x, y) of the
+    // word area; step is the phase counter of this tick.
+    void drawn(int x, int y, int step);
+    // The first draw of a training: the word window is to come in front of every other window.
+    void frontWanted();
+    // The list is done: a reward picture ends it. The training has stopped.
+    void listEnded();
 
 private:
     void computePosition();
@@ -63,15 +97,20 @@ private:
     void chooseWord(int word);
 
     TInstellingen &m_current;
-    const TResources &m_texts;
     TrainingView *m_view = nullptr;
+    PaceTimer *m_timer;
+    State m_state = State::Stopped;
+    int m_motion = 0;
 
     int m_step = 0;
     QString m_shownWord;
     int m_wordX = 0;
     int m_wordY = 0;
+    // The word label holds a text since the last phase change. A new word window's label holds the
+    // text it was made with, so the first training of a run opens with a blank.
+    bool m_labelHoldsText = true;
     // A key chose the word that comes next: hw is one before it until its word phase begins.
     bool m_keyPending = false;
-    // The first drawn tick after Start shows the word window in front of every other window.
+    // The first drawn tick after Start brings the word window to the front.
     bool m_bringToFront = false;
 };

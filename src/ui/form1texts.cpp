@@ -3,12 +3,14 @@
 
 #include "ui/mainunit.h"
 
+#include "core/displaysettings.h"
 #include "core/resourcefile.h"
 #include "core/translationeditor.h"
-#include "ui/kleurunit.h"
+#include "ui/colourpicker.h"
 #include "ui/listbox.h"
+#include "ui/practicepage.h"
 #include "ui/titlepanel.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,7 +192,7 @@ void TForm1::ReadResources(const QString &sId)
             }
             // The translator starts on the language in use: the chosen one, or the source language
             // while the built-in texts are in force.
-            const qsizetype inUse = LanguageIds.indexOf(Store.sLanguage);
+            const qsizetype inUse = LanguageIds.indexOf(m_settings->language());
             lbLanguages->selectRow(inUse >= 0 ? int(inUse) : 0);
             lbLanguagesClick();
         }
@@ -207,7 +209,7 @@ void TForm1::ReadResources(const QString &sId)
             items.append(cbLanguages->itemText(i));
         }
         cbLanguages->setVisible(items.size() >= 2);
-        cbLanguages->setCurrentIndex(Resources::itemToSelect(items, Store.sLanguage));
+        cbLanguages->setCurrentIndex(Resources::itemToSelect(items, m_settings->language()));
         placeLanguageList();
     }
 
@@ -247,59 +249,11 @@ void TForm1::applyTexts()
     PageControl1->setTabText(0, Texts.sTab1);
     PageControl1->setTabText(1, Texts.sTab2);
     PageControl1->setTabText(2, Texts.sTab3);
-    const std::pair<QLabel *, const QString *> labels[] = {
-        {Label1, &Texts.sSpeed},    {Label3, &Texts.sSize},       {Label9, &Texts.sFont},
-        {Label10, &Texts.sDisplay}, {Label11, &Texts.sWordColor}, {Label12, &Texts.sWordBackground},
-        {Label8, &Texts.sNumber},
-    };
-    for (const auto &[control, text] : labels) {
-        control->setText(*text);
-        control->adjustSize();
-    }
-    // The word count of the loaded list stays, in the new words.
-    if (m_shownWordCount >= 0) {
-        Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(m_shownWordCount));
-        Label8->adjustSize();
-    }
-    // A training that runs goes on: its button says so in the new language.
-    btStartStop->setText(Trainer->isActive() ? Texts.sStart2 : Texts.sStart1);
-    Button2->setText(Texts.sChange);
-    Button3->setText(Texts.sChange);
-    pWord->setText(Texts.sExample);
-
-    // The motion read from the settings at start-up; the one chosen since at a change of language.
-    const int motion =
-        m_textsApplied ? cbTonen->currentIndex() : (Store.iMove >= 0 && Store.iMove < 5 ? Store.iMove : -1);
-    cbTonen->clear();
-    cbTonen->addItems({Texts.sDisplayItem1, Texts.sDisplayItem2, Texts.sDisplayItem3, Texts.sDisplayItem4,
-                       Texts.sDisplayItem5});
-    cbTonen->setCurrentIndex(motion);
-    m_textsApplied = true;
+    m_practice->retranslate(Texts);
 
     setWindowTitle(Texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
-    if (fmKleur) {
-        fmKleur->setWindowTitle(Texts.sColorFormCaption);
-        const std::pair<QLabel *, const QString *> kleurLabels[] = {
-            {fmKleur->Label1, &Texts.sRed},
-            {fmKleur->Label2, &Texts.sGreen},
-            {fmKleur->Label3, &Texts.sBlue},
-            {fmKleur->Label4, &Texts.sStandardColor},
-        };
-        for (const auto &[control, text] : kleurLabels) {
-            control->setText(*text);
-            control->adjustSize();
-        }
-        fmKleur->BitBtn1->setText(Texts.sOK);
-        fmKleur->BitBtn2->setText(Texts.sCancel);
-    }
-    if (fmWoorden) {
-        fmWoorden->setWindowTitle(Texts.sWordFormCaption);
-        fmWoorden->btStartStop->setText(btStartStop->text());
-        fmWoorden->Panel2->setText(Texts.sMessage2);
-        if (fmWoorden->isVisible()) {
-            DisplayProgress();
-        }
-    }
+    m_colourPicker->retranslate(Texts);
+    m_wordWindow->retranslate(Texts);
     btSave->setText(Texts.sSave);
     // The memo's label: its line count once the memo has changed.
     if (m_lineCountShown) {
@@ -317,9 +271,8 @@ void TForm1::cbLanguagesChange()
     if (s.isEmpty()) {
         return;
     }
-    Store.sLanguage = Resources::idFromItem(s);
-    ReadResources(Store.sLanguage);
-    updateExample();
+    m_settings->setLanguage(Resources::idFromItem(s));
+    ReadResources(m_settings->language());
 }
 
 void TForm1::PageControl1Change()

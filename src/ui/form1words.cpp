@@ -6,6 +6,7 @@
 #include "core/wordlibrary.h"
 #include "core/xmlfile.h"
 #include "ui/listbox.h"
+#include "ui/practicepage.h"
 
 #include <QDir>
 #include <QFrame>
@@ -19,10 +20,6 @@
 
 void TForm1::setUpWordLibrary()
 {
-    Label8 = new QLabel(TabSheet1);
-    static_cast<QGridLayout *>(TabSheet1->layout())
-        ->addWidget(Label8, 6, 0, Qt::AlignLeft | Qt::AlignVCenter);
-
     auto *layout = new QVBoxLayout(TabSheet2);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -199,9 +196,7 @@ void TForm1::leesLijst()
 
 void TForm1::showWordCount()
 {
-    m_shownWordCount = Current.iw;
-    Label8->setText(Texts.sNumber + QLatin1Char(' ') + QString::number(Current.iw));
-    Label8->adjustSize();
+    m_practice->showWordCount(Current.iw);
 }
 
 void TForm1::lbLevelsClick()

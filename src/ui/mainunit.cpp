@@ -1,11 +1,14 @@
 #include "mainunit.h"
 
+#include "core/displaysettings.h"
+#include "core/fontlist.h"
+#include "ui/colourpicker.h"
 #include "ui/formfont.h"
-#include "ui/kleurunit.h"
 #include "ui/listbox.h"
 #include "ui/logo.h"
+#include "ui/practicepage.h"
 #include "ui/titlepanel.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,34 +35,38 @@ const QColor Green(0x00, 0x80, 0x00);
 
 } // namespace
 
-TForm1::TForm1(const AppPaths &paths, QWidget *parent) : QWidget(parent), Paths(paths)
+TForm1::TForm1(const AppPaths &paths, QWidget *parent)
+    : QWidget(parent), Paths(paths), m_settings(new DisplaySettings(this)),
+      m_engine(new TrainingEngine(Current, this))
 {
     QWidget::setFont(formFont(16, true));
     resize(777, 665);
     WebAddress = QStringLiteral("https://zorbelin.org/");
+    Texts = TResources();
+    TextTable::setDefaults(Texts);
 
+    // The engine ticks at the speed's interval and moves the word as the motion says.
+    m_engine->setInterval(m_settings->interval());
+    m_engine->setMotion(m_settings->motion());
+    connect(m_settings, &DisplaySettings::speedChanged, m_engine,
+            [this] { m_engine->setInterval(m_settings->interval()); });
+    connect(m_settings, &DisplaySettings::motionChanged, m_engine, &TrainingEngine::setMotion);
+
+    m_colourPicker = new ColourPicker(this);
     setUpFrame();
-    setUpPracticePage();
-    setUpTraining();
     setUpWordLibrary();
     setUpTranslation();
     nameControls();
+    m_wordWindow = new WordWindow(*m_engine, *m_settings, Current, m_pictures, this);
 
     // The start-up timer waits for the first showing; the document is empty until the word data
-    // file is opened; the motions have their Dutch names until the texts are read.
+    // file is opened.
     OneShot->stop();
     WordDoc = QDomDocument();
     WordDocActive = false;
-    Texts = TResources();
-    TextTable::setDefaults(Texts);
-    cbTonen->clear();
-    cbTonen->addItems({Texts.sDisplayItem1, Texts.sDisplayItem2, Texts.sDisplayItem3, Texts.sDisplayItem4,
-                       Texts.sDisplayItem5});
-    cbTonen->setCurrentIndex(0);
     cbLanguages->clear();
     cbLanguages->hide();
     ResourceFile = Paths.resourceFile;
-    Store.sFile = Paths.settingsFile;
     LanguageIds.clear();
 }
 
@@ -125,7 +132,8 @@ void TForm1::setUpFrame()
     // Every tab shows its whole caption: a longer translation widens the window instead.
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideNone);
-    TabSheet1 = new QWidget;
+    m_practice = new PracticePage(*m_settings, *m_engine, *m_colourPicker);
+    TabSheet1 = m_practice;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
     TabSheet3->setFont(formFont(13, false));
@@ -145,7 +153,7 @@ void TForm1::setUpFrame()
         box->setPalette(p);
     }
 
-    logoImage = new QLabel(TabSheet1);
+    logoImage = new QLabel(this);
     logoImage->setPixmap(makeLogo());
     logoImage->setGeometry(0, 0, 144, 64);
     logoImage->hide();
@@ -158,8 +166,6 @@ void TForm1::setUpFrame()
     // The desktop's usual quit key closes the program as the close box does.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
-
-    Trainer = new PaceTimer(this);
 }
 
 void TForm1::placeLanguageList()
@@ -221,26 +227,6 @@ void TForm1::nameControls()
         {TabSheet3, "TabSheet3"},
         {logoImage, "logoImage"},
         {OneShot, "OneShot"},
-        {Trainer, "Trainer"},
-        {Label1, "Label1"},
-        {sbSnelheid, "sbSnelheid"},
-        {Label2, "Label2"},
-        {Label3, "Label3"},
-        {sbGrootte, "sbGrootte"},
-        {Label4, "Label4"},
-        {Label9, "Label9"},
-        {cbFonts, "cbFonts"},
-        {Label10, "Label10"},
-        {cbTonen, "cbTonen"},
-        {Label11, "Label11"},
-        {Image1, "Image1"},
-        {Button2, "Button2"},
-        {Label12, "Label12"},
-        {Image2, "Image2"},
-        {Button3, "Button3"},
-        {pWord, "pWord"},
-        {btStartStop, "btStartStop"},
-        {Label8, "Label8"},
         {Panel2, "Panel2"},
         {Label5, "Label5"},
         {Label6, "Label6"},
@@ -266,12 +252,6 @@ void TForm1::nameControls()
     }
 }
 
-void TForm1::attachWindows(TfmWoorden *woorden, TfmKleur *kleur)
-{
-    fmWoorden = woorden;
-    fmKleur = kleur;
-}
-
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -295,12 +275,9 @@ void TForm1::OneShotTimer()
     // The first entries selected, the caption with the version.
     lbLevels->selectRow(0);
     lbLijst->selectRow(0);
-    cbTonen->setCurrentIndex(0);
     setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
 
-    // The start positions of speed and size, an empty list editor, the editing tabs hidden.
-    sbSnelheid->setValue(10);
-    sbGrootte->setValue(24);
+    // An empty list editor, the editing tabs hidden.
     eLijst->clear();
     eSoort->clear();
     mWords->clear();
@@ -313,30 +290,23 @@ void TForm1::OneShotTimer()
 
     // The word data file's place, the fonts, and a first paint before the slower reading.
     WordFile = Paths.wordFile;
-    fillFontList();
+    const QStringList fonts = FontList::families();
+    m_practice->setFonts(fonts);
     QCoreApplication::processEvents();
 
-    // The settings and texts, on the defaults for what they do not hold.
-    Store.iMove = 0;
-    Store.cVoor = 0;
-    Store.cAchter = 0xC0C0C0;
-    Store.sLanguage.clear();
-    readSettings();
-    ReadResources(Store.sLanguage);
-    updateExample();
-    if (!m_settingsWarning.isEmpty()) {
-        Messages::warning(this, m_settingsWarning.toString(Texts));
-        m_settingsWarning = Wording();
+    // The settings and texts, on the defaults for what they do not hold. Why the settings could not
+    // be read is told once the texts of the language they chose are read.
+    const Wording settingsProblem = m_settings->read(Paths.settingsFile, fonts);
+    ReadResources(m_settings->language());
+    if (!settingsProblem.isEmpty()) {
+        Messages::warning(this, settingsProblem.toString(Texts));
     }
 
     // A word data file that cannot be opened ends the start-up here.
     openWordFile();
 
     // The reward pictures.
-    PictureCount = 0;
-    Pictures.clear();
-    PictureDir = Paths.pictureDir;
-    scanPictures();
+    m_pictures.scan(Paths.pictureDir);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -345,10 +315,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     WordDoc = QDomDocument();
     WordDocActive = false;
     // A settings file that cannot be written is reported, and the program closes all the same.
-    handle([this] { saveSettings(); });
-    if (fmWoorden) {
-        fmWoorden->hide();
-    }
+    handle([this] { m_settings->save(Paths.settingsFile); });
+    m_wordWindow->hide();
     event->accept();
 }
 
@@ -368,9 +336,7 @@ void TForm1::Panel1DblClick()
 
 void TForm1::btInfoClick()
 {
-    if (fmWoorden) {
-        fmWoorden->setPicture(logoImage->pixmap());
-    }
+    m_wordWindow->setPicture(logoImage->pixmap());
     Messages::information(this, Texts.sMessage3);
 }
 
@@ -381,7 +347,5 @@ void TForm1::btWebClick()
 
 void TForm1::stopTraining()
 {
-    if (btStartStop->text() == Texts.sStart2) {
-        btStartStopClick();
-    }
+    m_engine->stop();
 }

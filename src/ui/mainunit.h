@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/apppaths.h"
-#include "core/pacetimer.h"
 #include "core/resourcefile.h"
+#include "core/rewardpictures.h"
 #include "core/tinstellingen.h"
 #include "core/trainingengine.h"
 #include "core/tresources.h"
-#include "core/tstore.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
 #include "ui/messages.h"
@@ -31,8 +30,10 @@ class QTreeWidgetItem;
 class QFrame;
 class ListBox;
 class TitlePanel;
-class TfmKleur;
-class TfmWoorden;
+class ColourPicker;
+class DisplaySettings;
+class PracticePage;
+class WordWindow;
 
 // The main window: title panel, level and list boxes, and the three pages (practice, list editing,
 // translation). It holds the program's state and runs the deferred start-up.
@@ -48,10 +49,13 @@ public:
     explicit TForm1(const AppPaths &paths, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The word window and the colour picker, created right after the main window.
-    void attachWindows(TfmWoorden *woorden, TfmKleur *kleur);
-    TfmWoorden *wordWindow() const { return fmWoorden; }
-    TfmKleur *colourPicker() const { return fmKleur; }
+    // The word window and the colour picker, made with the main window and kept for the whole run.
+    WordWindow *wordWindow() const { return m_wordWindow; }
+    ColourPicker *colourPicker() const { return m_colourPicker; }
+
+    DisplaySettings &settings() const { return *m_settings; }
+    TrainingEngine &engine() const { return *m_engine; }
+    const RewardPictures &pictures() const { return m_pictures; }
 
     // ---- Application shell -------------------------------------------------------------------
     void OneShotTimer();
@@ -62,7 +66,6 @@ public:
 
     QString WordFile;
     QString ResourceFile;
-    QString PictureDir;
     QString WebAddress;
     const AppPaths Paths;
 
@@ -79,7 +82,6 @@ public:
     QWidget *TabSheet3 = nullptr;
     QLabel *logoImage = nullptr;
     QTimer *OneShot = nullptr;
-    PaceTimer *Trainer = nullptr;
 
     // ---- Word library ------------------------------------------------------------------------
     void openWordFile();
@@ -95,7 +97,6 @@ public:
     bool WordDocActive = false;
     XmlDocumentWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
 
-    QLabel *Label8 = nullptr; // word count on the practice page
     QFrame *Panel2 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;
@@ -104,60 +105,6 @@ public:
     QLineEdit *eSoort = nullptr;
     QPushButton *btSave = nullptr;
     QPlainTextEdit *mWords = nullptr;
-
-    // ---- Flash training ----------------------------------------------------------------------
-    void btStartStopClick();
-    void TrainerTimer(int ticks = 1);
-    void volgendeWoord();
-    void vorigeWoord();
-    void ToonWoord(int xp, int yp, int stp);
-    void DisplayProgress();
-    void toonPlaatje();
-    void scanPictures();
-
-    // The engine holds the phase counter, the shown word and its place; the word window is its view.
-    std::unique_ptr<TrainingEngine> Engine;
-    QStringList Pictures; // the paths of the reward pictures; the first picture is at index 0
-    int PictureCount = 0;
-
-    QPushButton *btStartStop = nullptr;
-
-    // ---- Display settings --------------------------------------------------------------------
-    void sbSnelheidChange();
-    void sbGrootteChange();
-    void cbFontsChange();
-    void Button2Click();
-    void Button3Click();
-    quint32 vraagKleur(quint32 kleur);
-    void setFont(const QString &sFont);
-    void updateExample();
-    void fillFontList();
-    void readSettings();
-    void saveSettings();
-
-    TStore Store;
-    // The bytes of a settings file that could not be read at start-up and of which a copy was kept:
-    // only that file may be replaced when the settings are saved.
-    QByteArray SettingsUnreadable;
-    bool SettingsUnreadableCopied = false;
-
-    QLabel *Label1 = nullptr;
-    QScrollBar *sbSnelheid = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QScrollBar *sbGrootte = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label9 = nullptr;
-    QComboBox *cbFonts = nullptr;
-    QLabel *Label10 = nullptr;
-    QComboBox *cbTonen = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Image1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Image2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QLabel *pWord = nullptr;
 
     // ---- Interface texts ---------------------------------------------------------------------
     void ReadResources(const QString &sId);
@@ -195,10 +142,8 @@ protected:
 private:
     // Each subsystem builds its own page and connects its own handlers.
     void setUpFrame();
-    void setUpWordLibrary();  // words/form1words.cpp
-    void setUpPracticePage(); // display/form1display.cpp
-    void setUpTraining();     // training/form1training.cpp
-    void setUpTranslation();  // texts/form1texts.cpp
+    void setUpWordLibrary(); // ui/form1words.cpp
+    void setUpTranslation(); // ui/form1texts.cpp
     void nameControls();
     void applyTexts(); // writes Texts into the controls of the three windows
 
@@ -215,12 +160,14 @@ private:
     QList<WordLibrary::Entry> m_levels;
     QList<WordLibrary::Entry> m_lists;
 
-    TfmWoorden *fmWoorden = nullptr;
-    TfmKleur *fmKleur = nullptr;
+    DisplaySettings *m_settings;
+    TrainingEngine *m_engine;
+    RewardPictures m_pictures;
+    ColourPicker *m_colourPicker = nullptr;
+    WordWindow *m_wordWindow = nullptr;
+    PracticePage *m_practice = nullptr;
     bool m_startedUp = false;
-    bool m_textsApplied = false;
     bool m_lineCountShown = false;
-    int m_shownWordCount = -1; // the count the count label shows after its text; -1 for none
     void showWordCount();      // writes the count of the loaded list into the count label
     Wording m_settingsWarning; // why the settings file could not be read, to tell once the texts are read
     QStringList m_truncatedListsReported;

@@ -186,7 +186,7 @@ QString blockedSave(const QString &kind, const QString &how)
         ui.eLijst->setText(QStringLiteral("Week 1"));
         ui.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
     } else if (kind == QLatin1String("settings file")) {
-        file = form.Store.sFile;
+        file = form.Paths.settingsFile;
         ui.sbSnelheid->setValue(50);
     } else {
         file = form.ResourceFile;

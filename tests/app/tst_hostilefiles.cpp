@@ -393,7 +393,7 @@ void TestHostileFiles::settingsFile()
     TForm1 &form = program.start();
     const MainWindowControls ui(&form);
 
-    const QString path = QDir::toNativeSeparators(form.Store.sFile);
+    const QString path = QDir::toNativeSeparators(form.Paths.settingsFile);
     if (outcome == Outcome::Reads) {
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
         QCOMPARE(snapshot(program.dir()), expected);
@@ -416,7 +416,7 @@ void TestHostileFiles::settingsFile()
     // Closing writes a settings file that reads cleanly; the copy stays.
     program.close();
     QCOMPARE(program.messages.entries.size(), outcome == Outcome::Reads ? 0 : 1);
-    const SettingsFile::ReadResult reread = SettingsFile::read(form.Store.sFile);
+    const SettingsFile::ReadResult reread = SettingsFile::read(form.Paths.settingsFile);
     QVERIFY(reread.problem.isEmpty());
     QMap<QString, QByteArray> after = snapshot(program.dir());
     QVERIFY(after.remove(SettingsName) == 1);

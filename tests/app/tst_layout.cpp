@@ -2,11 +2,12 @@
 // and every tab shows its whole caption.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "testsupport.h"
-#include "ui/kleurunit.h"
+#include "ui/colourpicker.h"
 #include "ui/mainunit.h"
 #include "ui/titlepanel.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -123,7 +124,7 @@ void TestLayout::nothingOverlapsOrIsCut()
     const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Store.sLanguage, language);
+    QCOMPARE(form.settings().language(), language);
     form.Panel1DblClick();
 
     for (int page = 0; page < ui.PageControl1->count(); ++page) {
@@ -146,14 +147,14 @@ void TestLayout::nothingOverlapsOrIsCut()
     }
 
     ui.btStartStop->click();
-    form.TrainerTimer();
-    TfmWoorden *words = form.wordWindow();
+    form.engine().tick();
+    WordWindow *words = form.wordWindow();
     QVERIFY(QTest::qWaitForWindowExposed(words));
     const QStringList wordFaults = layoutFaults(words, true);
     QVERIFY2(wordFaults.isEmpty(), qPrintable(QStringLiteral("word window: ") + wordFaults.join("; ")));
     ui.btStartStop->click();
 
-    TfmKleur *colours = form.colourPicker();
+    ColourPicker *colours = form.colourPicker();
     colours->show();
     QVERIFY(QTest::qWaitForWindowExposed(colours));
     const QStringList colourFaults = layoutFaults(colours, false);

@@ -2,6 +2,7 @@
 // small shared operations.
 
 #include "controls.h"
+#include "core/pacetimer.h"
 #include "core/tresources.h"
 #include "core/xmlfile.h"
 #include "testsupport.h"
@@ -153,13 +154,13 @@ void TestStartup::stopTrainingWhenIdle()
     const MainWindowControls ui(&form);
     form.stopTraining();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
 
-    form.btStartStopClick();
+    form.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     form.stopTraining();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
 }
 
 void TestStartup::startUpRunsOnceAfterShowing()

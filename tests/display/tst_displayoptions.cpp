@@ -2,12 +2,13 @@
 // file as the program reads it at start-up and writes it at closing.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "core/fontlist.h"
 #include "testsupport.h"
-#include "ui/kleurunit.h"
+#include "ui/colourpicker.h"
+#include "ui/colourswatch.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
-#include "ui/tshape.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,24 +59,25 @@ QColor fill(const QLabel *image, QSize size)
 }
 
 // Once the picker shows (modally): notes the values its edit boxes show, then runs act on it.
-void whenPickerShows(TfmKleur *picker, QStringList *shown, std::function<void(TfmKleur *)> act)
+void whenPickerShows(ColourPicker *picker, QStringList *shown, std::function<void(ColourPicker *)> act)
 {
     QTimer::singleShot(0, picker, [=] {
         if (!picker->isVisible()) {
             return; // the test's comparisons fail on the missing values
         }
-        *shown = {picker->Edit1->text(), picker->Edit2->text(), picker->Edit3->text()};
+        const ColourPickerControls controls(picker);
+        *shown = {controls.Edit1->text(), controls.Edit2->text(), controls.Edit3->text()};
         act(picker);
     });
 }
 
-void clickOk(TfmKleur *picker)
+void clickOk(ColourPicker *picker)
 {
-    QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(ColourPickerControls(picker).BitBtn1, Qt::LeftButton);
 }
-void clickCancel(TfmKleur *picker)
+void clickCancel(ColourPicker *picker)
 {
-    QTest::mouseClick(picker->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(ColourPickerControls(picker).BitBtn2, Qt::LeftButton);
 }
 
 } // namespace
@@ -90,7 +92,7 @@ private Q_SLOTS:
     void previewWidthFollowsPage();
     void keyboardOrder();
     void colourButtons();
-    void vraagKleurKeepsAllBitsOnCancel();
+    void askingKeepsAllBitsOnCancel();
     void fontList();
     void firstRun();
     void everythingComesBack();
@@ -123,13 +125,11 @@ void TestDisplayOptions::speed()
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.Label2->text(), QStringLiteral("10"));
-    QCOMPARE(form.Trainer->interval(), 71);
+    QCOMPARE(form.engine().interval(), 71);
 
-    // As the speed keys of the word window do it: move the bar, then run the handler.
     ui.sbSnelheid->setValue(position);
-    form.sbSnelheidChange();
     QTEST(ui.Label2->text(), "shown");
-    QTEST(form.Trainer->interval(), "interval");
+    QTEST(form.engine().interval(), "interval");
 }
 
 void TestDisplayOptions::previewFollowsOptions()
@@ -155,9 +155,8 @@ void TestDisplayOptions::previewFollowsOptions()
     QVERIFY(!ui.pWord->font().italic());
     QVERIFY(!ui.pWord->font().underline());
 
-    form.Store.cVoor = 0x0000FF;   // red
-    form.Store.cAchter = 0xFF0000; // blue
-    form.updateExample();
+    form.settings().setWordColour(0x0000FF);       // red
+    form.settings().setBackgroundColour(0xFF0000); // blue
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), QColor(Qt::blue));
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
@@ -209,54 +208,54 @@ void TestDisplayOptions::colourButtons()
     fixture.writeWordFile(WordFile);
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmKleur *picker = form.colourPicker();
+    ColourPicker *picker = form.colourPicker();
     QStringList shown;
 
     // The red swatch, then OK: the word colour becomes red.
-    whenPickerShows(picker, &shown, [](TfmKleur *p) {
-        QTest::mouseClick(p->Shapes[9], Qt::RightButton);
+    whenPickerShows(picker, &shown, [](ColourPicker *p) {
+        QTest::mouseClick(ColourPickerControls(p).Shapes[9], Qt::RightButton);
         clickOk(p);
     });
     QTest::mouseClick(ui.Button2, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"0", "0", "0"}));
-    QCOMPARE(form.Store.cVoor, 255u);
+    QCOMPARE(form.settings().wordColour(), 255u);
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     // The background starts from its own colour, not from the sliders left by the word colour;
     // a colour chosen and then cancelled changes nothing.
-    whenPickerShows(picker, &shown, [](TfmKleur *p) {
-        QTest::mouseClick(p->Shapes[15], Qt::LeftButton);
+    whenPickerShows(picker, &shown, [](ColourPicker *p) {
+        QTest::mouseClick(ColourPickerControls(p).Shapes[15], Qt::LeftButton);
         clickCancel(p);
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"192", "192", "192"}));
-    QCOMPARE(form.Store.cAchter, 12632256u);
+    QCOMPARE(form.settings().backgroundColour(), 12632256u);
 
     // The close box cancels too, and the preview is still redrawn.
     ui.pWord->setPalette(QPalette());
-    whenPickerShows(picker, &shown, [](TfmKleur *p) {
-        p->tbBlue->setValue(0);
+    whenPickerShows(picker, &shown, [](ColourPicker *p) {
+        ColourPickerControls(p).tbBlue->setValue(0);
         p->close();
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(form.Store.cAchter, 12632256u);
+    QCOMPARE(form.settings().backgroundColour(), 12632256u);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QVERIFY(ui.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
 
     // Mixed with the sliders.
-    whenPickerShows(picker, &shown, [](TfmKleur *p) {
-        p->tbRed->setValue(1);
-        p->tbGreen->setValue(2);
-        p->tbBlue->setValue(3);
+    whenPickerShows(picker, &shown, [](ColourPicker *p) {
+        ColourPickerControls(p).tbRed->setValue(1);
+        ColourPickerControls(p).tbGreen->setValue(2);
+        ColourPickerControls(p).tbBlue->setValue(3);
         clickOk(p);
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(form.Store.cAchter, 3u * 65536 + 2 * 256 + 1);
+    QCOMPARE(form.settings().backgroundColour(), 3u * 65536 + 2 * 256 + 1);
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
-void TestDisplayOptions::vraagKleurKeepsAllBitsOnCancel()
+void TestDisplayOptions::askingKeepsAllBitsOnCancel()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
@@ -264,12 +263,12 @@ void TestDisplayOptions::vraagKleurKeepsAllBitsOnCancel()
     QStringList shown;
 
     whenPickerShows(form.colourPicker(), &shown, clickCancel);
-    QCOMPARE(form.vraagKleur(0xFF0000FFu), 0xFF0000FFu);
+    QCOMPARE(form.colourPicker()->ask(0xFF0000FFu), 0xFF0000FFu);
     QCOMPARE(shown, QStringList({"255", "0", "0"}));
 
     // Confirmed, the colour is made of the three parts alone.
     whenPickerShows(form.colourPicker(), &shown, clickOk);
-    QCOMPARE(form.vraagKleur(0xFF0000FFu), 0x000000FFu);
+    QCOMPARE(form.colourPicker()->ask(0xFF0000FFu), 0x000000FFu);
 }
 
 void TestDisplayOptions::fontList()
@@ -300,16 +299,6 @@ void TestDisplayOptions::fontList()
         QVERIFY2(!entry.contains(QStringLiteral(" [")), qPrintable(entry));
         QVERIFY2(installed.contains(entry), qPrintable(entry));
     }
-    if (QFontDatabase::families().contains(QStringLiteral("Nimbus Sans [urw]"))) {
-        // The URW fonts that ImageMagick brings: a family of two foundries, and a dingbat font.
-        QCOMPARE(fonts->findText(QStringLiteral("Nimbus Sans")) >= 0, true);
-        QCOMPARE(fonts->findText(QStringLiteral("D050000L")), -1);
-        QCOMPARE(fonts->findText(QStringLiteral("Standard Symbols PS")), -1);
-        // A name stored with its foundry selects its family.
-        form.setFont(QStringLiteral("Nimbus Sans [urw]"));
-        QCOMPARE(fonts->currentText(), QStringLiteral("Nimbus Sans"));
-        fonts->setCurrentIndex(-1);
-    }
 
     const QString name = fonts->itemText(fonts->count() / 2);
     const QString otherCase = name.toUpper() != name ? name.toUpper() : name.toLower();
@@ -319,19 +308,27 @@ void TestDisplayOptions::fontList()
     }
 
     // Letter case counts: nothing is selected and the preview keeps its font.
-    form.setFont(otherCase);
+    form.settings().chooseFont(otherCase, FontList::families());
     QCOMPARE(fonts->currentIndex(), -1);
-    form.updateExample();
     QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
 
-    form.setFont(name);
+    form.settings().chooseFont(name, FontList::families());
     QCOMPARE(fonts->currentText(), name);
-    form.updateExample();
     QCOMPARE(ui.pWord->font().family(), name);
 
     // A name that is not installed leaves the selection as it was.
-    form.setFont(QStringLiteral("No Such Font 12345"));
+    form.settings().chooseFont(QStringLiteral("No Such Font 12345"), FontList::families());
     QCOMPARE(fonts->currentText(), name);
+    if (QFontDatabase::families().contains(QStringLiteral("Nimbus Sans [urw]"))) {
+        // The URW fonts that ImageMagick brings: a family of two foundries, and a dingbat font.
+        QCOMPARE(fonts->findText(QStringLiteral("Nimbus Sans")) >= 0, true);
+        QCOMPARE(fonts->findText(QStringLiteral("D050000L")), -1);
+        QCOMPARE(fonts->findText(QStringLiteral("Standard Symbols PS")), -1);
+        // A name stored with its foundry selects its family.
+        form.settings().chooseFont(QStringLiteral("Nimbus Sans [urw]"), FontList::families());
+        QCOMPARE(fonts->currentText(), QStringLiteral("Nimbus Sans"));
+        form.settings().setFont(QString());
+    }
 }
 
 void TestDisplayOptions::firstRun()
@@ -346,8 +343,8 @@ void TestDisplayOptions::firstRun()
     QCOMPARE(ui.sbGrootte->value(), 24);
     QCOMPARE(ui.cbFonts->currentIndex(), -1);
     QCOMPARE(ui.cbTonen->currentIndex(), 0);
-    QCOMPARE(form.Store.cVoor, 0u);
-    QCOMPARE(form.Store.cAchter, 12632256u);
+    QCOMPARE(form.settings().wordColour(), 0u);
+    QCOMPARE(form.settings().backgroundColour(), 12632256u);
 
     fixture.close();
     QCOMPARE(fixture.messages.entries.size(), 0);
@@ -376,12 +373,12 @@ void TestDisplayOptions::everythingComesBack()
         ui.sbGrootte->setValue(57);
         if (ui.cbFonts->count() > 0) {
             font = ui.cbFonts->itemText(ui.cbFonts->count() - 1);
-            form.setFont(font);
+            form.settings().chooseFont(font, FontList::families());
         }
-        ui.cbTonen->setCurrentIndex(3);
-        form.Store.cVoor = 0x123456;
-        form.Store.cAchter = 0xFFFFFFFF; // whatever 32 bits a file gave comes back unchanged
-        form.Store.sLanguage = QStringLiteral("en");
+        userPicks(ui.cbTonen, 3);
+        form.settings().setWordColour(0x123456);
+        form.settings().setBackgroundColour(0xFFFFFFFF); // whatever 32 bits a file gave comes back unchanged
+        form.settings().setLanguage(QStringLiteral("en"));
         fixture.close();
     }
     QVERIFY(settingsFile(fixture).contains("<aKleur>-1</aKleur>"));
@@ -390,16 +387,16 @@ void TestDisplayOptions::everythingComesBack()
     const MainWindowControls ui(&form);
     QCOMPARE(ui.sbSnelheid->value(), 33);
     QCOMPARE(ui.Label2->text(), QStringLiteral("33"));
-    QCOMPARE(form.Trainer->interval(), 48);
+    QCOMPARE(form.engine().interval(), 48);
     QCOMPARE(ui.sbGrootte->value(), 57);
     QCOMPARE(ui.Label4->text(), QStringLiteral("57"));
     QCOMPARE(ui.pWord->font().pointSize(), 57);
     QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
     QCOMPARE(ui.cbTonen->currentIndex(), 3);
-    QCOMPARE(form.Store.iMove, 3);
-    QCOMPARE(form.Store.cVoor, 0x123456u);
-    QCOMPARE(form.Store.cAchter, 0xFFFFFFFFu);
-    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.settings().motion(), 3);
+    QCOMPARE(form.settings().wordColour(), 0x123456u);
+    QCOMPARE(form.settings().backgroundColour(), 0xFFFFFFFFu);
+    QCOMPARE(form.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -422,8 +419,9 @@ void TestDisplayOptions::valuesGoThroughTheControls_data()
         << QByteArray("<snelheid>20</snelheid><snelheid>30</snelheid>") << 30 << 24 << 0 << 0;
     QTest::addRow("name in other case") << QByteArray("<Snelheid>40</Snelheid>") << 10 << 24 << 0 << 0;
     QTest::addRow("motion 4") << QByteArray("<tonen>4</tonen>") << 10 << 24 << 4 << 4;
-    QTest::addRow("motion 7") << QByteArray("<tonen>7</tonen>") << 10 << 24 << 7 << -1;
-    QTest::addRow("motion -3") << QByteArray("<tonen>-3</tonen>") << 10 << 24 << -3 << -1;
+    // A motion the list does not hold chooses none, and none is what is written back.
+    QTest::addRow("motion 7") << QByteArray("<tonen>7</tonen>") << 10 << 24 << -1 << -1;
+    QTest::addRow("motion -3") << QByteArray("<tonen>-3</tonen>") << 10 << 24 << -1 << -1;
 }
 
 void TestDisplayOptions::valuesGoThroughTheControls()
@@ -438,7 +436,7 @@ void TestDisplayOptions::valuesGoThroughTheControls()
     QTEST(ui.sbSnelheid->value(), "speed");
     QTEST(ui.Label2->text().toInt(), "speed");
     QTEST(ui.sbGrootte->value(), "size");
-    QTEST(form.Store.iMove, "motion");
+    QTEST(form.settings().motion(), "motion");
     QCOMPARE(ui.cbTonen->currentIndex(), motionIndex);
 
     fixture.close();

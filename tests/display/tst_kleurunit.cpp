@@ -2,8 +2,8 @@
 // the modal results.
 
 #include "controls.h"
-#include "ui/kleurunit.h"
-#include "ui/tshape.h"
+#include "ui/colourpicker.h"
+#include "ui/colourswatch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 
 namespace {
 
-QColor squareColour(const TfmKleur &dialog)
+QColor squareColour(const ColourPicker &dialog)
 {
     const ColourPickerControls pickerUi(&dialog);
     const QImage image = pickerUi.im->pixmap().toImage();
@@ -31,7 +31,7 @@ QColor squareColour(const TfmKleur &dialog)
     return colour;
 }
 
-QStringList editTexts(const TfmKleur &dialog)
+QStringList editTexts(const ColourPicker &dialog)
 {
     const ColourPickerControls pickerUi(&dialog);
     return {pickerUi.Edit1->text(), pickerUi.Edit2->text(), pickerUi.Edit3->text()};
@@ -56,9 +56,9 @@ private Q_SLOTS:
 
 void TestKleurUnit::showsTheColour()
 {
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.standaardKleur(12632256);
+    dialog.setColour(12632256);
     QCOMPARE(editTexts(dialog), QStringList({"192", "192", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 192, 192));
 
@@ -66,11 +66,11 @@ void TestKleurUnit::showsTheColour()
     pickerUi.tbGreen->setValue(10);
     QCOMPARE(editTexts(dialog), QStringList({"192", "10", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 10, 192));
-    QCOMPARE(dialog.kleur(), 192u * 65536 + 10 * 256 + 192);
+    QCOMPARE(dialog.colour(), 192u * 65536 + 10 * 256 + 192);
 
     // The high byte plays no part; the sliders keep their range.
-    dialog.standaardKleur(0xFF123456);
-    QCOMPARE(dialog.kleur(), 0x123456u);
+    dialog.setColour(0xFF123456);
+    QCOMPARE(dialog.colour(), 0x123456u);
     pickerUi.tbRed->setValue(300);
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("255"));
 }
@@ -82,12 +82,12 @@ void TestKleurUnit::swatchColours()
                                  {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
                                  {192, 192, 192}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                                  {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (int n = 0; n < 16; ++n) {
-        TShape *shape = pickerUi.Shapes[std::size_t(n)];
+        ColourSwatch *shape = pickerUi.Shapes[std::size_t(n)];
         QCOMPARE(shape->geometry(), QRect(8 + 26 * (n % 8), n < 8 ? 152 : 178, 20, 20));
         const QColor colour(expected[n][0], expected[n][1], expected[n][2]);
         // What the swatch shows, inside its outline, is what it chooses.
@@ -111,32 +111,32 @@ void TestKleurUnit::swatchAnyButton_data()
 void TestKleurUnit::swatchAnyButton()
 {
     QFETCH(Qt::MouseButton, button);
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(pickerUi.Shapes[9], button); // red
-    QCOMPARE(dialog.kleur(), 255u);
+    QCOMPARE(dialog.colour(), 255u);
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 
     // The swatch of the colour already shown redraws, with nothing moved.
     pickerUi.Edit2->setText("77");
     QTest::mouseClick(pickerUi.Shapes[9], button);
-    QCOMPARE(dialog.kleur(), 255u);
+    QCOMPARE(dialog.colour(), 255u);
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 }
 
 void TestKleurUnit::releaseOffTheSwatchChoosesNothing()
 {
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.standaardKleur(0);
-    TShape *white = pickerUi.Shapes[15];
+    dialog.setColour(0);
+    ColourSwatch *white = pickerUi.Shapes[15];
     QTest::mousePress(white, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(white, Qt::LeftButton, {}, QPoint(30, 10));
-    QCOMPARE(dialog.kleur(), 0u);
+    QCOMPARE(dialog.colour(), 0u);
 }
 
 void TestKleurUnit::modalResult_data()
@@ -160,9 +160,9 @@ void TestKleurUnit::modalResult_data()
 void TestKleurUnit::modalResult()
 {
     QFETCH(QString, how);
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.standaardKleur(12632256);
+    dialog.setColour(12632256);
     QStringList shown;
     QTimer::singleShot(0, &dialog, [&] {
         shown = editTexts(dialog);
@@ -195,9 +195,9 @@ void TestKleurUnit::modalResult()
 
 void TestKleurUnit::typedValuesAreNeverRead()
 {
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.standaardKleur(0x102030);
+    dialog.setColour(0x102030);
     QTimer::singleShot(0, &dialog, [&] {
         pickerUi.Edit1->selectAll();
         QTest::keyClicks(pickerUi.Edit1, "300");
@@ -205,14 +205,15 @@ void TestKleurUnit::typedValuesAreNeverRead()
         QTest::mouseClick(pickerUi.BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 1);
-    QCOMPARE(dialog.kleur(), 0x102030u);
-    dialog.ToonKleur();
+    QCOMPARE(dialog.colour(), 0x102030u);
+    // The next showing of the colour writes the boxes anew.
+    dialog.setColour(dialog.colour());
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("48"));
 }
 
 void TestKleurUnit::keyboardOrder()
 {
-    TfmKleur dialog(nullptr);
+    ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
     const QList<QWidget *> expected = {pickerUi.tbRed,   pickerUi.tbGreen, pickerUi.tbBlue, pickerUi.BitBtn1,
                                        pickerUi.BitBtn2, pickerUi.Edit1,   pickerUi.Edit2,  pickerUi.Edit3};

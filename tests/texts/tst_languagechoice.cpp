@@ -2,13 +2,14 @@
 // title panel, and the texts of all three windows switching with it.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "core/pacetimer.h"
 #include "testsupport.h"
-#include "ui/kleurunit.h"
+#include "ui/colourpicker.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
 #include "ui/titlepanel.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -141,8 +142,8 @@ void TestLanguageChoice::languageLists()
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), xml);
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    form.Store.sLanguage = sLanguage;
-    form.ReadResources(form.Store.sLanguage);
+    form.settings().setLanguage(sLanguage);
+    form.ReadResources(form.settings().language());
 
     QTEST(itemsOf(ui.cbLanguages), "titleItems");
     QTEST(ui.cbLanguages->isVisibleTo(&form), "shown");
@@ -184,7 +185,7 @@ void TestLanguageChoice::switchingLanguage()
     QVERIFY(ui.cbLanguages->isVisibleTo(&form));
 
     pick(form, QStringLiteral("English (en)"));
-    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.settings().language(), QStringLiteral("en"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - version 1.3"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("practise words"));
@@ -199,7 +200,7 @@ void TestLanguageChoice::switchingLanguage()
 
     // A language lacking most entries shows the built-in text for them.
     pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
-    QCOMPARE(form.Store.sLanguage, QStringLiteral("nl-BE"));
+    QCOMPARE(form.settings().language(), QStringLiteral("nl-BE"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("woordjes oefenen"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("Info"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
@@ -225,7 +226,7 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
 
     // The teacher chooses the second level, its second list and a motion, and maybe starts.
@@ -233,12 +234,12 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     Q_EMIT ui.lbLevels->userSelected();
     ui.lbLijst->selectRow(1);
     Q_EMIT ui.lbLijst->userSelected();
-    ui.cbTonen->setCurrentIndex(3);
+    userPicks(ui.cbTonen, 3);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     if (training) {
         ui.btStartStop->click();
         for (int tick = 0; tick < 30; ++tick) {
-            form.TrainerTimer();
+            form.engine().tick();
         }
         QVERIFY(window->isVisible());
     }
@@ -251,7 +252,7 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     QCOMPARE(ui.lbLevels->selectedRow(), 1);
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
     QCOMPARE(form.Current.lNaam, QStringLiteral("drie"));
-    QCOMPARE(form.Trainer->isActive(), training);
+    QCOMPARE(form.engine().timer().isActive(), training);
     QCOMPARE(ui.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
     QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
     if (training) {
@@ -261,16 +262,16 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
                  qPrintable(wordUi.Label1->text()));
         const int hw = form.Current.hw;
         for (int tick = 0; tick < 80; ++tick) {
-            form.TrainerTimer();
+            form.engine().tick();
         }
         QCOMPARE(form.Current.hw, hw + 1);
         // Stop stops, in the new words.
         ui.btStartStop->click();
-        QVERIFY(!form.Trainer->isActive());
+        QVERIFY(!form.engine().timer().isActive());
         QCOMPARE(ui.btStartStop->text(), QStringLiteral("Go"));
     } else {
         ui.btStartStop->click();
-        QVERIFY(form.Trainer->isActive());
+        QVERIFY(form.engine().timer().isActive());
         QCOMPARE(ui.btStartStop->text(), QStringLiteral("Halt"));
     }
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -289,7 +290,7 @@ void TestLanguageChoice::chosenLanguageSurvivesARestart()
     }
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    QCOMPARE(form.Store.sLanguage, QStringLiteral("en"));
+    QCOMPARE(form.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
 }

@@ -2,6 +2,7 @@
 // widths of the level and list boxes, and saving into the resource file.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
@@ -74,8 +75,8 @@ public:
         writeFile(ResourceName, resourceFile(languages));
         TForm1 &form = start();
         const MainWindowControls ui(&form);
-        form.Store.sLanguage = QStringLiteral("en");
-        form.ReadResources(form.Store.sLanguage);
+        form.settings().setLanguage(QStringLiteral("en"));
+        form.ReadResources(form.settings().language());
         form.show();
         form.Panel1DblClick();
         ui.PageControl1->setCurrentIndex(2);

@@ -1,20 +1,48 @@
 // The training engine tick by tick, against a fake word window.
 
+#include "core/displaysettings.h"
+#include "core/pacetimer.h"
 #include "core/tinstellingen.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
-#include "core/tresources.h"
 
 #include <QTest>
 
 namespace {
 
-// A word window that records what the engine makes it do. The label's size follows its text at
+// A word window that records what the engine has it show. The label's size follows its text at
 // once (10 pixels a letter, one line of 40), unless a fixed size is set.
-class FakeView : public TrainingView
+class FakeView : public QObject, public TrainingView
 {
 public:
-    FakeView(TrainingEngine &engine, const TResources &texts) : m_engine(engine), m_texts(texts) {}
+    explicit FakeView(TrainingEngine &engine) : m_engine(engine)
+    {
+        engine.setView(this);
+        connect(&engine, &TrainingEngine::blankBegan, this, [this] {
+            label.clear();
+            wordPhase = false;
+        });
+        connect(&engine, &TrainingEngine::wordBegan, this, [this](const QString &word) {
+            // Hidden until drawn in its place.
+            wordVisible = false;
+            label = word;
+            wordPhase = true;
+        });
+        connect(&engine, &TrainingEngine::drawn, this, [this](int x, int y, int step) {
+            label = m_engine.shownWord();
+            wordVisible = true;
+            draws.append({m_engine.shownWord(), x, y, step});
+        });
+        connect(&engine, &TrainingEngine::frontWanted, this, [this] {
+            windowShown = true;
+            ++shows;
+        });
+        connect(&engine, &TrainingEngine::listEnded, this, [this] {
+            label.clear();
+            wordVisible = false;
+            ++pictures;
+        });
+    }
 
     struct Draw
     {
@@ -24,43 +52,17 @@ public:
         int step;
     };
 
-    QString label = QStringLiteral("lWord"); // the text a new word window's label is created with
+    QString label = QStringLiteral("lWord"); // the text a new word window's label is made with
     bool wordVisible = true;
-    bool wordPhase = false; // whether the label got its text in a word phase (after being hidden)
-    bool hiddenBeforeText = false;
+    bool wordPhase = false; // whether the label got its text in a word phase
     QSize fixedWordSize;
     QSize outer{677, 356};
     QSize client{661, 317};
     bool windowShown = false;
     int shows = 0;
     int pictures = 0;
-    int motionIndex = 0;
     QList<Draw> draws;
 
-    QString caption;
-    bool timerRunning = false;
-
-    // What a click on the main window's Start/Stop button does.
-    void click()
-    {
-        const TrainingEngine::StartStop next = m_engine.startStop(caption);
-        caption = next.caption;
-        timerRunning = next.running;
-    }
-
-    QString wordText() const override { return label; }
-    void setWordText(const QString &text) override
-    {
-        label = text;
-        wordPhase = hiddenBeforeText;
-        hiddenBeforeText = false;
-    }
-    void hideWord() override
-    {
-        wordVisible = false;
-        hiddenBeforeText = true;
-    }
-    void repaintWordNow() override {}
     QSize wordSize() const override
     {
         return fixedWordSize.isValid() ? fixedWordSize : QSize(10 * int(label.size()), 40);
@@ -68,53 +70,35 @@ public:
     QSize outerSize() const override { return outer; }
     QSize clientSize() const override { return client; }
     bool isWordWindowShown() const override { return windowShown; }
-    void showWordWindow() override
-    {
-        windowShown = true;
-        ++shows;
-    }
-    void toonWoord(int x, int y, int step) override
-    {
-        // As the word window does: the label takes the shown word and becomes visible.
-        label = m_engine.shownWord();
-        wordVisible = true;
-        draws.append({m_engine.shownWord(), x, y, step});
-    }
-    void toonPlaatje() override
-    {
-        label.clear();
-        wordVisible = false;
-        ++pictures;
-    }
-    int motion() const override { return motionIndex; }
-    void stopTraining() override
-    {
-        if (caption == m_texts.sStart2) {
-            click();
-        }
-    }
 
 private:
     TrainingEngine &m_engine;
-    const TResources &m_texts;
 };
 
 struct Rig
 {
     explicit Rig(const QStringList &words)
     {
-        TextTable::setDefaults(texts);
         current.iw = int(words.size());
         for (int i = 0; i < words.size(); ++i) {
             current.woorden[std::size_t(i + 1)] = words.at(i);
         }
-        engine.setView(&view);
-        view.caption = texts.sStart1;
     }
 
-    // Ticks while the timer runs (at most `limit` ticks) and describes what the word area showed
-    // at each tick, run-length encoded: "-25" is a blank of 25 ticks, "kam50" the word "kam" for 50
-    // ticks, "''50" an empty word for 50 ticks, "P" the reward picture that ends the list.
+    // Leaves the word area empty, as a training that ended with its picture does.
+    void emptyWordArea()
+    {
+        const int words = current.iw;
+        current.iw = 0;
+        engine.start();
+        engine.tick();
+        current.iw = words;
+        view.pictures = 0;
+        view.shows = 0;
+        view.windowShown = false;
+        view.draws.clear();
+    }
+
     QString run(int limit = 100000)
     {
         QStringList runs;
@@ -125,7 +109,7 @@ struct Rig
                 runs.append(last + QString::number(count));
             }
         };
-        for (int i = 0; i < limit && view.timerRunning; ++i) {
+        for (int i = 0; i < limit && engine.isRunning(); ++i) {
             const int pictures = view.pictures;
             engine.tick();
             if (view.pictures != pictures) {
@@ -149,10 +133,9 @@ struct Rig
         return runs.join(QLatin1Char(' '));
     }
 
-    TResources texts;
     TInstellingen current;
-    TrainingEngine engine{current, texts};
-    FakeView view{engine, texts};
+    TrainingEngine engine{current};
+    FakeView view{engine};
 };
 
 } // namespace
@@ -182,16 +165,16 @@ private Q_SLOTS:
 void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
 {
     Rig rig({"kam", "pan", "dak"});
-    rig.view.click();
-    QCOMPARE(rig.view.caption, QStringLiteral("Stop"));
-    QVERIFY(rig.view.timerRunning);
+    rig.engine.startOrStop();
+    QVERIFY(rig.engine.isRunning());
+    QVERIFY(rig.engine.timer().isActive());
     QCOMPARE(rig.current.hw, 0);
 
     // Ticks 1-25 blank (the label still holds the text it was created with), 26-75 word 1, and so
     // on; tick 226 shows the picture and stops.
     QCOMPARE(rig.run(), QStringLiteral("-25 kam50 -25 pan50 -25 dak50 P"));
-    QCOMPARE(rig.view.caption, QStringLiteral("Start"));
-    QVERIFY(!rig.view.timerRunning);
+    QVERIFY(!rig.engine.isRunning());
+    QVERIFY(!rig.engine.timer().isActive());
     QCOMPARE(rig.current.hw, 1);
     QCOMPARE(rig.view.draws.size(), 225);
     QCOMPARE(rig.view.draws.first().step, 50);
@@ -199,7 +182,7 @@ void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
     QCOMPARE(rig.view.draws.at(74).step, 2);
 
     // The picture emptied the label: the next training shows word 1 from its first tick.
-    rig.view.click();
+    rig.engine.startOrStop();
     QCOMPARE(rig.current.hw, 0);
     QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 -25 dak50 P"));
 }
@@ -207,16 +190,16 @@ void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
 void TestTrainingEngine::stopDuringWordAndStartAgain()
 {
     Rig rig({"kam", "pan", "dak"});
-    rig.view.click();
+    rig.engine.startOrStop();
     rig.run(110); // into the word phase of word 2
     QCOMPARE(rig.engine.shownWord(), QStringLiteral("pan"));
-    rig.view.click();
-    QCOMPARE(rig.view.caption, QStringLiteral("Start"));
-    QVERIFY(!rig.view.timerRunning);
+    rig.engine.startOrStop();
+    QVERIFY(!rig.engine.isRunning());
+    QVERIFY(!rig.engine.timer().isActive());
     QCOMPARE(rig.current.hw, 2); // kept while stopped
 
     // The label still holds word 2, so the new training opens with a blank.
-    rig.view.click();
+    rig.engine.startOrStop();
     QCOMPARE(rig.run(), QStringLiteral("-25 kam50 -25 pan50 -25 dak50 P"));
 }
 
@@ -241,10 +224,12 @@ void TestTrainingEngine::trainings()
     QFETCH(QString, expected);
 
     Rig rig(words);
-    rig.view.label = labelBefore;
-    rig.view.click();
+    if (labelBefore.isEmpty()) {
+        rig.emptyWordArea();
+    }
+    rig.engine.startOrStop();
     QCOMPARE(rig.run(), expected);
-    QCOMPARE(rig.view.caption, QStringLiteral("Start"));
+    QVERIFY(!rig.engine.isRunning());
     QCOMPARE(rig.current.hw, 1);
 }
 
@@ -294,14 +279,14 @@ void TestTrainingEngine::nextAndPrevious()
     QFETCH(QString, expected);
 
     Rig rig({"a", "b", "c", "d", "e"});
-    rig.view.label.clear();
-    rig.view.click();
+    rig.emptyWordArea();
+    rig.engine.startOrStop();
     rig.run(ticksBefore);
     for (const QChar key : keys) {
         if (key == QLatin1Char('n')) {
-            rig.engine.volgendeWoord();
+            rig.engine.next();
         } else {
-            rig.engine.vorigeWoord();
+            rig.engine.previous();
         }
         QCOMPARE(rig.engine.step(), 0);
     }
@@ -311,17 +296,17 @@ void TestTrainingEngine::nextAndPrevious()
 void TestTrainingEngine::keysWhileStopped()
 {
     Rig rig({"a", "b", "c"});
-    rig.engine.vorigeWoord();
+    rig.engine.previous();
     QCOMPARE(rig.current.hw, 0); // never below the first word
     for (int i = 0; i < 5; ++i) {
-        rig.engine.volgendeWoord();
+        rig.engine.next();
     }
     QCOMPARE(rig.current.hw, 3); // never beyond the end of the list
     QVERIFY(rig.view.draws.isEmpty());
 
     // Start begins at the first word whatever the keys did.
-    rig.view.label.clear();
-    rig.view.click();
+    rig.emptyWordArea();
+    rig.engine.startOrStop();
     QCOMPARE(rig.current.hw, 0);
     QCOMPARE(rig.run(), QStringLiteral("a50 -25 b50 -25 c50 P"));
 }
@@ -350,28 +335,27 @@ void TestTrainingEngine::lateTicksKeepThePace()
     Rig late(words);
     Rig steady(words);
     for (Rig *rig : {&late, &steady}) {
-        rig->view.label = QStringLiteral("woord"); // stopped during a word: the training opens with a blank
-        rig->view.click();
+        rig->engine.start(); // a new word window: the training opens with a blank
     }
     int ticks = 0;
     bool keyPressed = false;
-    for (int i = 0; late.view.timerRunning; ++i) {
+    for (int i = 0; late.engine.isRunning(); ++i) {
         if (keyAt > 0 && !keyPressed && ticks >= keyAt) {
-            late.engine.volgendeWoord();
-            steady.engine.volgendeWoord();
+            late.engine.next();
+            steady.engine.next();
             keyPressed = true;
         }
         const int batch = batches.at(i % batches.size());
         const qsizetype drawsBefore = late.view.draws.size();
         late.engine.tick(batch);
-        for (int t = 0; t < batch && steady.view.timerRunning; ++t) {
+        for (int t = 0; t < batch && steady.engine.isRunning(); ++t) {
             steady.engine.tick();
         }
         ticks += batch;
-        QCOMPARE(late.view.timerRunning, steady.view.timerRunning);
+        QCOMPARE(late.engine.isRunning(), steady.engine.isRunning());
         QCOMPARE(late.view.pictures, steady.view.pictures);
         QCOMPARE(late.current.hw, steady.current.hw);
-        if (!late.view.timerRunning) {
+        if (!late.engine.isRunning()) {
             break;
         }
         QCOMPARE(late.engine.step(), steady.engine.step());
@@ -408,10 +392,10 @@ void TestTrainingEngine::positions()
     QFETCH(QList<int>, ys);
 
     Rig rig({"kam"});
-    rig.view.label.clear();
+    rig.emptyWordArea();
     rig.view.fixedWordSize = QSize(120, 40);
-    rig.view.motionIndex = motion;
-    rig.view.click();
+    rig.engine.setMotion(motion);
+    rig.engine.startOrStop();
     rig.run(50);
     QCOMPARE(rig.view.draws.size(), 50);
     QList<int> seenX;
@@ -430,8 +414,8 @@ void TestTrainingEngine::positionUsesTheNewWordsSize()
 {
     // The first tick of a word centres it by the size the label took for the new word.
     Rig rig({"kamer", "pan"});
-    rig.view.label.clear();
-    rig.view.click();
+    rig.emptyWordArea();
+    rig.engine.startOrStop();
     rig.engine.tick();
     QCOMPARE(rig.view.draws.last().x, 661 / 2 - 50 / 2);
     QCOMPARE(rig.engine.wordX(), rig.view.draws.last().x);
@@ -445,12 +429,12 @@ void TestTrainingEngine::emptyListKeepsHiddenWindowHidden()
 {
     Rig rig({});
     rig.current.hw = 4; // left from an earlier list
-    rig.view.click();
+    rig.engine.startOrStop();
     QCOMPARE(rig.current.hw, 0);
     rig.engine.tick();
     QCOMPARE(rig.view.pictures, 1);
-    QCOMPARE(rig.view.caption, QStringLiteral("Start"));
-    QVERIFY(!rig.view.timerRunning);
+    QVERIFY(!rig.engine.isRunning());
+    QVERIFY(!rig.engine.timer().isActive());
     QCOMPARE(rig.current.hw, 1);
     QVERIFY(!rig.view.windowShown);
     QVERIFY(rig.view.draws.isEmpty());
@@ -460,8 +444,8 @@ void TestTrainingEngine::endOfListInAVisibleWindow()
 {
     // The end of the list changes neither the step nor the window; the picture shows in it.
     Rig rig({"kam"});
-    rig.view.label.clear();
-    rig.view.click();
+    rig.emptyWordArea();
+    rig.engine.startOrStop();
     rig.run(50);
     QCOMPARE(rig.engine.step(), 0);
     rig.engine.tick();
@@ -469,7 +453,7 @@ void TestTrainingEngine::endOfListInAVisibleWindow()
     QCOMPARE(rig.engine.step(), 0);
     QCOMPARE(rig.view.shows, 1);
     QVERIFY(rig.view.windowShown);
-    QVERIFY(!rig.view.timerRunning);
+    QVERIFY(!rig.engine.isRunning());
 }
 
 void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
@@ -477,7 +461,7 @@ void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
     // The first drawn tick of every training brings the word window to the front, also when it is
     // still on screen from the training before; the ticks after it leave the windows alone.
     Rig rig({"kam", "pan"});
-    rig.view.click();
+    rig.engine.startOrStop();
     QVERIFY(!rig.view.windowShown); // Start alone shows nothing
     rig.engine.tick();
     QCOMPARE(rig.view.shows, 1);
@@ -485,7 +469,7 @@ void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
     rig.run();
     QCOMPARE(rig.view.shows, 1);
 
-    rig.view.click();
+    rig.engine.startOrStop();
     QVERIFY(rig.view.windowShown);
     rig.engine.tick();
     QCOMPARE(rig.view.shows, 2);
@@ -494,7 +478,7 @@ void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
 
     // A training of an empty list shows its picture in a window on screen, brought to the front.
     rig.current.iw = 0;
-    rig.view.click();
+    rig.engine.startOrStop();
     rig.engine.tick();
     QCOMPARE(rig.view.pictures, 3);
     QCOMPARE(rig.view.shows, 3);
@@ -502,9 +486,13 @@ void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
 
 void TestTrainingEngine::intervalRule()
 {
-    QCOMPARE(TrainingEngine::intervalFor(1, 80), 80);
-    QCOMPARE(TrainingEngine::intervalFor(10, 80), 71);
-    QCOMPARE(TrainingEngine::intervalFor(80, 80), 1);
+    DisplaySettings settings;
+    QCOMPARE(settings.interval(), 71); // the speed at start-up, 10
+    for (const auto &[speed, interval] :
+         {std::pair{1, 80}, std::pair{80, 1}, std::pair{0, 80}, std::pair{81, 1}}) {
+        settings.setSpeed(speed);
+        QCOMPARE(settings.interval(), interval);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrainingEngine)

@@ -2,11 +2,13 @@
 // showing and closing, the keys, the resize rule and the reward picture at the end of a list.
 
 #include "controls.h"
+#include "core/displaysettings.h"
+#include "core/pacetimer.h"
 #include "testsupport.h"
 #include "ui/mainunit.h"
 #include "ui/picturebox.h"
-#include "ui/woordenunit.h"
 #include "ui/wordlabel.h"
+#include "ui/wordwindow.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -44,7 +46,7 @@ QByteArray jpeg(int width, int height, Qt::GlobalColor colour)
 template<typename Done> void tickUntil(TForm1 &form, Done done, int limit = 1000)
 {
     for (int i = 0; i < limit && !done(); ++i) {
-        form.TrainerTimer();
+        form.engine().tick();
     }
 }
 
@@ -85,7 +87,7 @@ void TestWordWindow::controlsFromBackToFront()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
 
     QList<QWidget *> order;
@@ -128,7 +130,7 @@ void TestWordWindow::resizeRule()
 
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
-    TfmWoorden *window = fixture.start().wordWindow();
+    WordWindow *window = fixture.start().wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
     window->resize(client);
@@ -145,27 +147,36 @@ void TestWordWindow::startStopOnBothButtons()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
 
     form.Current.hw = 2;
     ui.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
-    QVERIFY(form.Trainer->isActive());
+    QVERIFY(form.engine().timer().isActive());
     QCOMPARE(form.Current.hw, 0);
     QVERIFY(!window->isVisible()); // Start alone shows nothing
 
     wordUi.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
 
-    // Any caption other than the start caption stops.
-    ui.btStartStop->setText(QStringLiteral("Iets anders"));
+    // The caption plays no part: a translation whose start and stop texts are equal still starts
+    // and stops.
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"),
+                      "<r><languages><language id='nl'>Nederlands</language><language id='xx'>Een</language>"
+                      "</languages><data name='sStart1' id='xx'><value>Ga</value></data>"
+                      "<data name='sStart2' id='xx'><value>Ga</value></data></r>");
+    form.settings().setLanguage(QStringLiteral("xx"));
+    form.ReadResources(QStringLiteral("xx"));
     ui.btStartStop->click();
-    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(form.engine().isRunning());
+    QCOMPARE(ui.btStartStop->text(), QStringLiteral("Ga"));
+    wordUi.btStartStop->click();
+    QVERIFY(!form.engine().isRunning());
+    QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Ga"));
 }
 
 void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
@@ -174,12 +185,12 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     wordUi.btStartStop->setText(QStringLiteral("oud"));
 
     ui.btStartStop->click();
-    form.TrainerTimer();
+    form.engine().tick();
     QVERIFY(window->isVisible());
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
@@ -187,7 +198,7 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.Panel2->text(), form.Texts.sMessage2);
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
-    form.TrainerTimer();
+    form.engine().tick();
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("48"));
 }
@@ -198,19 +209,19 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     QVERIFY(ui.cbFonts->count() > 0);
-    ui.cbFonts->setCurrentIndex(ui.cbFonts->count() - 1);
+    userPicks(ui.cbFonts, ui.cbFonts->count() - 1);
     const QString family = ui.cbFonts->currentText();
     ui.sbGrootte->setValue(40);
-    form.Store.cVoor = 0x0000FF;   // red
-    form.Store.cAchter = 0xFF0000; // blue
-    wordUi.lWord->setText(QString());
+    form.settings().setWordColour(0x0000FF);       // red
+    form.settings().setBackgroundColour(0xFF0000); // blue
     wordUi.plaatje->show();
 
+    // The first training opens with a blank; the tick that ends it shows word 1.
     ui.btStartStop->click();
-    form.TrainerTimer();
+    tickUntil(form, [&] { return form.Current.hw == 1; });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     QVERIFY(wordUi.lWord->isVisible());
     QVERIFY(!wordUi.plaatje->isVisible());
@@ -221,19 +232,19 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(wordUi.Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(wordUi.lWord->pos(), QPoint(form.Engine->wordX(), form.Engine->wordY()));
+    QCOMPARE(wordUi.lWord->pos(), QPoint(form.engine().wordX(), form.engine().wordY()));
 
     // The position of the first tick used the label's size before the new font; from the second
     // tick on the word stands in the middle of the client area at its new size.
-    form.TrainerTimer();
+    form.engine().tick();
     const QSize word = wordUi.lWord->size();
     QCOMPARE(wordUi.lWord->pos(),
              QPoint(window->width() / 2 - word.width() / 2, window->height() / 2 - word.height() / 2));
     QCOMPARE(word, wordUi.lWord->sizeHint());
 
     // A change of colour during the training shows at the next tick.
-    form.Store.cVoor = 0x00FF00;
-    form.TrainerTimer();
+    form.settings().setWordColour(0x00FF00);
+    form.engine().tick();
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
@@ -243,16 +254,15 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     QFont before = wordUi.lWord->font();
     before.setFamily(QStringLiteral("Eerder Gekozen"));
     wordUi.lWord->setFont(before);
-    ui.cbFonts->setCurrentIndex(-1);
-    wordUi.lWord->setText(QString());
+    QVERIFY(form.settings().font().isEmpty()); // no font chosen
 
     ui.btStartStop->click();
-    form.TrainerTimer();
+    tickUntil(form, [&] { return form.Current.hw == 1; });
     QCOMPARE(wordUi.lWord->font().family(), QStringLiteral("Eerder Gekozen"));
     QCOMPARE(wordUi.lWord->font().pointSize(), ui.sbGrootte->value());
 }
@@ -267,20 +277,22 @@ void TestWordWindow::progressLineAndStepCounter()
     fixture.writeWordFile(wordFile(words));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     QCOMPARE(form.Current.iw, 20);
+    window->show();
     form.Current.hw = 3;
     QCOMPARE(ui.sbSnelheid->value(), 10);
-    form.DisplayProgress();
+    // The speed keys write the line, also where the speed does not move.
+    ui.sbSnelheid->setValue(80);
+    QTest::keyRelease(window, Qt::Key_Plus, Qt::KeypadModifier);
+    ui.sbSnelheid->setValue(10);
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
 
-    window->show();
-    wordUi.lWord->setText(QString());
     ui.btStartStop->click();
-    form.TrainerTimer();
+    tickUntil(form, [&] { return form.Current.hw == 1; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
-    tickUntil(form, [&] { return form.Engine->step() == 0; });
+    tickUntil(form, [&] { return form.engine().step() == 0; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
 
@@ -295,20 +307,20 @@ void TestWordWindow::closingStopsAndOnlyHides()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     ui.btStartStop->click();
-    form.TrainerTimer();
+    form.engine().tick();
     QVERIFY(window->isVisible());
 
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
     QCOMPARE(form.wordWindow(), window); // kept, not destroyed
 
     ui.btStartStop->click();
     QVERIFY(!window->isVisible());
-    form.TrainerTimer();
+    form.engine().tick();
     QVERIFY(window->isVisible());
 }
 
@@ -320,10 +332,10 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
     const MainWindowControls ui(&form);
     QCOMPARE(form.Current.iw, 0);
     ui.btStartStop->click();
-    QVERIFY(form.Trainer->isActive());
-    form.TrainerTimer();
+    QVERIFY(form.engine().timer().isActive());
+    form.engine().tick();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
     QCOMPARE(form.Current.hw, 1);
     QVERIFY(!form.wordWindow()->isVisible());
 }
@@ -334,12 +346,12 @@ void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
     fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     ui.btStartStop->click();
     int ticks = 0;
-    while (form.Trainer->isActive() && ticks < 1000) {
-        form.TrainerTimer();
+    while (form.engine().timer().isActive() && ticks < 1000) {
+        form.engine().tick();
         ++ticks;
         QVERIFY(window->isVisible());
         QVERIFY(wordUi.lWord->text() != QStringLiteral("lWord"));
@@ -354,16 +366,16 @@ void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     ui.sbGrootte->setValue(80);
     ui.btStartStop->click();
-    form.TrainerTimer(); // the blank of the first training, which draws word 1 ahead
+    form.engine().tick(); // the blank of the first training, which draws word 1 ahead
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("kam"); });
+    tickUntil(form, [&] { return form.engine().shownWord() == QStringLiteral("kam"); });
     wordUi.lWord->repaint();
     QCOMPARE(wordUi.lWord->preparedCount(), 1);
-    tickUntil(form, [&] { return form.Engine->shownWord() == QStringLiteral("pan"); });
+    tickUntil(form, [&] { return form.engine().shownWord() == QStringLiteral("pan"); });
     wordUi.lWord->repaint();
     QCOMPARE(wordUi.lWord->preparedCount(), 2);
     QCOMPARE(wordUi.lWord->renderCount(), 0);
@@ -396,8 +408,8 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
-    form.Store.cAchter = 0x0000FF; // a red word area, to find on the screen
+    WordWindow *window = form.wordWindow();
+    form.settings().setBackgroundColour(0x0000FF); // a red word area, to find on the screen
     form.move(40, 40);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -419,7 +431,7 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
         }
 
         ui.btStartStop->click();
-        form.TrainerTimer();
+        form.engine().tick();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == window->windowHandle(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(wordAreaOnScreen(), 5000);
@@ -474,13 +486,14 @@ void TestWordWindow::keys()
     fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
+    form.engine().start();
     form.Current.hw = 2;
-    form.TrainerTimer(); // a step under way, so that a key that moves sets it back to 0
+    form.engine().tick(); // a step under way, so that a key that moves sets it back to 0
     form.Current.hw = 2;
-    const int stepBefore = form.Engine->step();
+    const int stepBefore = form.engine().step();
     QVERIFY(stepBefore != 0);
 
     QWidget *target = window;
@@ -491,9 +504,9 @@ void TestWordWindow::keys()
     QTest::keyRelease(target, Qt::Key(key), modifiers);
     // The word phase that comes next shows word hw + 1.
     QCOMPARE(form.Current.hw + 1, nextWord != 0 ? nextWord : 3);
-    QCOMPARE(form.Engine->step(), nextWord != 0 ? 0 : stepBefore);
+    QCOMPARE(form.engine().step(), nextWord != 0 ? 0 : stepBefore);
     QCOMPARE(ui.sbSnelheid->value(), speed);
-    QCOMPARE(form.Trainer->interval(), 81 - speed);
+    QCOMPARE(form.engine().interval(), 81 - speed);
     if (speed != 10) {
         QCOMPARE(wordUi.Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
     }
@@ -504,20 +517,21 @@ void TestWordWindow::heldKeyCountsOnce()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
     TForm1 &form = fixture.start();
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     window->show();
+    form.engine().start();
     form.Current.hw = 2;
-    form.TrainerTimer();
+    form.engine().tick();
     form.Current.hw = 2;
     // A held key repeats; only the release that lets it go counts.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window, &repeat);
     }
-    QVERIFY(form.Engine->step() != 0);
+    QVERIFY(form.engine().step() != 0);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    QCOMPARE(form.Engine->step(), 0);
+    QCOMPARE(form.engine().step(), 0);
     QCOMPARE(form.Current.hw, 2); // word 3 comes next
 }
 
@@ -547,23 +561,23 @@ void TestWordWindow::speedKeysAtTheEnds()
     fixture.writeWordFile(wordFile({"a", "b"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
     ui.sbSnelheid->setValue(start);
     ui.btStartStop->click();
     form.Current.hw = 0;
-    const qint64 deadline = form.Trainer->nextDeadline();
+    const qint64 deadline = form.engine().timer().nextDeadline();
     wordUi.Label1->setText(QStringLiteral("oud"));
     QTest::keyRelease(window, Qt::Key(key), modifiers);
     QCOMPARE(ui.sbSnelheid->value(), start);
-    QCOMPARE(form.Trainer->interval(), interval);
+    QCOMPARE(form.engine().interval(), interval);
     // The handler still ran: the progress line is written again.
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
     // The speed did not change, so neither did the wait for the next tick: the word on screen
     // lasts no longer for the key.
-    QVERIFY(form.Trainer->isActive());
-    QCOMPARE(form.Trainer->nextDeadline(), deadline);
+    QVERIFY(form.engine().timer().isActive());
+    QCOMPARE(form.engine().timer().nextDeadline(), deadline);
 }
 
 void TestWordWindow::scanCountsEveryFileOfTheFolder()
@@ -576,11 +590,11 @@ void TestWordWindow::scanCountsEveryFileOfTheFolder()
     fixture.writeFile(QStringLiteral("plaatjes/map/drie.jpg"), jpeg(40, 30, Qt::green));
     TForm1 &form = fixture.start();
 
-    QCOMPARE(form.PictureCount, 3);
-    QStringList names = form.Pictures;
+    QCOMPARE(form.pictures().count(), 3);
+    QStringList names = form.pictures().paths();
     for (QString &name : names) {
-        QVERIFY2(name.startsWith(form.PictureDir), qPrintable(name));
-        name.remove(0, form.PictureDir.size());
+        QVERIFY2(name.startsWith(form.Paths.pictureDir), qPrintable(name));
+        name.remove(0, form.Paths.pictureDir.size());
     }
     names.sort();
     QCOMPARE(names, QStringList({"een.jpg", "lees mij.txt", "twee.JPG"}));
@@ -593,13 +607,13 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
-    QCOMPARE(form.PictureCount, 1);
+    QCOMPARE(form.pictures().count(), 1);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(!wordUi.lWord->isVisible());
@@ -622,12 +636,12 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
     const qreal ratio = wordUi.plaatje->devicePixelRatioF();
     const auto sharp = [&](const QSize &shown) {
         const QImage picture = wordUi.plaatje->picture();
@@ -652,15 +666,15 @@ void TestWordWindow::unreadablePictureKeepsTheOneBefore()
     fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.PictureCount, 1);
+    QCOMPARE(form.pictures().count(), 1);
     QImage before(20, 10, QImage::Format_RGB32);
     before.fill(Qt::yellow);
     wordUi.plaatje->setPicture(before);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisibleTo(window));
     QCOMPARE(wordUi.plaatje->picture(), before);
     QCOMPARE(wordUi.lWord->text(), QString());
@@ -673,12 +687,12 @@ void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
     fixture.writeWordFile(wordFile({"kam"}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    TfmWoorden *window = form.wordWindow();
+    WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.PictureCount, 0);
+    QCOMPARE(form.pictures().count(), 0);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(wordUi.plaatje->picture().isNull()); // the word area stays empty
 
@@ -686,7 +700,7 @@ void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 1);
     QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64)); // shown at once
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.Trainer->isActive(); });
+    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
     QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64));
     QVERIFY(wordUi.plaatje->isVisible());
 }

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "core/listsaver.h"
+#include "core/pacetimer.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -535,14 +536,14 @@ void TestListEditor::saveStopsTraining()
     program.writeWordFile(EditorLibrary);
     TForm1 &form = program.start();
     const MainWindowControls ui(&form);
-    form.btStartStopClick();
+    form.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
-    QVERIFY(form.Trainer->isActive());
+    QVERIFY(form.engine().timer().isActive());
 
     ui.mWords->setPlainText(QStringLiteral("kam\npot"));
     ui.btSave->click();
     QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1);
-    QVERIFY(!form.Trainer->isActive());
+    QVERIFY(!form.engine().timer().isActive());
     QCOMPARE(
         listsInFile(program.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),
         QStringLiteral("lijst[naam=Week 1,soort=mkm]{'kam' 'pot'}"));

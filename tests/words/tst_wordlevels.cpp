@@ -158,7 +158,7 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     // Words changed behind the program's back show whether the list was read again.
     form.Current.woorden[1] = QStringLiteral("veranderd");
     ui.Label8->setText(QStringLiteral("x"));
-    form.btStartStopClick();
+    form.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
 
     userSelects(ui.lbLijst, 0);
@@ -213,11 +213,11 @@ void TestWordLevels::eachEntryLoadsItsOwnList()
     QCOMPARE(ui.mWords->toPlainText(), words.join(QLatin1Char('\n')));
 
     // Start trains the words of that list.
-    form.btStartStopClick();
+    form.engine().startOrStop();
     for (int tick = 0; tick < 26; ++tick) {
-        form.TrainerTimer();
+        form.engine().tick();
     }
-    QCOMPARE(form.Engine->shownWord(), words.first());
+    QCOMPARE(form.engine().shownWord(), words.first());
 }
 
 void TestWordLevels::levelsOfOneName()

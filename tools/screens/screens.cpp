@@ -10,11 +10,11 @@
 
 #include "core/apppaths.h"
 #include "core/resourcefile.h"
-#include "ui/kleurunit.h"
+#include "ui/colourpicker.h"
 #include "ui/mainunit.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/woordenunit.h"
+#include "ui/wordwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,23 +118,23 @@ int main(int argc, char **argv)
         form->PageControl1->setCurrentIndex(0);
 
         // A word on screen in the word window, placed beside the main window.
-        TfmWoorden *words = form->wordWindow();
+        WordWindow *words = form->wordWindow();
         words->move(form->frameGeometry().right() + 20, 20);
-        form->btStartStop->click();
+        form->engine().start();
         for (int tick = 0; tick < 40; ++tick) {
-            form->TrainerTimer();
+            form->engine().tick();
         }
         ok = saveScreen(base + QStringLiteral("words.png")) && ok;
-        form->btStartStop->click();
+        form->engine().stop();
         words->hide();
 
-        TfmKleur *colours = form->colourPicker();
+        ColourPicker *colours = form->colourPicker();
         QTimer::singleShot(0, colours, [&] {
             colours->move(form->frameGeometry().right() + 20, 20);
             ok = saveScreen(base + QStringLiteral("colours.png")) && ok;
             colours->reject();
         });
-        form->vraagKleur(0x0080FF);
+        colours->ask(0x0080FF);
         form->close();
         if (!ok) {
             return 1;

@@ -4,11 +4,11 @@
 
 // A rectangle filled with one colour inside a thin black outline. It reports the release of any
 // mouse button over it, so a swatch answers the left and the right button alike.
-class TShape : public QWidget
+class ColourSwatch : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TShape(QWidget *parent);
+    explicit ColourSwatch(QWidget *parent);
 
     // The fill colour, 0x00BBGGRR.
     quint32 colour() const { return m_colour; }

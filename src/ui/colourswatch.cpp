@@ -1,17 +1,17 @@
-#include "tshape.h"
+#include "colourswatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent) {}
 
-void TShape::setColour(quint32 colour)
+void ColourSwatch::setColour(quint32 colour)
 {
     m_colour = colour;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent *)
+void ColourSwatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
@@ -19,12 +19,12 @@ void TShape::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TShape::mousePressEvent(QMouseEvent *event)
+void ColourSwatch::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void TShape::mouseReleaseEvent(QMouseEvent *event)
+void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     // A press that is dragged off the swatch before the release chooses nothing.

@@ -1,0 +1,156 @@
+#include "displaysettings.h"
+
+#include "core/fontlist.h"
+#include "core/settingsfile.h"
+#include "core/tresources.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <optional>
+
+DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent) {}
+
+void DisplaySettings::setSpeed(int speed)
+{
+    speed = std::clamp(speed, MinSpeed, MaxSpeed);
+    if (speed != m_speed) {
+        m_speed = speed;
+        emit speedChanged(speed);
+    }
+}
+
+void DisplaySettings::setSize(int points)
+{
+    points = std::clamp(points, MinSize, MaxSize);
+    if (points != m_size) {
+        m_size = points;
+        emit sizeChanged(points);
+    }
+}
+
+void DisplaySettings::setFont(const QString &family)
+{
+    if (family != m_font) {
+        m_font = family;
+        emit fontChanged(family);
+    }
+}
+
+void DisplaySettings::chooseFont(const QString &name, const QStringList &installed)
+{
+    for (const QString &family : {name, FontList::withoutFoundry(name)}) {
+        if (installed.contains(family)) {
+            setFont(family);
+            return;
+        }
+    }
+}
+
+void DisplaySettings::setMotion(int motion)
+{
+    motion = motion >= 0 && motion < Motions ? motion : -1;
+    if (motion != m_motion) {
+        m_motion = motion;
+        emit motionChanged(motion);
+    }
+}
+
+void DisplaySettings::setWordColour(quint32 colour)
+{
+    if (colour != m_wordColour) {
+        m_wordColour = colour;
+        emit coloursChanged();
+    }
+}
+
+void DisplaySettings::setBackgroundColour(quint32 colour)
+{
+    if (colour != m_backgroundColour) {
+        m_backgroundColour = colour;
+        emit coloursChanged();
+    }
+}
+
+QColor DisplaySettings::toColor(quint32 colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+void DisplaySettings::setLanguage(const QString &language)
+{
+    if (language != m_language) {
+        m_language = language;
+        emit languageChanged(language);
+    }
+}
+
+QFont DisplaySettings::wordFont(const QFont &base) const
+{
+    QFont font = base;
+    if (!m_font.isEmpty()) {
+        font.setFamily(m_font);
+    }
+    font.setPointSize(m_size);
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+Wording DisplaySettings::read(const QString &path, const QStringList &installedFonts)
+{
+    const SettingsFile::ReadResult result = SettingsFile::read(path);
+    for (const SettingsFile::Setting &setting : result.settings) {
+        const QString &name = setting.name;
+        if (name == QLatin1String("snelheid")) {
+            setSpeed(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("grootte")) {
+            setSize(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("font")) {
+            chooseFont(setting.text, installedFonts);
+        } else if (name == QLatin1String("tonen")) {
+            setMotion(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("wKleur")) {
+            setWordColour(quint32(SettingsFile::StringToInt(setting.text)));
+        } else if (name == QLatin1String("aKleur")) {
+            setBackgroundColour(quint32(SettingsFile::StringToInt(setting.text)));
+        } else if (name == QLatin1String("taal")) {
+            setLanguage(setting.text);
+        }
+    }
+    if (result.problem.isEmpty()) {
+        return Wording();
+    }
+
+    // Either a copy is kept and the file is written anew at closing, or it stays untouched.
+    Wording copyError(&TResources::sContentsUnreadable);
+    const QString copy =
+        result.contentRead ? SettingsFile::keepCopy(path, result.content, &copyError) : QString();
+    Wording what;
+    if (!copy.isEmpty()) {
+        m_unreadable = result.content;
+        m_unreadableCopied = true;
+        what = Wording(&TResources::sSettingsCopyKept, {QDir::toNativeSeparators(copy)});
+    } else {
+        what = Wording(&TResources::sSettingsNoCopy, {copyError});
+    }
+    return Wording(&TResources::sSettingsUnreadable, {QDir::toNativeSeparators(path), result.problem, what});
+}
+
+void DisplaySettings::save(const QString &path) const
+{
+    // Colours are written as signed 32-bit numbers, the form they are read back in.
+    const QList<SettingsFile::Setting> values = {
+        {QStringLiteral("snelheid"), QString::number(m_speed)},
+        {QStringLiteral("grootte"), QString::number(m_size)},
+        {QStringLiteral("font"), m_font},
+        {QStringLiteral("tonen"), QString::number(m_motion)},
+        {QStringLiteral("wKleur"), QString::number(qint32(m_wordColour))},
+        {QStringLiteral("aKleur"), QString::number(qint32(m_backgroundColour))},
+        {QStringLiteral("taal"), m_language},
+    };
+    SettingsFile::save(path, values,
+                       m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/wording.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// How the words are flashed (speed, letter size, font, motion, word and background colour) and the
+// interface language: the settings in force, which the settings file keeps between runs. The
+// windows show them and change them through here; nothing else holds them.
+class DisplaySettings : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MinSpeed = 1;
+    static constexpr int MaxSpeed = 80;
+    static constexpr int MinSize = 10;
+    static constexpr int MaxSize = 120;
+    static constexpr int Motions = 5; // fixed, bottom to top, top to bottom, right to left, left to right
+    static constexpr quint32 Black = 0;
+    static constexpr quint32 Silver = 0xC0C0C0;
+
+    explicit DisplaySettings(QObject *parent = nullptr);
+
+    // A higher speed is faster. Values outside the range are brought into it.
+    int speed() const { return m_speed; }
+    void setSpeed(int speed);
+    // The training's tick interval in milliseconds: 80 at speed 1, 71 at speed 10, 1 at speed 80.
+    int interval() const { return MaxSpeed - m_speed + 1; }
+
+    // The letter size of the flashed word and the preview, in points.
+    int size() const { return m_size; }
+    void setSize(int points);
+
+    // The font family of the flashed word; empty while none is chosen, and then the word keeps the
+    // font it had.
+    const QString &font() const { return m_font; }
+    void setFont(const QString &family);
+    // Chooses the font a settings file names: the installed family of exactly that name, or of that
+    // name without a foundry in brackets; with none installed the choice stays as it was.
+    void chooseFont(const QString &name, const QStringList &installed);
+
+    // 0 fixed in the middle, 1 bottom to top, 2 top to bottom, 3 right to left, 4 left to right;
+    // -1 while none is chosen (placed as fixed). Other values choose none.
+    int motion() const { return m_motion; }
+    void setMotion(int motion);
+
+    // Colours as 0x00BBGGRR (blue * 65536 + green * 256 + red), the form the settings file keeps.
+    quint32 wordColour() const { return m_wordColour; }
+    void setWordColour(quint32 colour);
+    quint32 backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(quint32 colour);
+    static QColor toColor(quint32 colour);
+
+    // The id of the interface language; empty for the built-in texts.
+    const QString &language() const { return m_language; }
+    void setLanguage(const QString &language);
+
+    // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
+    // family (none chosen keeps base's), at the chosen size in points, bold and nothing else.
+    QFont wordFont(const QFont &base) const;
+
+    // Takes up the settings file at path, value by value in the file's order (a value given twice:
+    // the last wins); values it does not hold keep what they were. A file that cannot be read
+    // whole is never lost: a copy is kept beside it and it is written anew by save(), or, when no
+    // copy can be made, save() leaves it alone. Returns why it could not be read whole, to tell the
+    // user; empty when it was.
+    Wording read(const QString &path, const QStringList &installedFonts);
+    // Writes the settings in force into the file at path, keeping everything else the file holds.
+    // Throws a Failure naming the file and the reason.
+    void save(const QString &path) const;
+
+signals:
+    void speedChanged(int speed);
+    void sizeChanged(int points);
+    void fontChanged(const QString &family);
+    void motionChanged(int motion);
+    void coloursChanged();
+    void languageChanged(const QString &language);
+
+private:
+    int m_speed = 10;
+    int m_size = 24;
+    QString m_font;
+    int m_motion = 0;
+    quint32 m_wordColour = Black;
+    quint32 m_backgroundColour = Silver;
+    QString m_language;
+    // The bytes of a settings file that could not be read and of which a copy was kept: only that
+    // file may be replaced when the settings are saved.
+    QByteArray m_unreadable;
+    bool m_unreadableCopied = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The reward pictures: every file of the picture folder, read once at start-up. A list ends with a
+// picture drawn from them at random.
+class RewardPictures
+{
+public:
+    // Reads the folder at `folder` (a path ending in a separator). A folder that is missing or
+    // cannot be read leaves no pictures, without a message.
+    void scan(const QString &folder);
+
+    const QStringList &paths() const { return m_paths; }
+    int count() const { return int(m_paths.size()); }
+    // A picture drawn at random; empty when there are none.
+    QString pick() const;
+
+private:
+    QStringList m_paths;
+};

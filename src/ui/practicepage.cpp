@@ -1,0 +1,260 @@
+#include "practicepage.h"
+
+#include "core/displaysettings.h"
+#include "ui/colourpicker.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QScrollBar *pageBar(QWidget *page, int width, int height, int minimum, int maximum)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, page);
+    bar->setFocusPolicy(Qt::StrongFocus); // the bars are in the keyboard order; the arrow keys move them
+    bar->setFixedSize(width, height);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    return bar;
+}
+
+QLabel *swatch(QWidget *page, int width, int height)
+{
+    auto *image = new QLabel(page);
+    image->setFixedSize(width, height);
+    return image;
+}
+
+void setLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, ColourPicker &picker,
+                           QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_engine(engine), m_picker(picker)
+{
+    TextTable::setDefaults(m_texts);
+    const auto label = [this] { return new QLabel(this); };
+    m_speedLabel = label();
+    m_speedBar = pageBar(this, 121, 22, DisplaySettings::MinSpeed, DisplaySettings::MaxSpeed);
+    m_speedValue = label();
+    m_sizeLabel = label();
+    m_sizeBar = pageBar(this, 121, 23, DisplaySettings::MinSize, DisplaySettings::MaxSize);
+    m_sizeValue = label();
+    m_fontLabel = label();
+    m_fontBox = new QComboBox(this);
+    m_fontBox->setFixedHeight(27);
+    m_fontBox->setMinimumWidth(258);
+    m_fontBox->setEditable(false);
+    m_motionLabel = label();
+    m_motionBox = new QComboBox(this);
+    m_motionBox->setFixedHeight(27);
+    m_motionBox->setMinimumWidth(258);
+    m_wordColourLabel = label();
+    m_wordColourSwatch = swatch(this, 72, 31);
+    m_wordColourButton = new QPushButton(this);
+    m_wordColourButton->setMinimumSize(115, 31);
+    m_backgroundLabel = label();
+    m_backgroundSwatch = swatch(this, 73, 33);
+    m_backgroundButton = new QPushButton(this);
+    m_backgroundButton->setMinimumSize(115, 33);
+    m_wordCountLabel = label();
+    m_startButton = new QPushButton(this);
+    m_startButton->setMinimumSize(115, 31);
+    m_preview = new QLabel(this);
+    m_preview->setFixedHeight(200);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::Panel);
+    m_preview->setFrameShadow(QFrame::Sunken);
+    m_preview->setAutoFillBackground(true);
+    m_preview->setFocusPolicy(Qt::NoFocus);
+    // The preview's word may be wider than the page; it is cut at the panel's edges.
+    m_preview->setMinimumWidth(1);
+    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    const std::pair<QObject *, const char *> controls[] = {
+        {m_speedLabel, "Label1"},
+        {m_speedBar, "sbSnelheid"},
+        {m_speedValue, "Label2"},
+        {m_sizeLabel, "Label3"},
+        {m_sizeBar, "sbGrootte"},
+        {m_sizeValue, "Label4"},
+        {m_fontLabel, "Label9"},
+        {m_fontBox, "cbFonts"},
+        {m_motionLabel, "Label10"},
+        {m_motionBox, "cbTonen"},
+        {m_wordColourLabel, "Label11"},
+        {m_wordColourSwatch, "Image1"},
+        {m_wordColourButton, "Button2"},
+        {m_backgroundLabel, "Label12"},
+        {m_backgroundSwatch, "Image2"},
+        {m_backgroundButton, "Button3"},
+        {m_wordCountLabel, "Label8"},
+        {m_startButton, "btStartStop"},
+        {m_preview, "pWord"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+
+    // A grid: the labels in the first column as wide as the longest of them in the language in
+    // force, the controls beside them, and the preview across the page with a margin of 16 pixels
+    // on both sides.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 8, 16, 8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    grid->addWidget(m_speedLabel, 0, 0, left);
+    grid->addWidget(m_speedBar, 0, 1, left);
+    grid->addWidget(m_speedValue, 0, 2, left);
+    grid->addWidget(m_sizeLabel, 1, 0, left);
+    grid->addWidget(m_sizeBar, 1, 1, left);
+    grid->addWidget(m_sizeValue, 1, 2, left);
+    grid->addWidget(m_fontLabel, 2, 0, left);
+    grid->addWidget(m_fontBox, 2, 1, 1, 2, left);
+    grid->addWidget(m_motionLabel, 3, 0, left);
+    grid->addWidget(m_motionBox, 3, 1, 1, 2, left);
+    grid->addWidget(m_wordColourLabel, 4, 0, left);
+    grid->addWidget(m_wordColourSwatch, 4, 1, right);
+    grid->addWidget(m_wordColourButton, 4, 2, left);
+    grid->addWidget(m_backgroundLabel, 5, 0, left);
+    grid->addWidget(m_backgroundSwatch, 5, 1, right);
+    grid->addWidget(m_backgroundButton, 5, 2, left);
+    grid->addWidget(m_wordCountLabel, 6, 0, left);
+    grid->addWidget(m_startButton, 6, 2, left);
+    grid->addWidget(m_preview, 7, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(8, 1);
+    // The keyboard order: speed, Start/Stop, size, font, motion, the two colours.
+    setTabOrder(m_speedBar, m_startButton);
+    setTabOrder(m_startButton, m_sizeBar);
+    setTabOrder(m_sizeBar, m_fontBox);
+    setTabOrder(m_fontBox, m_motionBox);
+    setTabOrder(m_motionBox, m_wordColourButton);
+    setTabOrder(m_wordColourButton, m_backgroundButton);
+
+    // The user's choices go into the settings; the settings are what the page shows.
+    connect(m_speedBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSpeed);
+    connect(m_sizeBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSize);
+    connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
+    connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
+    connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
+        m_settings.setWordColour(m_picker.ask(m_settings.wordColour()));
+        showPreview(); // also when the user cancelled
+    });
+    connect(m_backgroundButton, &QPushButton::clicked, this, [this] {
+        m_settings.setBackgroundColour(m_picker.ask(m_settings.backgroundColour()));
+        showPreview();
+    });
+    connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
+
+    connect(&m_settings, &DisplaySettings::speedChanged, this, &PracticePage::showSpeed);
+    connect(&m_settings, &DisplaySettings::sizeChanged, this, &PracticePage::showSize);
+    connect(&m_settings, &DisplaySettings::fontChanged, this, &PracticePage::showFont);
+    connect(&m_settings, &DisplaySettings::motionChanged, this, &PracticePage::showMotion);
+    connect(&m_settings, &DisplaySettings::coloursChanged, this, &PracticePage::showPreview);
+    connect(&m_engine, &TrainingEngine::stateChanged, this, &PracticePage::showRunning);
+
+    retranslate(m_texts);
+    showSpeed();
+    showSize();
+    showFont();
+}
+
+void PracticePage::retranslate(const TResources &texts)
+{
+    m_texts = texts;
+    setLabel(m_speedLabel, texts.sSpeed);
+    setLabel(m_sizeLabel, texts.sSize);
+    setLabel(m_fontLabel, texts.sFont);
+    setLabel(m_motionLabel, texts.sDisplay);
+    setLabel(m_wordColourLabel, texts.sWordColor);
+    setLabel(m_backgroundLabel, texts.sWordBackground);
+    showWordCountText();
+    showRunning();
+    m_wordColourButton->setText(texts.sChange);
+    m_backgroundButton->setText(texts.sChange);
+    m_preview->setText(texts.sExample);
+    m_motionBox->clear();
+    m_motionBox->addItems({texts.sDisplayItem1, texts.sDisplayItem2, texts.sDisplayItem3, texts.sDisplayItem4,
+                           texts.sDisplayItem5});
+    showMotion();
+}
+
+void PracticePage::setFonts(const QStringList &families)
+{
+    m_fontBox->clear();
+    m_fontBox->addItems(families);
+    showFont();
+}
+
+void PracticePage::showWordCount(int count)
+{
+    m_wordCount = count;
+    showWordCountText();
+}
+
+void PracticePage::showWordCountText()
+{
+    // The number of words of the list loaded last; the text alone before any list was loaded.
+    setLabel(m_wordCountLabel, m_wordCount < 0
+                                   ? m_texts.sNumber
+                                   : m_texts.sNumber + QLatin1Char(' ') + QString::number(m_wordCount));
+}
+
+void PracticePage::showSpeed()
+{
+    m_speedBar->setValue(m_settings.speed());
+    setLabel(m_speedValue, QString::number(m_settings.speed()));
+    showPreview();
+}
+
+void PracticePage::showSize()
+{
+    m_sizeBar->setValue(m_settings.size());
+    setLabel(m_sizeValue, QString::number(m_settings.size()));
+    showPreview();
+}
+
+void PracticePage::showFont()
+{
+    m_fontBox->setCurrentIndex(
+        m_fontBox->findText(m_settings.font(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    showPreview();
+}
+
+void PracticePage::showMotion()
+{
+    m_motionBox->setCurrentIndex(m_settings.motion());
+}
+
+void PracticePage::showRunning()
+{
+    m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
+}
+
+void PracticePage::showPreview()
+{
+    QPixmap word(m_wordColourSwatch->size());
+    word.fill(DisplaySettings::toColor(m_settings.wordColour()));
+    m_wordColourSwatch->setPixmap(word);
+    QPixmap background(m_backgroundSwatch->size());
+    background.fill(DisplaySettings::toColor(m_settings.backgroundColour()));
+    m_backgroundSwatch->setPixmap(background);
+
+    QPalette p = m_preview->palette();
+    p.setColor(QPalette::Window, DisplaySettings::toColor(m_settings.backgroundColour()));
+    p.setColor(QPalette::WindowText, DisplaySettings::toColor(m_settings.wordColour()));
+    m_preview->setPalette(p);
+    m_preview->setFont(m_settings.wordFont(m_preview->font()));
+}

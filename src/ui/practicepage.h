@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/trainingengine.h"
+#include "core/tresources.h"
+
+#include <QWidget>
+
+class ColourPicker;
+class DisplaySettings;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The practice page: speed, letter size, font, motion, word and background colour with their
+// preview, the word count of the loaded list and the Start/Stop button. It shows the display
+// settings and changes them; it holds none of its own.
+//
+// Its controls, by the names they carry: Label1, sbSnelheid and Label2 (speed), Label3, sbGrootte
+// and Label4 (size), Label9 and cbFonts (font), Label10 and cbTonen (motion), Label11, Image1 and
+// Button2 (word colour), Label12, Image2 and Button3 (background colour), pWord (the preview),
+// Label8 (the word count) and btStartStop.
+class PracticePage : public QWidget
+{
+    Q_OBJECT
+public:
+    PracticePage(DisplaySettings &settings, TrainingEngine &engine, ColourPicker &picker,
+                 QWidget *parent = nullptr);
+
+    // Sets every text the page shows.
+    void retranslate(const TResources &texts);
+    // The installed fonts the font list offers.
+    void setFonts(const QStringList &families);
+    // The count label shows the number of words of the list loaded last.
+    void showWordCount(int count);
+
+private:
+    void showSpeed();
+    void showSize();
+    void showFont();
+    void showMotion();
+    void showRunning();
+    // Redraws both swatches and the preview from the settings in force.
+    void showPreview();
+    void showWordCountText();
+
+    DisplaySettings &m_settings;
+    TrainingEngine &m_engine;
+    ColourPicker &m_picker;
+    TResources m_texts;
+    int m_wordCount = -1;
+
+    QLabel *m_speedLabel;
+    QScrollBar *m_speedBar;
+    QLabel *m_speedValue;
+    QLabel *m_sizeLabel;
+    QScrollBar *m_sizeBar;
+    QLabel *m_sizeValue;
+    QLabel *m_fontLabel;
+    QComboBox *m_fontBox;
+    QLabel *m_motionLabel;
+    QComboBox *m_motionBox;
+    QLabel *m_wordColourLabel;
+    QLabel *m_wordColourSwatch;
+    QPushButton *m_wordColourButton;
+    QLabel *m_backgroundLabel;
+    QLabel *m_backgroundSwatch;
+    QPushButton *m_backgroundButton;
+    QLabel *m_wordCountLabel;
+    QPushButton *m_startButton;
+    QLabel *m_preview;
+};

@@ -1,0 +1,306 @@
+#include "wordwindow.h"
+
+#include "core/displaysettings.h"
+#include "core/rewardpictures.h"
+#include "core/tinstellingen.h"
+#include "ui/formfont.h"
+#include "ui/messages.h"
+#include "ui/picturebox.h"
+#include "ui/wordlabel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// numerator / denominator rounded to the nearest integer, halves to the even neighbour; both
+// operands are zero or positive.
+int roundHalfEven(qint64 numerator, qint64 denominator)
+{
+    qint64 quotient = numerator / denominator;
+    const qint64 twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 != 0)) {
+        ++quotient;
+    }
+    return int(quotient);
+}
+
+} // namespace
+
+WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
+                       const RewardPictures &pictures, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_engine(engine), m_settings(settings), m_current(current),
+      m_pictures(pictures)
+{
+    TextTable::setDefaults(m_texts);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(formFont(11, false));
+    setFocusPolicy(Qt::StrongFocus);
+    resize(661, 317);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_wordArea = new QFrame(this);
+    m_wordArea->setFrameShape(QFrame::NoFrame);
+    m_wordArea->setAutoFillBackground(true);
+    layout->addWidget(m_wordArea);
+
+    // Made from back to front: the moving word passes under the two labels, and the button and
+    // the key help are drawn over everything.
+    m_picture = new PictureBox(m_wordArea);
+    m_picture->setGeometry(215, 50, 241, 211);
+    m_word = new WordLabel(QStringLiteral("lWord"), m_wordArea);
+    m_word->move(160, 87);
+    m_stepCounter = new QLabel(m_wordArea);
+    m_stepCounter->move(8, 20);
+    m_progress = new QLabel(m_wordArea);
+    m_progress->move(8, 4);
+    m_startButton = new QPushButton(m_wordArea);
+    m_startButton->setGeometry(540, 8, 113, 41);
+    m_startButton->setFont(formFont(19, true));
+    QPalette buttonPalette = m_startButton->palette();
+    buttonPalette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    m_startButton->setPalette(buttonPalette);
+    m_keyHelp = new QLabel(m_wordArea);
+    m_keyHelp->setFixedHeight(21);
+    m_keyHelp->setAlignment(Qt::AlignCenter);
+    m_keyHelp->setFrameShape(QFrame::Panel);
+    m_keyHelp->setFrameShadow(QFrame::Sunken);
+    m_keyHelp->setAutoFillBackground(true);
+    // The key help keeps the window's own face colour whatever the word area's colour is.
+    QPalette helpPalette = m_keyHelp->palette();
+    helpPalette.setColor(QPalette::Window, helpPalette.color(QPalette::Window));
+    m_keyHelp->setPalette(helpPalette);
+    auto *area = new QVBoxLayout(m_wordArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addStretch(1);
+    area->addWidget(m_keyHelp);
+
+    const std::pair<QObject *, const char *> controls[] = {
+        {m_wordArea, "Panel1"},    {m_picture, "plaatje"}, {m_word, "lWord"},
+        {m_stepCounter, "Label2"}, {m_progress, "Label1"}, {m_startButton, "btStartStop"},
+        {m_keyHelp, "Panel2"},
+    };
+    for (const auto &[control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+
+    connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
+    connect(&m_engine, &TrainingEngine::stateChanged, this, &WordWindow::onStateChanged);
+    connect(&m_engine, &TrainingEngine::blankBegan, this, &WordWindow::onBlankBegan);
+    connect(&m_engine, &TrainingEngine::wordBegan, this, &WordWindow::onWordBegan);
+    connect(&m_engine, &TrainingEngine::drawn, this, &WordWindow::onDrawn);
+    connect(&m_engine, &TrainingEngine::frontWanted, this, &WordWindow::onFrontWanted);
+    connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
+    // A change of speed shows at once in the progress line of a window on screen.
+    connect(&m_settings, &DisplaySettings::speedChanged, this, [this] {
+        if (isVisible()) {
+            showProgress();
+        }
+    });
+    m_engine.setView(this);
+}
+
+void WordWindow::retranslate(const TResources &texts)
+{
+    m_texts = texts;
+    setWindowTitle(texts.sWordFormCaption);
+    m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
+    m_keyHelp->setText(texts.sMessage2);
+    if (isVisible()) {
+        showProgress();
+    }
+}
+
+void WordWindow::setPicture(const QPixmap &picture)
+{
+    m_picture->setPicture(picture.toImage());
+}
+
+void WordWindow::onStateChanged(TrainingEngine::State state)
+{
+    const bool running = state == TrainingEngine::State::Running;
+    m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
+    if (running) {
+        // Word 1 is drawn ahead before the first tick comes.
+        prepareWord(1);
+    }
+}
+
+void WordWindow::onBlankBegan()
+{
+    m_word->setWordText(QString());
+    m_word->repaint(); // at once, not at the next paint
+}
+
+void WordWindow::onWordBegan(const QString &word)
+{
+    // The label stays hidden until the draw that follows shows it in its new place.
+    m_word->hide();
+    m_word->setWordText(word);
+    m_word->repaint();
+}
+
+void WordWindow::onDrawn(int x, int y, int step)
+{
+    showProgress();
+    setLabelText(m_stepCounter, QString::number(step));
+    m_picture->hide();
+    // Every widget is drawn through a back buffer, so the moving word does not flicker.
+    setAreaColour(DisplaySettings::toColor(m_settings.backgroundColour()));
+    m_word->setWordText(m_engine.shownWord());
+    m_word->setWordLook(m_settings.wordFont(m_word->font()),
+                        DisplaySettings::toColor(m_settings.wordColour()));
+    m_word->show();
+    m_word->move(x, y);
+    if (m_engine.shownWord().isEmpty()) {
+        prepareWord(m_current.hw + 1);
+    }
+}
+
+void WordWindow::onFrontWanted()
+{
+    show();
+    raise();
+    activateWindow(); // so the arrow and speed keys work without a click first
+}
+
+void WordWindow::onListEnded()
+{
+    // Whatever goes wrong here is passed over: the word is gone, and the picture shown before stays.
+    try {
+        m_word->setWordText(QString());
+        m_picture->show();
+        m_word->hide();
+        m_picture->showFile(m_pictures.pick());
+    } catch (...) {
+    }
+}
+
+void WordWindow::showProgress()
+{
+    setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
+                                 QString::number(m_current.iw) + QStringLiteral("   ") + m_texts.sSpeed +
+                                 QLatin1Char(' ') + QString::number(m_settings.speed()));
+}
+
+void WordWindow::prepareWord(int index)
+{
+    // While the word area is blank, the word that comes next is drawn ahead of time, so the tick
+    // that shows it does no drawing. Keys or a change of look may still bring another word; that
+    // one is drawn when it shows.
+    if (index >= 1 && index <= m_current.iw && index <= TInstellingen::MaxWords) {
+        m_word->prepare(m_current.woorden[std::size_t(index)], m_settings.wordFont(m_word->font()),
+                        DisplaySettings::toColor(m_settings.wordColour()));
+    }
+}
+
+void WordWindow::placeByResizeRule()
+{
+    // Of the whole client area, the key help included.
+    const int cw = width();
+    const int ch = height();
+    m_picture->setGeometry(roundHalfEven(qint64(cw) * 1, 10), roundHalfEven(qint64(ch) * 1, 10),
+                           roundHalfEven(qint64(cw) * 8, 10), roundHalfEven(qint64(ch) * 8, 10));
+    m_startButton->move(cw - m_startButton->width() - 10, m_startButton->y());
+}
+
+void WordWindow::setAreaColour(const QColor &colour)
+{
+    if (m_wordArea->palette().color(QPalette::Window) != colour) {
+        QPalette p = m_wordArea->palette();
+        p.setColor(QPalette::Window, colour);
+        m_wordArea->setPalette(p);
+    }
+}
+
+void WordWindow::setLabelText(QLabel *label, const QString &text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+QSize WordWindow::wordSize() const
+{
+    return m_word->size();
+}
+
+QSize WordWindow::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+QSize WordWindow::clientSize() const
+{
+    return size();
+}
+
+bool WordWindow::isWordWindowShown() const
+{
+    return isVisible();
+}
+
+void WordWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Only when the program shows the window, not when the window system restores it: the tick
+    // that showed it writes the lines again.
+    if (!event->spontaneous()) {
+        m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
+        setLabelText(m_progress, QString());
+        setLabelText(m_stepCounter, QString());
+        m_keyHelp->setText(m_texts.sMessage2);
+    }
+}
+
+void WordWindow::closeEvent(QCloseEvent *event)
+{
+    m_engine.stop();
+    event->accept(); // the window is hidden and kept
+}
+
+void WordWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeByResizeRule();
+}
+
+void WordWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    // Keys reach the window also while its button has the focus: the button takes none of these
+    // keys and passes them on. A held key counts once, when it is let go; modifiers play no part.
+    if (!event->isAutoRepeat()) {
+        int speedStep = 0;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            m_engine.previous();
+            break;
+        case Qt::Key_Right:
+            m_engine.next();
+            break;
+        // Plus and minus of the keypad and of the main keyboard alike; "=" is the plus key unshifted
+        // on many keyboards, and is what is released when Shift is let go first.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            speedStep = 1;
+            break;
+        case Qt::Key_Minus:
+            speedStep = -1;
+            break;
+        default:
+            break;
+        }
+        if (speedStep != 0) {
+            // At either end of the range the speed stays; the progress line is written again all
+            // the same.
+            m_settings.setSpeed(m_settings.speed() + speedStep);
+            showProgress();
+        }
+    }
+    QWidget::keyReleaseEvent(event);
+}
