@@ -32,6 +32,7 @@
 #include "core/pacetimer.h"
 #include "core/trainingengine.h"
 #include "core/tresources.h"
+#include "core/wordlibrary.h"
 #include "ui/mainunit.h"
 #include "ui/messages.h"
 #include "ui/program.h"
@@ -233,8 +234,9 @@ int main(int argc, char **argv)
     std::unique_ptr<TForm1> form = createWindows(paths);
     form->OneShotTimer();
     form->show();
-    if (form->Current.iw != words) {
-        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", form->Current.iw, words);
+    if (form->library().current().iw != words) {
+        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", form->library().current().iw,
+                     words);
         for (const QString &message : std::as_const(messages)) {
             std::fprintf(stderr, "  %s\n", qPrintable(message));
         }
@@ -262,7 +264,7 @@ int main(int argc, char **argv)
     QObject::disconnect(&engine.timer(), &PaceTimer::timeout, &engine, nullptr);
     QObject::connect(&engine.timer(), &PaceTimer::timeout, &engine, [&](int due) {
         closeLastTick();
-        const int hwBefore = form->Current.hw;
+        const int hwBefore = form->library().current().hw;
         const bool wordBefore = !engine.shownWord().isEmpty();
         Tick tick;
         tick.ticks = due;
@@ -271,7 +273,7 @@ int main(int argc, char **argv)
         engine.tick(due);
         tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
-        tick.wordBegins = form->Current.hw == hwBefore + 1;
+        tick.wordBegins = form->library().current().hw == hwBefore + 1;
         tick.blankBegins = wordBefore && engine.shownWord().isEmpty();
         ticks.push_back(tick);
         if (!engine.isRunning() && running) {
@@ -308,7 +310,7 @@ int main(int argc, char **argv)
                 running = &loop;
                 QTimer poll;
                 QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                    if (form->Current.hw >= 1 && !engine.shownWord().isEmpty()) {
+                    if (form->library().current().hw >= 1 && !engine.shownWord().isEmpty()) {
                         loop.quit();
                     }
                 });

@@ -2,7 +2,7 @@
 // main window makes over levels, lists and words, without a window.
 
 #include "core/failure.h"
-#include "core/wordlibrary.h"
+#include "core/worddata.h"
 #include "core/xmlfile.h"
 
 #include <QDomDocument>
@@ -20,20 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // refused or not well-formed: the window shows the message
     }
     const QDomElement root = doc.documentElement();
-    for (const WordLibrary::Entry &level : WordLibrary::levels(root)) {
+    for (const WordData::Entry &level : WordData::levels(root)) {
         // Every shown level and list is an element of its kind with the name shown.
-        if (level.element.tagName() != WordLibrary::Niveau ||
-            level.element.attribute(WordLibrary::Naam) != level.text) {
+        if (level.element.tagName() != WordData::Niveau ||
+            level.element.attribute(WordData::Naam) != level.text) {
             std::abort();
         }
-        for (const WordLibrary::Entry &list : WordLibrary::lists(level.element)) {
-            if (list.element.parentNode() != level.element || list.element.tagName() != WordLibrary::Lijst) {
+        for (const WordData::Entry &list : WordData::lists(level.element)) {
+            if (list.element.parentNode() != level.element || list.element.tagName() != WordData::Lijst) {
                 std::abort();
             }
             try {
-                for (QDomElement woord = list.element.firstChildElement(WordLibrary::Woord); !woord.isNull();
-                     woord = woord.nextSiblingElement(WordLibrary::Woord)) {
-                    (void)WordLibrary::trim(WordLibrary::wordText(woord));
+                for (QDomElement woord = list.element.firstChildElement(WordData::Woord); !woord.isNull();
+                     woord = woord.nextSiblingElement(WordData::Woord)) {
+                    (void)WordData::trim(WordData::wordText(woord));
                 }
             } catch (const Failure &) {
                 // a word that is not a single text ends the list's loading

@@ -1,16 +1,16 @@
 #include "listsaver.h"
 
-#include "core/wordlibrary.h"
+#include "core/worddata.h"
 
 #include <QDomDocument>
 
 namespace ListSaver {
 namespace {
 
-using WordLibrary::Lijst;
-using WordLibrary::Naam;
-using WordLibrary::Soort;
-using WordLibrary::Woord;
+using WordData::Lijst;
+using WordData::Naam;
+using WordData::Soort;
+using WordData::Woord;
 
 bool isLineBreak(QChar c)
 {
@@ -41,7 +41,7 @@ QString xmlSafe(const QString &text)
 
 QString clean(const QString &text)
 {
-    return WordLibrary::trim(xmlSafe(text));
+    return WordData::trim(xmlSafe(text));
 }
 
 } // namespace
@@ -73,7 +73,7 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
     saved.kind = clean(kind);
 
     QDomDocument doc = level.ownerDocument();
-    QDomElement list = WordLibrary::findList(level, saved.name);
+    QDomElement list = WordData::findList(level, saved.name);
     if (!loaded.isNull() && loaded.parentNode() == level && loaded.tagName() == Lijst &&
         loaded.attribute(Naam) == saved.name) {
         list = loaded;

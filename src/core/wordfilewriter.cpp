@@ -1,6 +1,6 @@
 #include "wordfilewriter.h"
 
-#include "core/wordlibrary.h"
+#include "core/worddata.h"
 
 #include <QByteArray>
 
@@ -8,7 +8,7 @@ namespace WordFileWriter {
 
 XmlDocumentWriter forSource(const QByteArray &source)
 {
-    return XmlDocumentWriter(source, {WordLibrary::Naam, WordLibrary::Soort});
+    return XmlDocumentWriter(source, {WordData::Naam, WordData::Soort});
 }
 
 } // namespace WordFileWriter

@@ -1,77 +1,209 @@
 #include "wordlibrary.h"
 
 #include "core/failure.h"
+#include "core/listsaver.h"
 #include "core/tresources.h"
+#include "core/wordfilewriter.h"
 #include "core/xmlfile.h"
 
-namespace WordLibrary {
+#include <QDir>
 
-QString trim(const QString &text)
+WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
+
+Wording WordLibrary::open(const QString &path)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32) {
-        ++begin;
-    }
-    while (end > begin && text.at(end - 1).unicode() <= 32) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
+    m_path = path;
+    // The writer learns the attribute order from the very bytes the document is parsed from.
+    const QByteArray source = XmlFile::readBytes(path);
+    m_document = XmlFile::parse(source, path);
+    m_open = true;
+    m_writer = WordFileWriter::forSource(source);
+    m_levels = WordData::levels(m_document.documentElement());
+    m_levelRow = -1;
+    emit levelsChanged();
+    return chooseLevel(0);
 }
 
-QList<Entry> levels(const QDomElement &root)
+QStringList WordLibrary::levelEntries() const
 {
-    QList<Entry> entries;
-    for (QDomElement level = root.firstChildElement(Niveau); !level.isNull();
-         level = level.nextSiblingElement(Niveau)) {
-        const QString naam = level.attribute(Naam);
-        if (!naam.isEmpty()) {
-            entries.append({naam, level});
-        }
+    QStringList entries;
+    for (const WordData::Entry &level : m_levels) {
+        entries.append(level.text);
     }
     return entries;
 }
 
-QString listEntryText(const QString &naam, const QString &soort)
+QStringList WordLibrary::listEntries() const
 {
-    return soort.isEmpty() ? naam : naam + QStringLiteral(" (") + soort + QLatin1Char(')');
-}
-
-QList<Entry> lists(const QDomElement &level)
-{
-    QList<Entry> entries;
-    for (QDomElement list = level.firstChildElement(Lijst); !list.isNull();
-         list = list.nextSiblingElement(Lijst)) {
-        const QString naam = list.attribute(Naam);
-        if (!naam.isEmpty()) {
-            entries.append({listEntryText(naam, list.attribute(Soort)), list});
-        }
+    QStringList entries;
+    for (const WordData::Entry &list : m_lists) {
+        entries.append(list.text);
     }
     return entries;
 }
 
-QDomElement findList(const QDomElement &level, const QString &name)
+int WordLibrary::listRow() const
 {
-    for (QDomElement list = level.firstChildElement(Lijst); !list.isNull();
-         list = list.nextSiblingElement(Lijst)) {
-        if (list.attribute(Naam) == name) {
-            return list;
+    for (int row = 0; row < m_lists.size(); ++row) {
+        if (m_lists.at(row).element == m_current.xLijst) {
+            return row;
         }
     }
-    return QDomElement();
+    return -1;
 }
 
-QString wordText(const QDomElement &woord)
+Wording WordLibrary::chooseLevel(int row)
 {
-    const QDomNodeList children = woord.childNodes();
-    if (children.isEmpty()) {
-        return QString();
+    emit aboutToChange();
+    if (row < 0) {
+        return Wording();
     }
-    if (children.size() == 1 && (children.at(0).isText() || children.at(0).isCDATASection())) {
-        return children.at(0).nodeValue();
+    if (!m_open) {
+        throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
-    throw Failure(
-        Wording(&TResources::sWordNotText, {woord.nodeName(), QString::number(woord.lineNumber())}));
+    // The entry's place says which level it is, whatever its name.
+    if (row < m_levels.size() && m_levels.at(row).element != m_current.xNivo) {
+        m_levelRow = row;
+        const QDomElement level = m_levels.at(row).element;
+        m_current.xNivo = level;
+        m_current.nNaam = m_levels.at(row).text;
+        m_current.xLijst = QDomElement();
+        m_current.lNaam.clear();
+        m_current.lSoort.clear();
+        m_current.iw = 0;
+        m_current.hw = 0;
+        showLevel(level);
+        return loadListAt(0);
+    }
+    // The level in force again: nothing is loaded, the count is told again.
+    return chooseList(listRow());
 }
 
-} // namespace WordLibrary
+Wording WordLibrary::chooseList(int row)
+{
+    emit aboutToChange();
+    if (row < 0) {
+        return Wording();
+    }
+    return loadListAt(row);
+}
+
+Wording WordLibrary::loadListAt(int row)
+{
+    // The entry's place says which list it is, whatever its name and kind hold.
+    Wording warning;
+    if (row >= 0 && row < m_lists.size() && m_lists.at(row).element != m_current.xLijst) {
+        warning = loadList(m_lists.at(row).element);
+    }
+    if (row >= 0 && row < m_lists.size()) {
+        emit wordCountShown(m_current.iw);
+    }
+    return warning;
+}
+
+void WordLibrary::showLevel(const QDomElement &level)
+{
+    m_lists = WordData::lists(level);
+    emit listsChanged();
+}
+
+Wording WordLibrary::loadList(const QDomElement &list)
+{
+    // The editor gets every word of the list, so that saving it loses none; a training uses the
+    // first MaxWords of them.
+    m_current.xLijst = list;
+    m_current.lNaam = getAttribute(list, WordData::Naam);
+    m_current.lSoort = getAttribute(list, WordData::Soort);
+    m_current.iw = 0;
+    m_current.hw = 1;
+    QStringList words;
+    int skipped = 0;
+    // A word that cannot be read ends the loading; the words before it stay loaded and shown.
+    struct Shown
+    {
+        WordLibrary &library;
+        QStringList &words;
+        ~Shown() { emit library.listLoaded(library.m_current.lNaam, library.m_current.lSoort, words); }
+    } shown{*this, words};
+    for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
+         woord = woord.nextSiblingElement(WordData::Woord)) {
+        const QString word = WordData::wordText(woord);
+        if (m_current.iw < TInstellingen::MaxWords) {
+            ++m_current.iw;
+            m_current.woorden[std::size_t(m_current.iw)] = word;
+        } else {
+            ++skipped;
+        }
+        words.append(word);
+    }
+    // Told once per list.
+    const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
+    if (skipped == 0 || m_longListsTold.contains(key)) {
+        return Wording();
+    }
+    m_longListsTold.append(key);
+    return Wording(&TResources::sListTooLong,
+                   {m_current.lNaam, QString::number(m_current.iw + skipped),
+                    QString::number(TInstellingen::MaxWords), QString::number(skipped)});
+}
+
+Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
+{
+    emit aboutToChange();
+    if (m_current.xNivo.isNull()) {
+        throw Failure(Wording(&TResources::sMessage1));
+    }
+    const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, m_current.xLijst, name, kind, lines);
+    m_current.xLijst = saved.list;
+    m_current.lNaam = saved.name;
+    m_current.lSoort = saved.kind;
+    m_current.iw = 0;
+    m_current.hw = 1;
+    // Every kept line is in the file; a training uses the first MaxWords of them.
+    for (const QString &word : saved.words) {
+        if (m_current.iw == TInstellingen::MaxWords) {
+            break;
+        }
+        ++m_current.iw;
+        m_current.woorden[std::size_t(m_current.iw)] = word;
+    }
+
+    // The list box shows the document as it is now, also when it could not be written.
+    const auto showSaved = [this] {
+        showLevel(m_current.xNivo);
+        if (listRow() >= 0) {
+            emit wordCountShown(m_current.iw);
+            return;
+        }
+        // The list is gone from the level (or has no name to show): nothing of it stays loaded.
+        m_current.xLijst = QDomElement();
+        m_current.lNaam.clear();
+        m_current.lSoort.clear();
+        m_current.iw = 0;
+        m_current.hw = 0;
+        if (m_lists.isEmpty()) {
+            emit wordCountShown(m_current.iw);
+        } else {
+            loadListAt(0);
+        }
+    };
+    try {
+        m_writer.write(m_document, m_path);
+    } catch (...) {
+        showSaved();
+        throw;
+    }
+    showSaved();
+
+    const qsizetype total = saved.words.size();
+    if (total <= TInstellingen::MaxWords) {
+        return Wording();
+    }
+    // Told once here; loading the list afterwards does not tell it again.
+    const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
+    if (!m_longListsTold.contains(key)) {
+        m_longListsTold.append(key);
+    }
+    return Wording(&TResources::sListSavedTooLong,
+                   {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)});
+}

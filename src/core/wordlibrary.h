@@ -1,50 +1,88 @@
 #pragma once
 
-#include <QDomElement>
-#include <QList>
-#include <QString>
+#include "core/tinstellingen.h"
+#include "core/worddata.h"
+#include "core/wording.h"
+#include "core/xmldocumentwriter.h"
+
+#include <QDomDocument>
+#include <QObject>
 #include <QStringList>
 
-// The rules of the word data file: levels ("niveau"), lists ("lijst") and words ("woord"). Plain
-// functions over the document; the main window calls them and keeps the list boxes.
-namespace WordLibrary {
-
-// The names of the file's elements and attributes.
-inline const QString Niveau = QStringLiteral("niveau");
-inline const QString Lijst = QStringLiteral("lijst");
-inline const QString Woord = QStringLiteral("woord");
-inline const QString Naam = QStringLiteral("naam");
-inline const QString Soort = QStringLiteral("soort");
-
-// Removes every character with a code of 32 or less from both ends (blanks and control characters;
-// a no-break space stays).
-QString trim(const QString &text);
-
-// A level or list as its list box shows it: the entry's text and the element it stands for. The
-// program finds a chosen level or list by its entry's place, never by reading the text back, so
-// names holding brackets or blanks, and names given twice, each reach their own element.
-struct Entry
+// The word library: the word data file, open for the whole run, its levels and lists, the level and
+// list in force with the words of the list, and the saving of a list from the list editor. The
+// windows show it and choose through it; they hold none of it.
+//
+// A chosen level or list is found by its entry's place, never by reading its name back, so names
+// with brackets or blanks, and names given twice, each reach their own element. Every operation
+// that changes the level, the list or its words tells first (aboutToChange), so that a training
+// running over them stops.
+class WordLibrary : public QObject
 {
-    QString text;
-    QDomElement element;
+    Q_OBJECT
+public:
+    explicit WordLibrary(QObject *parent = nullptr);
+
+    // Loads the file at path, shows its levels, and chooses the first level and its first list.
+    // Fails, leaving the library without a file, when the file is missing, cannot be read, is
+    // refused or is not well-formed. Returns a warning to show, empty for none.
+    Wording open(const QString &path);
+    bool isOpen() const { return m_open; }
+    // The file: where the document was read from and where a save writes it.
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+
+    // The entries of the level and list boxes, in the file's order: each level's name, each list's
+    // name with its kind in brackets when it has one.
+    QStringList levelEntries() const;
+    QStringList listEntries() const;
+    // The entries in force, -1 for none.
+    int levelRow() const { return m_levelRow; }
+    int listRow() const;
+
+    // The level and list in force, the words of the list (at most MaxWords) and, during a training,
+    // the word shown.
+    const TInstellingen &current() const { return m_current; }
+    TInstellingen &current() { return m_current; }
+
+    // Chooses the level of entry `row` and loads its first list. The level in force again loads
+    // nothing. Fails when no file is open, or when a word of the list holds more than text (the
+    // words before it stay loaded). Returns a warning to show, empty for none.
+    Wording chooseLevel(int row);
+    // Loads the list of entry `row` of the level in force; the list in force again loads nothing.
+    // The count of its words is told either way.
+    Wording chooseList(int row);
+
+    // Saves the list editor's fields as a list of the level in force and writes the whole file:
+    // into the list loaded when the name is its name, else into the first list of that name, else
+    // as a new list; a list without words is removed. The saved list stays loaded. When it was
+    // removed, the level's first list is loaded instead. Fails when no level is chosen, and when
+    // the file cannot be written: the document keeps the change then, and the next save that
+    // succeeds writes it too. Returns a warning to show, empty for none.
+    Wording save(const QString &name, const QString &kind, const QStringList &lines);
+
+signals:
+    // Something the training runs over is about to change.
+    void aboutToChange();
+    void levelsChanged();
+    void listsChanged();
+    // A list was loaded: its name, its kind and its words, every one of them, for the editor.
+    void listLoaded(const QString &name, const QString &kind, const QStringList &words);
+    // The number of words of the list loaded last, to show beside Start.
+    void wordCountShown(int count);
+
+private:
+    void showLevel(const QDomElement &level);
+    Wording loadList(const QDomElement &list);
+    Wording loadListAt(int row);
+
+    QString m_path;
+    QDomDocument m_document;
+    bool m_open = false;
+    XmlDocumentWriter m_writer; // writes the document back with the attribute order of the file
+    TInstellingen m_current;
+    QList<WordData::Entry> m_levels;
+    QList<WordData::Entry> m_lists;
+    int m_levelRow = -1;
+    QStringList m_longListsTold; // lists over MaxWords words the user was told of
 };
-
-// The shown levels: every "niveau" element child of root with a non-empty "naam", in order; the
-// entry's text is the name.
-QList<Entry> levels(const QDomElement &root);
-
-// The text of a list's entry: "naam (soort)", or the name alone when the kind is empty.
-QString listEntryText(const QString &naam, const QString &soort);
-
-// The shown lists of a level: every "lijst" element child with a non-empty "naam", in order.
-QList<Entry> lists(const QDomElement &level);
-
-// The first "lijst" element child of level whose "naam" equals name; null when none.
-QDomElement findList(const QDomElement &level, const QString &name);
-
-// The text of a "woord" element (a word is a "woord" element child of its list: a processing
-// instruction of that name is none): empty without content, the text of a single text or CDATA node,
-// and a Failure (naming the element's line) for anything else.
-QString wordText(const QDomElement &woord);
-
-} // namespace WordLibrary

@@ -3,6 +3,8 @@
 
 #include "ui/mainunit.h"
 
+#include "ui/listeditorpage.h"
+
 #include "core/displaysettings.h"
 #include "core/resourcefile.h"
 #include "core/translationeditor.h"
@@ -243,8 +245,6 @@ void TForm1::applyTexts()
     btWeb->setText(Texts.sWebsite);
     lbLevels->setToolTip(Texts.sLevelHint);
     lbLijst->setToolTip(Texts.sListHint);
-    Label5->setText(Texts.sList);
-    Label6->setText(Texts.sKind);
     Panel1->setText(Texts.sTitle);
     PageControl1->setTabText(0, Texts.sTab1);
     PageControl1->setTabText(1, Texts.sTab2);
@@ -254,14 +254,7 @@ void TForm1::applyTexts()
     setWindowTitle(Texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
     m_colourPicker->retranslate(Texts);
     m_wordWindow->retranslate(Texts);
-    btSave->setText(Texts.sSave);
-    // The memo's label: its line count once the memo has changed.
-    if (m_lineCountShown) {
-        mWordsChange();
-    } else {
-        Label7->setText(Texts.sWords);
-        Label7->adjustSize();
-    }
+    m_listEditor->retranslate(Texts);
 }
 
 void TForm1::cbLanguagesChange()

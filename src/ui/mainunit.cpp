@@ -2,9 +2,11 @@
 
 #include "core/displaysettings.h"
 #include "core/fontlist.h"
+#include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
 #include "ui/formfont.h"
 #include "ui/listbox.h"
+#include "ui/listeditorpage.h"
 #include "ui/logo.h"
 #include "ui/practicepage.h"
 #include "ui/titlepanel.h"
@@ -36,8 +38,8 @@ const QColor Green(0x00, 0x80, 0x00);
 } // namespace
 
 TForm1::TForm1(const AppPaths &paths, QWidget *parent)
-    : QWidget(parent), Paths(paths), m_settings(new DisplaySettings(this)),
-      m_engine(new TrainingEngine(Current, this))
+    : QWidget(parent), Paths(paths), m_library(new WordLibrary(this)), m_settings(new DisplaySettings(this)),
+      m_engine(new TrainingEngine(m_library->current(), this))
 {
     QWidget::setFont(formFont(16, true));
     resize(777, 665);
@@ -57,13 +59,10 @@ TForm1::TForm1(const AppPaths &paths, QWidget *parent)
     setUpWordLibrary();
     setUpTranslation();
     nameControls();
-    m_wordWindow = new WordWindow(*m_engine, *m_settings, Current, m_pictures, this);
+    m_wordWindow = new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, this);
 
-    // The start-up timer waits for the first showing; the document is empty until the word data
-    // file is opened.
+    // The start-up timer waits for the first showing.
     OneShot->stop();
-    WordDoc = QDomDocument();
-    WordDocActive = false;
     cbLanguages->clear();
     cbLanguages->hide();
     ResourceFile = Paths.resourceFile;
@@ -134,7 +133,8 @@ void TForm1::setUpFrame()
     PageControl1->setElideMode(Qt::ElideNone);
     m_practice = new PracticePage(*m_settings, *m_engine, *m_colourPicker);
     TabSheet1 = m_practice;
-    TabSheet2 = new QWidget;
+    m_listEditor = new ListEditorPage(*m_library);
+    TabSheet2 = m_listEditor;
     TabSheet3 = new QWidget;
     TabSheet3->setFont(formFont(13, false));
     PageControl1->addTab(TabSheet1, QString());
@@ -227,14 +227,6 @@ void TForm1::nameControls()
         {TabSheet3, "TabSheet3"},
         {logoImage, "logoImage"},
         {OneShot, "OneShot"},
-        {Panel2, "Panel2"},
-        {Label5, "Label5"},
-        {Label6, "Label6"},
-        {Label7, "Label7"},
-        {eLijst, "eLijst"},
-        {eSoort, "eSoort"},
-        {btSave, "btSave"},
-        {mWords, "mWords"},
         {Label13, "Label13"},
         {Label14, "Label14"},
         {Label15, "Label15"},
@@ -278,9 +270,7 @@ void TForm1::OneShotTimer()
     setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
 
     // An empty list editor, the editing tabs hidden.
-    eLijst->clear();
-    eSoort->clear();
-    mWords->clear();
+    m_listEditor->clear();
     {
         const QSignalBlocker blocker(PageControl1);
         PageControl1->setTabVisible(1, false);
@@ -288,8 +278,7 @@ void TForm1::OneShotTimer()
         PageControl1->setCurrentIndex(0);
     }
 
-    // The word data file's place, the fonts, and a first paint before the slower reading.
-    WordFile = Paths.wordFile;
+    // The fonts, and a first paint before the slower reading.
     const QStringList fonts = FontList::families();
     m_practice->setFonts(fonts);
     QCoreApplication::processEvents();
@@ -303,7 +292,7 @@ void TForm1::OneShotTimer()
     }
 
     // A word data file that cannot be opened ends the start-up here.
-    openWordFile();
+    showWarning(m_library->open(Paths.wordFile));
 
     // The reward pictures.
     m_pictures.scan(Paths.pictureDir);
@@ -312,8 +301,6 @@ void TForm1::OneShotTimer()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     stopTraining();
-    WordDoc = QDomDocument();
-    WordDocActive = false;
     // A settings file that cannot be written is reported, and the program closes all the same.
     handle([this] { m_settings->save(Paths.settingsFile); });
     m_wordWindow->hide();

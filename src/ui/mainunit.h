@@ -3,14 +3,11 @@
 #include "core/apppaths.h"
 #include "core/resourcefile.h"
 #include "core/rewardpictures.h"
-#include "core/tinstellingen.h"
 #include "core/trainingengine.h"
 #include "core/tresources.h"
-#include "core/wordfilewriter.h"
-#include "core/wordlibrary.h"
+#include "core/wording.h"
 #include "ui/messages.h"
 
-#include <QDomDocument>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,7 +16,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QSplitter;
@@ -32,6 +28,8 @@ class ListBox;
 class TitlePanel;
 class ColourPicker;
 class DisplaySettings;
+class ListEditorPage;
+class WordLibrary;
 class PracticePage;
 class WordWindow;
 
@@ -53,6 +51,7 @@ public:
     WordWindow *wordWindow() const { return m_wordWindow; }
     ColourPicker *colourPicker() const { return m_colourPicker; }
 
+    WordLibrary &library() const { return *m_library; }
     DisplaySettings &settings() const { return *m_settings; }
     TrainingEngine &engine() const { return *m_engine; }
     const RewardPictures &pictures() const { return m_pictures; }
@@ -64,7 +63,6 @@ public:
     void btWebClick();
     void stopTraining();
 
-    QString WordFile;
     QString ResourceFile;
     QString WebAddress;
     const AppPaths Paths;
@@ -82,29 +80,6 @@ public:
     QWidget *TabSheet3 = nullptr;
     QLabel *logoImage = nullptr;
     QTimer *OneShot = nullptr;
-
-    // ---- Word library ------------------------------------------------------------------------
-    void openWordFile();
-    void leesLevels();
-    void leesLijst();
-    void lbLevelsClick();
-    void lbLijstClick();
-    void mWordsChange();
-    void btSaveClick();
-
-    TInstellingen Current;
-    QDomDocument WordDoc;
-    bool WordDocActive = false;
-    XmlDocumentWriter WordWriter; // writes WordDoc back with the attribute order of the file it was read from
-
-    QFrame *Panel2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLineEdit *eLijst = nullptr;
-    QLineEdit *eSoort = nullptr;
-    QPushButton *btSave = nullptr;
-    QPlainTextEdit *mWords = nullptr;
 
     // ---- Interface texts ---------------------------------------------------------------------
     void ReadResources(const QString &sId);
@@ -150,27 +125,23 @@ private:
     // Runs a user event's handler; a failure inside it is shown and the program goes on.
     template<typename Handler> void handle(Handler &&handler);
 
-    // The elements behind the entries of the level and list boxes, in the boxes' order.
-    void showLists(const QDomElement &level);
+    void showWarning(const Wording &warning);
     // The widths of the level and list boxes.
     int listBoxWidth(const ListBox *box, int firstWidth) const;
     void setListWidths(int levels, int lists);
     void fitListBoxes(); // wide enough for their entries
     void placeLanguageList();
-    QList<WordLibrary::Entry> m_levels;
-    QList<WordLibrary::Entry> m_lists;
 
+    WordLibrary *m_library; // before the engine, which trains its words
     DisplaySettings *m_settings;
     TrainingEngine *m_engine;
     RewardPictures m_pictures;
     ColourPicker *m_colourPicker = nullptr;
     WordWindow *m_wordWindow = nullptr;
     PracticePage *m_practice = nullptr;
+    ListEditorPage *m_listEditor = nullptr;
     bool m_startedUp = false;
-    bool m_lineCountShown = false;
-    void showWordCount();      // writes the count of the loaded list into the count label
     Wording m_settingsWarning; // why the settings file could not be read, to tell once the texts are read
-    QStringList m_truncatedListsReported;
 };
 
 template<typename Handler> void TForm1::handle(Handler &&handler)

@@ -8,6 +8,7 @@
 // unshare.
 
 #include "controls.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/mainunit.h"
 
@@ -182,7 +183,7 @@ QString blockedSave(const QString &kind, const QString &how)
 
     QString file;
     if (kind == QLatin1String("word data file")) {
-        file = form.WordFile;
+        file = form.library().path();
         ui.eLijst->setText(QStringLiteral("Week 1"));
         ui.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
     } else if (kind == QLatin1String("settings file")) {

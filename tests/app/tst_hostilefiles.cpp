@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "core/settingsfile.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainunit.h"
@@ -344,26 +345,26 @@ void TestHostileFiles::wordFile()
     const MainWindowControls ui(&form);
     QCOMPARE(snapshot(program.dir()), before);
 
-    const QString path = QDir::toNativeSeparators(form.WordFile);
+    const QString path = QDir::toNativeSeparators(form.library().path());
     if (outcome == Outcome::Reads) {
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
         QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
         QCOMPARE(items(ui.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
-        QCOMPARE(form.Current.iw, 2);
-        QCOMPARE(form.Current.woorden[2], QStringLiteral("\u00e9\u00e9n"));
+        QCOMPARE(form.library().current().iw, 2);
+        QCOMPARE(form.library().current().woorden[2], QStringLiteral("\u00e9\u00e9n"));
 
         // The bulk of the bulky rows is a level of its own, which the user may choose.
         const int last = ui.lbLevels->count() - 1;
         ui.lbLevels->selectRow(last);
         emit ui.lbLevels->userSelected();
         QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-        QCOMPARE(form.Current.nNaam, ui.lbLevels->item(last)->text());
+        QCOMPARE(form.library().current().nNaam, ui.lbLevels->item(last)->text());
     } else {
         QCOMPARE(program.messages.entries.size(), 1);
         const auto &[kind, text] = program.messages.entries.first();
         QCOMPARE(kind, Messages::Kind::Error);
         QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text.left(500)));
-        QVERIFY(!form.WordDocActive);
+        QVERIFY(!form.library().isOpen());
 
         // The program goes on: choosing a level says again that no word file is loaded.
         program.messages.clear();
@@ -448,7 +449,7 @@ void TestHostileFiles::resourceFile()
         QCOMPARE(form.Texts.sInfo, QStringLiteral("Info"));
     }
     // The start-up ran to its end.
-    QCOMPARE(form.Current.iw, 2);
+    QCOMPARE(form.library().current().iw, 2);
 
     program.close();
     QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));

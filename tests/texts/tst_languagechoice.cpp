@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
 #include "ui/listbox.h"
@@ -251,7 +252,7 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     QCOMPARE(ui.Label8->text(), QStringLiteral("Number: 3"));
     QCOMPARE(ui.lbLevels->selectedRow(), 1);
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("drie"));
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("drie"));
     QCOMPARE(form.engine().timer().isActive(), training);
     QCOMPARE(ui.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
     QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
@@ -260,11 +261,11 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
         QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower"));
         QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
                  qPrintable(wordUi.Label1->text()));
-        const int hw = form.Current.hw;
+        const int hw = form.library().current().hw;
         for (int tick = 0; tick < 80; ++tick) {
             form.engine().tick();
         }
-        QCOMPARE(form.Current.hw, hw + 1);
+        QCOMPARE(form.library().current().hw, hw + 1);
         // Stop stops, in the new words.
         ui.btStartStop->click();
         QVERIFY(!form.engine().timer().isActive());
@@ -361,12 +362,12 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
 
     // A save that fails says so in the language in force.
     fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");
-    form.WordFile = fixture.dir() + QStringLiteral("/geen map/zorbelin.xml");
+    form.library().setPath(fixture.dir() + QStringLiteral("/geen map/zorbelin.xml"));
     fixture.messages.clear();
     ui.btSave->click();
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().startsWith(cannotWrite + form.WordFile), qPrintable(errors.first()));
+    QVERIFY2(errors.first().startsWith(cannotWrite + form.library().path()), qPrintable(errors.first()));
     QVERIFY2(!errors.first().contains(QLatin1Char('#')), qPrintable(errors.first()));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/titlepanel.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/mainunit.h"
 #include "ui/picturebox.h"
@@ -150,12 +151,12 @@ void TestWordWindow::startStopOnBothButtons()
     WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
 
-    form.Current.hw = 2;
+    form.library().current().hw = 2;
     ui.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QVERIFY(form.engine().timer().isActive());
-    QCOMPARE(form.Current.hw, 0);
+    QCOMPARE(form.library().current().hw, 0);
     QVERIFY(!window->isVisible()); // Start alone shows nothing
 
     wordUi.btStartStop->click();
@@ -221,7 +222,7 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
 
     // The first training opens with a blank; the tick that ends it shows word 1.
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.Current.hw == 1; });
+    tickUntil(form, [&] { return form.library().current().hw == 1; });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     QVERIFY(wordUi.lWord->isVisible());
     QVERIFY(!wordUi.plaatje->isVisible());
@@ -262,7 +263,7 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
     QVERIFY(form.settings().font().isEmpty()); // no font chosen
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.Current.hw == 1; });
+    tickUntil(form, [&] { return form.library().current().hw == 1; });
     QCOMPARE(wordUi.lWord->font().family(), QStringLiteral("Eerder Gekozen"));
     QCOMPARE(wordUi.lWord->font().pointSize(), ui.sbGrootte->value());
 }
@@ -279,9 +280,9 @@ void TestWordWindow::progressLineAndStepCounter()
     const MainWindowControls ui(&form);
     WordWindow *window = form.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.Current.iw, 20);
+    QCOMPARE(form.library().current().iw, 20);
     window->show();
-    form.Current.hw = 3;
+    form.library().current().hw = 3;
     QCOMPARE(ui.sbSnelheid->value(), 10);
     // The speed keys write the line, also where the speed does not move.
     ui.sbSnelheid->setValue(80);
@@ -290,7 +291,7 @@ void TestWordWindow::progressLineAndStepCounter()
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.Current.hw == 1; });
+    tickUntil(form, [&] { return form.library().current().hw == 1; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
     tickUntil(form, [&] { return form.engine().step() == 0; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
@@ -330,13 +331,13 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
     fixture.writeWordFile(wordFile({}));
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
-    QCOMPARE(form.Current.iw, 0);
+    QCOMPARE(form.library().current().iw, 0);
     ui.btStartStop->click();
     QVERIFY(form.engine().timer().isActive());
     form.engine().tick();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!form.engine().timer().isActive());
-    QCOMPARE(form.Current.hw, 1);
+    QCOMPARE(form.library().current().hw, 1);
     QVERIFY(!form.wordWindow()->isVisible());
 }
 
@@ -357,7 +358,7 @@ void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
         QVERIFY(wordUi.lWord->text() != QStringLiteral("lWord"));
     }
     QCOMPARE(ticks, 226);
-    QCOMPARE(form.Current.hw, 1);
+    QCOMPARE(form.library().current().hw, 1);
 }
 
 void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
@@ -490,9 +491,9 @@ void TestWordWindow::keys()
     const WordWindowControls wordUi(window);
     window->show();
     form.engine().start();
-    form.Current.hw = 2;
+    form.library().current().hw = 2;
     form.engine().tick(); // a step under way, so that a key that moves sets it back to 0
-    form.Current.hw = 2;
+    form.library().current().hw = 2;
     const int stepBefore = form.engine().step();
     QVERIFY(stepBefore != 0);
 
@@ -503,7 +504,7 @@ void TestWordWindow::keys()
     }
     QTest::keyRelease(target, Qt::Key(key), modifiers);
     // The word phase that comes next shows word hw + 1.
-    QCOMPARE(form.Current.hw + 1, nextWord != 0 ? nextWord : 3);
+    QCOMPARE(form.library().current().hw + 1, nextWord != 0 ? nextWord : 3);
     QCOMPARE(form.engine().step(), nextWord != 0 ? 0 : stepBefore);
     QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(form.engine().interval(), 81 - speed);
@@ -520,9 +521,9 @@ void TestWordWindow::heldKeyCountsOnce()
     WordWindow *window = form.wordWindow();
     window->show();
     form.engine().start();
-    form.Current.hw = 2;
+    form.library().current().hw = 2;
     form.engine().tick();
-    form.Current.hw = 2;
+    form.library().current().hw = 2;
     // A held key repeats; only the release that lets it go counts.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
@@ -532,7 +533,7 @@ void TestWordWindow::heldKeyCountsOnce()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
     QCOMPARE(form.engine().step(), 0);
-    QCOMPARE(form.Current.hw, 2); // word 3 comes next
+    QCOMPARE(form.library().current().hw, 2); // word 3 comes next
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
@@ -566,7 +567,7 @@ void TestWordWindow::speedKeysAtTheEnds()
     window->show();
     ui.sbSnelheid->setValue(start);
     ui.btStartStop->click();
-    form.Current.hw = 0;
+    form.library().current().hw = 0;
     const qint64 deadline = form.engine().timer().nextDeadline();
     wordUi.Label1->setText(QStringLiteral("oud"));
     QTest::keyRelease(window, Qt::Key(key), modifiers);

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "core/listsaver.h"
 #include "core/pacetimer.h"
+#include "core/worddata.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -474,12 +475,12 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     // The saved list stays loaded, and it is the one highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(0).element);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form.Current.lSoort, QStringLiteral("mk"));
-    QCOMPARE(form.Current.iw, 3);
-    QCOMPARE(form.Current.hw, 1);
+    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(form.library().current().xLijst, WordData::lists(form.library().current().xNivo).at(0).element);
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.library().current().lSoort, QStringLiteral("mk"));
+    QCOMPARE(form.library().current().iw, 3);
+    QCOMPARE(form.library().current().hw, 1);
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
@@ -499,7 +500,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Vogels"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 2"));
     // Deleting the list loaded: the first list of the level is loaded and highlighted instead.
     userSelects(ui.lbLijst, 1);
@@ -508,7 +509,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QVERIFY(program.messages.entries.isEmpty());
@@ -524,8 +525,8 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     const MainWindowControls againUi(&again);
     QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     userSelects(againUi.lbLijst, 1);
-    QCOMPARE(again.Current.lNaam, QStringLiteral("Vogels"));
-    QCOMPARE(again.Current.iw, 2);
+    QCOMPARE(again.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(again.library().current().iw, 2);
     QCOMPARE(againUi.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
     QVERIFY(program.messages.entries.isEmpty());
 }
@@ -574,10 +575,10 @@ void TestListEditor::saveWithoutLevel()
     QCOMPARE(program.messages.entries.size(), 1);
     QCOMPARE(program.messages.entries.first().first, Messages::Kind::Error);
     QCOMPARE(program.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
-    QCOMPARE(QFile::exists(form.WordFile), !content.isNull());
+    QCOMPARE(QFile::exists(form.library().path()), !content.isNull());
     QCOMPARE(program.readFile(QStringLiteral("zorbelin.xml")), content.isNull() ? QByteArray() : content);
-    QVERIFY(form.Current.xLijst.isNull());
-    QCOMPARE(form.Current.iw, 0);
+    QVERIFY(form.library().current().xLijst.isNull());
+    QCOMPARE(form.library().current().iw, 0);
 }
 
 void TestListEditor::failedWriteLeavesTheFile_data()
@@ -630,7 +631,7 @@ void TestListEditor::failedWriteLeavesTheFile()
     const MainWindowControls ui(form.get());
     form->OneShotTimer();
     QVERIFY(messages.entries.isEmpty());
-    const QString wordFile = form->WordFile;
+    const QString wordFile = form->library().path();
     QCOMPARE(wordFile, paths.wordFile);
 
     if (how == QLatin1String("chmod")) {
@@ -659,14 +660,14 @@ void TestListEditor::failedWriteLeavesTheFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
 
     // The change stays in memory and in Current; the level is not loaded again.
-    QCOMPARE(form->Current.nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form->Current.lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form->Current.lSoort, QStringLiteral("mk"));
-    QCOMPARE(form->Current.iw, 2);
-    QCOMPARE(form->Current.hw, 1);
-    QCOMPARE(form->Current.woorden[1], QStringLiteral("kam"));
-    QCOMPARE(form->Current.woorden[2], QStringLiteral("nieuw"));
-    QCOMPARE(form->Current.xLijst.parentNode(), form->Current.xNivo);
+    QCOMPARE(form->library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(form->library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form->library().current().lSoort, QStringLiteral("mk"));
+    QCOMPARE(form->library().current().iw, 2);
+    QCOMPARE(form->library().current().hw, 1);
+    QCOMPARE(form->library().current().woorden[1], QStringLiteral("kam"));
+    QCOMPARE(form->library().current().woorden[2], QStringLiteral("nieuw"));
+    QCOMPARE(form->library().current().xLijst.parentNode(), form->library().current().xNivo);
     // The list box shows the document as it is now, the saved list highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
@@ -675,7 +676,7 @@ void TestListEditor::failedWriteLeavesTheFile()
     QString target = wordFile;
     if (how == QLatin1String("long name")) {
         target = dir.filePath(QStringLiteral("zorbelin.xml"));
-        form->WordFile = target;
+        form->library().setPath(target);
     } else {
         restore.undo();
     }
@@ -724,8 +725,8 @@ void TestListEditor::moreThanThousandLines()
     // Loading the list: the first 1000 for a training, all of them in the editor, no second warning.
     ui.lbLijst->selectRow(0);
     Q_EMIT ui.lbLijst->userSelected();
-    QCOMPARE(form.Current.iw, 1000);
-    QCOMPARE(form.Current.woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(form.library().current().iw, 1000);
+    QCOMPARE(form.library().current().woorden[1000], QStringLiteral("w1000"));
     QCOMPARE(ui.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(program.messages.texts(Messages::Kind::Warning).size(), 1);
 }

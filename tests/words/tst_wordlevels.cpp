@@ -1,6 +1,7 @@
 // Reading the word data file: levels, lists, words and the two list boxes.
 
 #include "controls.h"
+#include "core/worddata.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
@@ -101,7 +102,7 @@ void TestWordLevels::trim_data()
 void TestWordLevels::trim()
 {
     QFETCH(QString, text);
-    QTEST(WordLibrary::trim(text), "trimmed");
+    QTEST(WordData::trim(text), "trimmed");
 }
 
 void TestWordLevels::levelsShownAndFirstListLoaded()
@@ -115,13 +116,13 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
     QCOMPARE(ui.lbLevels->selectedRow(), 0);
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form.Current.lSoort, QStringLiteral("mkm"));
-    QCOMPARE(form.Current.iw, 3);
-    QCOMPARE(form.Current.hw, 1);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("kam"));
-    QCOMPARE(form.Current.woorden[3], QStringLiteral("de kat"));
+    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.library().current().lSoort, QStringLiteral("mkm"));
+    QCOMPARE(form.library().current().iw, 3);
+    QCOMPARE(form.library().current().hw, 1);
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("kam"));
+    QCOMPARE(form.library().current().woorden[3], QStringLiteral("de kat"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
@@ -141,9 +142,9 @@ void TestWordLevels::listEntries()
                           "ei en ij (groep 3)", "Les (2) (x)"}));
     // Words are read as they stand: not trimmed, an empty word counts.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(form.Current.iw, 3);
-    QCOMPARE(form.Current.woorden[2], QStringLiteral("  vis "));
-    QCOMPARE(form.Current.woorden[3], QString());
+    QCOMPARE(form.library().current().iw, 3);
+    QCOMPARE(form.library().current().woorden[2], QStringLiteral("  vis "));
+    QCOMPARE(form.library().current().woorden[3], QString());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eSoort->text(), QString());
 }
@@ -156,19 +157,19 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     const MainWindowControls ui(&form);
 
     // Words changed behind the program's back show whether the list was read again.
-    form.Current.woorden[1] = QStringLiteral("veranderd");
+    form.library().current().woorden[1] = QStringLiteral("veranderd");
     ui.Label8->setText(QStringLiteral("x"));
     form.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
 
     userSelects(ui.lbLijst, 0);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
 }
 
@@ -202,12 +203,13 @@ void TestWordLevels::eachEntryLoadsItsOwnList()
     const MainWindowControls ui(&form);
     userSelects(ui.lbLijst, 1); // Dieren first, so the list below is really loaded anew
     userSelects(ui.lbLijst, row);
-    QCOMPARE(form.Current.lNaam, name);
-    QCOMPARE(form.Current.iw, int(words.size()));
+    QCOMPARE(form.library().current().lNaam, name);
+    QCOMPARE(form.library().current().iw, int(words.size()));
     for (int i = 0; i < words.size(); ++i) {
-        QCOMPARE(form.Current.woorden[std::size_t(i + 1)], words.at(i));
+        QCOMPARE(form.library().current().woorden[std::size_t(i + 1)], words.at(i));
     }
-    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(row).element);
+    QCOMPARE(form.library().current().xLijst,
+             WordData::lists(form.library().current().xNivo).at(row).element);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
     QCOMPARE(ui.eLijst->text(), name);
     QCOMPARE(ui.mWords->toPlainText(), words.join(QLatin1Char('\n')));
@@ -229,12 +231,12 @@ void TestWordLevels::levelsOfOneName()
 
     // The second level named "Niveau 1" shows its own lists.
     userSelects(ui.lbLevels, 3);
-    QCOMPARE(form.Current.nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"tweede niveau"}));
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("y"));
     userSelects(ui.lbLevels, 0);
     QCOMPARE(entries(ui.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
 }
 
 void TestWordLevels::highlightedIsLoaded_data()
@@ -298,7 +300,8 @@ void TestWordLevels::highlightedIsLoaded()
     QCOMPARE(box->currentRow(), loaded);
     QCOMPARE(box->selectedRow(), loaded);
     QCOMPARE(box->selectedItems().size(), 1);
-    QCOMPARE(form.Current.xLijst, WordLibrary::lists(form.Current.xNivo).at(loaded).element);
+    QCOMPARE(form.library().current().xLijst,
+             WordData::lists(form.library().current().xNivo).at(loaded).element);
 }
 
 void TestWordLevels::levelWithoutLists()
@@ -310,8 +313,8 @@ void TestWordLevels::levelWithoutLists()
 
     userSelects(ui.lbLevels, 1);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.Current.xLijst.isNull());
-    QCOMPARE(form.Current.iw, 0);
+    QVERIFY(form.library().current().xLijst.isNull());
+    QCOMPARE(form.library().current().iw, 0);
     // The count and the editor keep what the list loaded before showed.
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
@@ -326,9 +329,9 @@ void TestWordLevels::onlyNiveauElementsAreLevels()
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
     QCOMPARE(entries(ui.lbLevels), QStringList({"A"}));
-    QCOMPARE(form.Current.xNivo.nodeName(), QStringLiteral("niveau"));
+    QCOMPARE(form.library().current().xNivo.nodeName(), QStringLiteral("niveau"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"echt"}));
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("y"));
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("y"));
 }
 
 void TestWordLevels::caseSensitiveNames()
@@ -338,7 +341,7 @@ void TestWordLevels::caseSensitiveNames()
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
     userSelects(ui.lbLevels, 2);
-    QCOMPARE(form.Current.nNaam, QStringLiteral("niveau 1"));
+    QCOMPARE(form.library().current().nNaam, QStringLiteral("niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"klein"}));
 }
 
@@ -353,14 +356,14 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
     QVERIFY2(error.contains(QStringLiteral("regel 20")), qPrintable(error));
-    QCOMPARE(form.Current.lNaam, QStringLiteral("Fout"));
-    QCOMPARE(form.Current.iw, 1);
+    QCOMPARE(form.library().current().lNaam, QStringLiteral("Fout"));
+    QCOMPARE(form.library().current().iw, 1);
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("goed"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3")); // keeps its previous text
 
     // A CDATA section is a word like any other.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(form.Current.woorden[1], QStringLiteral("a<b"));
+    QCOMPARE(form.library().current().woorden[1], QStringLiteral("a<b"));
 }
 
 void TestWordLevels::noLevels()
@@ -371,7 +374,7 @@ void TestWordLevels::noLevels()
     const MainWindowControls ui(&form);
     QCOMPARE(ui.lbLevels->count(), 0);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.Current.xNivo.isNull());
+    QVERIFY(form.library().current().xNivo.isNull());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal:"));
 }
 
@@ -400,12 +403,12 @@ void TestWordLevels::missingFile()
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4"}));
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.Current.xNivo.isNull());
+    QVERIFY(form.library().current().xNivo.isNull());
 
     // Choosing one of the initial levels fails with a message and changes nothing.
     userSelects(ui.lbLevels, 1);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 2);
-    QVERIFY(form.Current.xNivo.isNull());
+    QVERIFY(form.library().current().xNivo.isNull());
     QCOMPARE(ui.lbLijst->count(), 0);
 }
 
@@ -421,8 +424,8 @@ void TestWordLevels::moreThanThousandWords()
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
 
-    QCOMPARE(form.Current.iw, 1000);
-    QCOMPARE(form.Current.woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(form.library().current().iw, 1000);
+    QCOMPARE(form.library().current().woorden[1000], QStringLiteral("w1000"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1000"));
     // The editor keeps every word, so saving the list loses none.
     QCOMPARE(ui.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
@@ -436,7 +439,7 @@ void TestWordLevels::moreThanThousandWords()
     userSelects(ui.lbLijst, 1);
     userSelects(ui.lbLijst, 0);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
-    QCOMPARE(form.Current.iw, 1000);
+    QCOMPARE(form.library().current().iw, 1000);
 }
 
 QTEST_MAIN(TestWordLevels)

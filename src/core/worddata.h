@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rules of the word data file: levels ("niveau"), lists ("lijst") and words ("woord"). Plain
+// functions over the document; the word library calls them.
+namespace WordData {
+
+// The names of the file's elements and attributes.
+inline const QString Niveau = QStringLiteral("niveau");
+inline const QString Lijst = QStringLiteral("lijst");
+inline const QString Woord = QStringLiteral("woord");
+inline const QString Naam = QStringLiteral("naam");
+inline const QString Soort = QStringLiteral("soort");
+
+// Removes every character with a code of 32 or less from both ends (blanks and control characters;
+// a no-break space stays).
+QString trim(const QString &text);
+
+// A level or list as its list box shows it: the entry's text and the element it stands for. The
+// program finds a chosen level or list by its entry's place, never by reading the text back, so
+// names holding brackets or blanks, and names given twice, each reach their own element.
+struct Entry
+{
+    QString text;
+    QDomElement element;
+};
+
+// The shown levels: every "niveau" element child of root with a non-empty "naam", in order; the
+// entry's text is the name.
+QList<Entry> levels(const QDomElement &root);
+
+// The text of a list's entry: "naam (soort)", or the name alone when the kind is empty.
+QString listEntryText(const QString &naam, const QString &soort);
+
+// The shown lists of a level: every "lijst" element child with a non-empty "naam", in order.
+QList<Entry> lists(const QDomElement &level);
+
+// The first "lijst" element child of level whose "naam" equals name; null when none.
+QDomElement findList(const QDomElement &level, const QString &name);
+
+// The text of a "woord" element (a word is a "woord" element child of its list: a processing
+// instruction of that name is none): empty without content, the text of a single text or CDATA node,
+// and a Failure (naming the element's line) for anything else.
+QString wordText(const QDomElement &woord);
+
+} // namespace WordData

@@ -1,0 +1,210 @@
+// The word library on its own, as the windows use it: what it tells, in which order, and what a
+// save leaves in the file. No window is made; the program's core runs without them.
+
+#include "core/failure.h"
+#include "core/tresources.h"
+#include "core/wordlibrary.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray Library = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<woorden>
+  <niveau naam="Eerste">
+    <lijst naam="Week 1" soort="mkm"><woord>kam</woord><woord>pot</woord><woord>de kat</woord></lijst>
+    <lijst naam="Dieren"><woord>hond</woord><woord>vis</woord></lijst>
+  </niveau>
+  <niveau naam="Tweede"><lijst naam="Les"><woord>een</woord></lijst></niveau>
+</woorden>
+)xml";
+
+// Every signal of a library, in the order it came, with what the library held when it came.
+struct SignalLog
+{
+    explicit SignalLog(WordLibrary &library)
+    {
+        const auto record = [this, &library](const QString &what) {
+            entries.append(what + QLatin1Char(' ') + library.current().lNaam);
+        };
+        QObject::connect(&library, &WordLibrary::aboutToChange,
+                         [record] { record(QStringLiteral("aboutToChange")); });
+        QObject::connect(&library, &WordLibrary::levelsChanged,
+                         [record] { record(QStringLiteral("levelsChanged")); });
+        QObject::connect(&library, &WordLibrary::listsChanged,
+                         [record] { record(QStringLiteral("listsChanged")); });
+        QObject::connect(&library, &WordLibrary::listLoaded,
+                         [this](const QString &name, const QString &kind, const QStringList &words) {
+                             entries.append(
+                                 QStringLiteral("listLoaded %1/%2/%3").arg(name, kind, words.join(u',')));
+                         });
+        QObject::connect(&library, &WordLibrary::wordCountShown, [this](int count) {
+            entries.append(QStringLiteral("wordCountShown %1").arg(count));
+        });
+    }
+    QStringList entries;
+};
+
+TResources builtInTexts()
+{
+    TResources texts;
+    TextTable::setDefaults(texts);
+    return texts;
+}
+
+} // namespace
+
+class TestWordLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void openChoosesFirstLevelAndList();
+    void everyChangeIsToldBeforeItHappens_data();
+    void everyChangeIsToldBeforeItHappens();
+    void saveWritesTheFileAndKeepsTheList();
+    void failures_data();
+    void failures();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestWordLibrary::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("zorbelin.xml"));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(Library);
+}
+
+void TestWordLibrary::openChoosesFirstLevelAndList()
+{
+    WordLibrary library;
+    SignalLog log(library);
+    QVERIFY(library.open(m_path).isEmpty());
+
+    QVERIFY(library.isOpen());
+    QCOMPARE(library.levelEntries(), (QStringList{"Eerste", "Tweede"}));
+    QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren"}));
+    QCOMPARE(library.levelRow(), 0);
+    QCOMPARE(library.listRow(), 0);
+    QCOMPARE(library.current().iw, 3);
+    QCOMPARE(library.current().woorden[3], QStringLiteral("de kat"));
+    // The boxes are filled before the list is loaded; the count comes last.
+    QCOMPARE(log.entries, (QStringList{"levelsChanged ", "aboutToChange ", "listsChanged ",
+                                       "listLoaded Week 1/mkm/kam,pot,de kat", "wordCountShown 3"}));
+}
+
+void TestWordLibrary::everyChangeIsToldBeforeItHappens_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("expected");
+    // A training over the loaded list learns of a change while the list is still the one it trains.
+    QTest::newRow("other level") << 0
+                                 << QStringList{"aboutToChange Week 1", "listsChanged ",
+                                                "listLoaded Les//een", "wordCountShown 1"};
+    QTest::newRow("other list") << 1
+                                << QStringList{"aboutToChange Week 1", "listLoaded Dieren//hond,vis",
+                                               "wordCountShown 2"};
+    QTest::newRow("same list again: only the count")
+        << 2 << QStringList{"aboutToChange Week 1", "wordCountShown 3"};
+    QTest::newRow("save") << 3
+                          << QStringList{"aboutToChange Week 1", "listsChanged Week 1", "wordCountShown 2"};
+}
+
+void TestWordLibrary::everyChangeIsToldBeforeItHappens()
+{
+    QFETCH(int, action);
+    QFETCH(QStringList, expected);
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    SignalLog log(library);
+    switch (action) {
+    case 0:
+        QVERIFY(library.chooseLevel(1).isEmpty());
+        break;
+    case 1:
+        QVERIFY(library.chooseList(1).isEmpty());
+        break;
+    case 2:
+        QVERIFY(library.chooseList(0).isEmpty());
+        break;
+    case 3:
+        QVERIFY(library.save(QStringLiteral("Week 1"), QStringLiteral("mkm"), {"kam", "pot"}).isEmpty());
+        break;
+    }
+    QCOMPARE(log.entries, expected);
+}
+
+void TestWordLibrary::saveWritesTheFileAndKeepsTheList()
+{
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    QVERIFY(library.chooseList(1).isEmpty());
+    // The list loaded takes the new kind and words, and stays loaded.
+    QVERIFY(library.save(QStringLiteral("Dieren"), QStringLiteral("zoo"), {"hond", "vis", "kip"}).isEmpty());
+    QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren (zoo)"}));
+    QCOMPARE(library.listRow(), 1);
+    QCOMPARE(library.current().iw, 3);
+
+    // Another library reads what the first one wrote.
+    WordLibrary again;
+    QVERIFY(again.open(m_path).isEmpty());
+    QVERIFY(again.chooseList(1).isEmpty());
+    QCOMPARE(again.current().lNaam, QStringLiteral("Dieren"));
+    QCOMPARE(again.current().lSoort, QStringLiteral("zoo"));
+    QCOMPARE(again.current().iw, 3);
+    QCOMPARE(again.current().woorden[3], QStringLiteral("kip"));
+
+    // Saved without words, the list is gone and the level's first list is loaded.
+    SignalLog log(again);
+    QVERIFY(again.save(QStringLiteral("Dieren"), QStringLiteral("zoo"), {}).isEmpty());
+    QCOMPARE(again.listEntries(), QStringList{"Week 1 (mkm)"});
+    QCOMPARE(again.listRow(), 0);
+    QCOMPARE(log.entries.last(), QStringLiteral("wordCountShown 3"));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(!written.contains("Dieren"));
+    QVERIFY(written.contains("<woord>de kat</woord>"));
+}
+
+void TestWordLibrary::failures_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("message");
+    const TResources texts = builtInTexts();
+    QTest::newRow("choose a level without a file") << 0 << texts.sNoWordFile.arg(QStringLiteral("geen.xml"));
+    QTest::newRow("save without a level") << 1 << texts.sMessage1;
+}
+
+void TestWordLibrary::failures()
+{
+    QFETCH(int, action);
+    QFETCH(QString, message);
+    WordLibrary library;
+    library.setPath(QStringLiteral("geen.xml"));
+    bool told = false;
+    connect(&library, &WordLibrary::aboutToChange, this, [&told] { told = true; });
+    try {
+        if (action == 0) {
+            library.chooseLevel(0);
+        } else {
+            library.save(QStringLiteral("Nieuw"), QString(), {"een"});
+        }
+        QFAIL("no failure");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.text(builtInTexts()), message);
+    }
+    // A training stops all the same.
+    QVERIFY(told);
+    QVERIFY(!library.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestWordLibrary)
+#include "tst_wordlibrary.moc"
