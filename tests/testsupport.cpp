@@ -87,7 +87,7 @@ TForm1 &ProgramFixture::start()
 {
     m_form = createWindows(paths());
     // As the start-up timer runs it: a failure ends the start-up with a message.
-    Messages::guarded(m_form.get(), m_form->Texts, [this] { m_form->OneShotTimer(); });
+    Messages::guarded(m_form.get(), m_form->texts().current(), [this] { m_form->OneShotTimer(); });
     return *m_form;
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-// The interface texts in force. Written only by TForm1::ReadResources; every other piece of the
-// program reads a field at the moment it shows the text.
+// The interface texts of one language, one field per text. The texts in force are InterfaceTexts'
+// table; every window sets its texts from it when they change.
 struct TResources
 {
     QString sInfo;

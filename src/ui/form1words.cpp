@@ -34,6 +34,6 @@ void TForm1::setUpWordLibrary()
 void TForm1::showWarning(const Wording &warning)
 {
     if (!warning.isEmpty()) {
-        Messages::warning(this, warning.toString(Texts));
+        Messages::warning(this, warning.toString(m_texts->current()));
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/logo.h"
 #include "ui/practicepage.h"
 #include "ui/titlepanel.h"
+#include "ui/translationpage.h"
 #include "ui/wordwindow.h"
 
 #include <QCloseEvent>
@@ -38,14 +39,13 @@ const QColor Green(0x00, 0x80, 0x00);
 } // namespace
 
 TForm1::TForm1(const AppPaths &paths, QWidget *parent)
-    : QWidget(parent), Paths(paths), m_library(new WordLibrary(this)), m_settings(new DisplaySettings(this)),
-      m_engine(new TrainingEngine(m_library->current(), this))
+    : QWidget(parent), Paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
+      m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this))
 {
     QWidget::setFont(formFont(16, true));
     resize(777, 665);
     WebAddress = QStringLiteral("https://zorbelin.org/");
-    Texts = TResources();
-    TextTable::setDefaults(Texts);
+    m_texts->setPath(Paths.resourceFile);
 
     // The engine ticks at the speed's interval and moves the word as the motion says.
     m_engine->setInterval(m_settings->interval());
@@ -57,7 +57,6 @@ TForm1::TForm1(const AppPaths &paths, QWidget *parent)
     m_colourPicker = new ColourPicker(this);
     setUpFrame();
     setUpWordLibrary();
-    setUpTranslation();
     nameControls();
     m_wordWindow = new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, this);
 
@@ -65,8 +64,14 @@ TForm1::TForm1(const AppPaths &paths, QWidget *parent)
     OneShot->stop();
     cbLanguages->clear();
     cbLanguages->hide();
-    ResourceFile = Paths.resourceFile;
-    LanguageIds.clear();
+
+    connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
+        applyTexts(texts);
+        showLanguageChoice();
+    });
+    connect(cbLanguages, &QComboBox::activated, this, [this] { handle([this] { cbLanguagesChange(); }); });
+    connect(m_translation, &TranslationPage::saved, this, [this] { cbLanguagesChange(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { handle([this] { onPageChanged(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -135,8 +140,8 @@ void TForm1::setUpFrame()
     TabSheet1 = m_practice;
     m_listEditor = new ListEditorPage(*m_library);
     TabSheet2 = m_listEditor;
-    TabSheet3 = new QWidget;
-    TabSheet3->setFont(formFont(13, false));
+    m_translation = new TranslationPage(*m_texts);
+    TabSheet3 = m_translation;
     PageControl1->addTab(TabSheet1, QString());
     PageControl1->addTab(TabSheet2, QString());
     PageControl1->addTab(TabSheet3, QString());
@@ -214,30 +219,13 @@ void TForm1::nameControls()
 {
     // Every control carries its name, by which the tests and DESIGN.md find it.
     const std::pair<QObject *, const char *> controls[] = {
-        {Panel1, "Panel1"},
-        {btInfo, "btInfo"},
-        {btWeb, "btWeb"},
-        {cbLanguages, "cbLanguages"},
-        {lbLevels, "lbLevels"},
-        {lbLijst, "lbLijst"},
-        {Splitter1, "Splitter1"},
-        {PageControl1, "PageControl1"},
-        {TabSheet1, "TabSheet1"},
-        {TabSheet2, "TabSheet2"},
-        {TabSheet3, "TabSheet3"},
-        {logoImage, "logoImage"},
+        {Panel1, "Panel1"},       {btInfo, "btInfo"},
+        {btWeb, "btWeb"},         {cbLanguages, "cbLanguages"},
+        {lbLevels, "lbLevels"},   {lbLijst, "lbLijst"},
+        {Splitter1, "Splitter1"}, {PageControl1, "PageControl1"},
+        {TabSheet1, "TabSheet1"}, {TabSheet2, "TabSheet2"},
+        {TabSheet3, "TabSheet3"}, {logoImage, "logoImage"},
         {OneShot, "OneShot"},
-        {Label13, "Label13"},
-        {Label14, "Label14"},
-        {Label15, "Label15"},
-        {Label16, "Label16"},
-        {Label17, "Label17"},
-        {Label18, "Label18"},
-        {lbLanguages, "lbLanguages"},
-        {btSaveResources, "btSaveResources"},
-        {LV, "LV"},
-        {eSource, "eSource"},
-        {eTarget, "eTarget"},
     };
     for (const auto &[control, name] : controls) {
         control->setObjectName(QString::fromLatin1(name));
@@ -286,9 +274,9 @@ void TForm1::OneShotTimer()
     // The settings and texts, on the defaults for what they do not hold. Why the settings could not
     // be read is told once the texts of the language they chose are read.
     const Wording settingsProblem = m_settings->read(Paths.settingsFile, fonts);
-    ReadResources(m_settings->language());
+    m_texts->read(m_settings->language());
     if (!settingsProblem.isEmpty()) {
-        Messages::warning(this, settingsProblem.toString(Texts));
+        Messages::warning(this, settingsProblem.toString(m_texts->current()));
     }
 
     // A word data file that cannot be opened ends the start-up here.
@@ -317,14 +305,14 @@ void TForm1::Panel1DblClick()
     PageControl1->setTabVisible(2, PageControl1->isTabVisible(1));
     // Leaving the translation page this way gives the level and list boxes their room back.
     if (wasTranslating && PageControl1->currentIndex() != 2) {
-        PageControl1Change();
+        onPageChanged();
     }
 }
 
 void TForm1::btInfoClick()
 {
     m_wordWindow->setPicture(logoImage->pixmap());
-    Messages::information(this, Texts.sMessage3);
+    Messages::information(this, m_texts->current().sMessage3);
 }
 
 void TForm1::btWebClick()
@@ -335,4 +323,56 @@ void TForm1::btWebClick()
 void TForm1::stopTraining()
 {
     m_engine->stop();
+}
+
+void TForm1::applyTexts(const TResources &texts)
+{
+    btInfo->setText(texts.sInfo);
+    btWeb->setText(texts.sWebsite);
+    lbLevels->setToolTip(texts.sLevelHint);
+    lbLijst->setToolTip(texts.sListHint);
+    Panel1->setText(texts.sTitle);
+    PageControl1->setTabText(0, texts.sTab1);
+    PageControl1->setTabText(1, texts.sTab2);
+    PageControl1->setTabText(2, texts.sTab3);
+    setWindowTitle(texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
+    m_practice->retranslate(texts);
+    m_listEditor->retranslate(texts);
+    m_colourPicker->retranslate(texts);
+    m_wordWindow->retranslate(texts);
+}
+
+void TForm1::showLanguageChoice()
+{
+    // Every language the resource file offered since the start, shown only with a choice to make.
+    // Selecting from code loads nothing; the activated signal is the user's alone.
+    const QStringList &items = m_texts->offeredItems();
+    for (qsizetype i = cbLanguages->count(); i < items.size(); ++i) {
+        cbLanguages->addItem(items.at(i));
+    }
+    cbLanguages->setVisible(items.size() >= 2);
+    cbLanguages->setCurrentIndex(Resources::itemToSelect(items, m_settings->language()));
+    placeLanguageList();
+}
+
+void TForm1::cbLanguagesChange()
+{
+    // A training goes on in the new language; everything the user set stays as it is.
+    const QString item = cbLanguages->currentText();
+    if (item.isEmpty()) {
+        return;
+    }
+    m_settings->setLanguage(Resources::idFromItem(item));
+    m_texts->read(m_settings->language());
+}
+
+void TForm1::onPageChanged()
+{
+    if (PageControl1->currentIndex() == 2) {
+        // The translation page takes nearly the whole width.
+        setListWidths(4, 4);
+        m_translation->loadRows();
+    } else {
+        setListWidths(listBoxWidth(lbLevels, 97), listBoxWidth(lbLijst, 184));
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/apppaths.h"
-#include "core/resourcefile.h"
+#include "core/interfacetexts.h"
 #include "core/rewardpictures.h"
 #include "core/trainingengine.h"
 #include "core/tresources.h"
@@ -28,7 +28,9 @@ class ListBox;
 class TitlePanel;
 class ColourPicker;
 class DisplaySettings;
+class InterfaceTexts;
 class ListEditorPage;
+class TranslationPage;
 class WordLibrary;
 class PracticePage;
 class WordWindow;
@@ -63,7 +65,6 @@ public:
     void btWebClick();
     void stopTraining();
 
-    QString ResourceFile;
     QString WebAddress;
     const AppPaths Paths;
 
@@ -77,37 +78,14 @@ public:
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;
     QWidget *TabSheet2 = nullptr;
-    QWidget *TabSheet3 = nullptr;
+    QWidget *TabSheet3 = nullptr; // the translation page
     QLabel *logoImage = nullptr;
     QTimer *OneShot = nullptr;
 
-    // ---- Interface texts ---------------------------------------------------------------------
-    void ReadResources(const QString &sId);
+    InterfaceTexts &texts() const { return *m_texts; }
+
+    // Chooses the language picked in the title panel's list; a training goes on in it.
     void cbLanguagesChange();
-    void PageControl1Change();
-    void LoadResources();
-    void lbLanguagesClick();
-    void LVSelectItem(QTreeWidgetItem *item);
-    void eTargetChange();
-    void btSaveResourcesClick();
-
-    TResources Texts;
-    QStringList LanguageIds;
-    // The entries of the last reading with a language id, in file order; it grows with the file.
-    QList<TResource> ResourceTable;
-    int ResourceCount() const { return int(ResourceTable.size()); }
-
-    QLabel *Label13 = nullptr;
-    QLabel *Label14 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLabel *Label18 = nullptr;
-    ListBox *lbLanguages = nullptr;
-    QPushButton *btSaveResources = nullptr;
-    QTreeWidget *LV = nullptr;
-    QLineEdit *eSource = nullptr;
-    QLineEdit *eTarget = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -118,9 +96,10 @@ private:
     // Each subsystem builds its own page and connects its own handlers.
     void setUpFrame();
     void setUpWordLibrary(); // ui/form1words.cpp
-    void setUpTranslation(); // ui/form1texts.cpp
     void nameControls();
-    void applyTexts(); // writes Texts into the controls of the three windows
+    void applyTexts(const TResources &texts); // into the controls of the three windows
+    void showLanguageChoice();
+    void onPageChanged();
 
     // Runs a user event's handler; a failure inside it is shown and the program goes on.
     template<typename Handler> void handle(Handler &&handler);
@@ -132,6 +111,7 @@ private:
     void fitListBoxes(); // wide enough for their entries
     void placeLanguageList();
 
+    InterfaceTexts *m_texts;
     WordLibrary *m_library; // before the engine, which trains its words
     DisplaySettings *m_settings;
     TrainingEngine *m_engine;
@@ -140,11 +120,12 @@ private:
     WordWindow *m_wordWindow = nullptr;
     PracticePage *m_practice = nullptr;
     ListEditorPage *m_listEditor = nullptr;
+    TranslationPage *m_translation = nullptr;
     bool m_startedUp = false;
     Wording m_settingsWarning; // why the settings file could not be read, to tell once the texts are read
 };
 
 template<typename Handler> void TForm1::handle(Handler &&handler)
 {
-    Messages::guarded(this, Texts, std::forward<Handler>(handler));
+    Messages::guarded(this, m_texts->current(), std::forward<Handler>(handler));
 }

@@ -190,7 +190,7 @@ QString blockedSave(const QString &kind, const QString &how)
         file = form.Paths.settingsFile;
         ui.sbSnelheid->setValue(50);
     } else {
-        file = form.ResourceFile;
+        file = form.texts().path();
         // The tab page exists only for a shown window.
         form.show();
         form.Panel1DblClick();

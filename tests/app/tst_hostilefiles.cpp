@@ -443,10 +443,10 @@ void TestHostileFiles::resourceFile()
     QCOMPARE(snapshot(program.dir()), before);
     if (outcome == Outcome::Reads) {
         QCOMPARE(ui.cbLanguages->count(), 2);
-        QCOMPARE(form.Texts.sInfo, QStringLiteral("About"));
+        QCOMPARE(form.texts().current().sInfo, QStringLiteral("About"));
     } else {
         QCOMPARE(ui.cbLanguages->count(), 0);
-        QCOMPARE(form.Texts.sInfo, QStringLiteral("Info"));
+        QCOMPARE(form.texts().current().sInfo, QStringLiteral("Info"));
     }
     // The start-up ran to its end.
     QCOMPARE(form.library().current().iw, 2);

@@ -63,9 +63,9 @@ void TestStartup::builtInTexts()
     TextTable::setDefaults(defaults);
     TextTable::applyLineBreaks(defaults);
     for (const TextTable::Field &field : TextTable::fields()) {
-        QCOMPARE(form.Texts.*field.member, defaults.*field.member);
+        QCOMPARE(form.texts().current().*field.member, defaults.*field.member);
     }
-    QCOMPARE(form.Texts.sMessage1, QStringLiteral("Geen niveau geselecteerd"));
+    QCOMPARE(form.texts().current().sMessage1, QStringLiteral("Geen niveau geselecteerd"));
 }
 
 void TestStartup::aboutTextHasTwelveLines()

@@ -144,7 +144,7 @@ void TestDisplayOptions::previewFollowsOptions()
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(ui.pWord->text(), form.Texts.sExample);
+    QCOMPARE(ui.pWord->text(), form.texts().current().sExample);
     QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(ui.pWord->font().pointSize(), 24);
 
@@ -487,7 +487,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     // the texts, the preview and the word lists are there.
     QTEST(ui.sbSnelheid->value(), "speed");
     QCOMPARE(ui.sbGrootte->value(), 24);
-    QCOMPARE(ui.Label1->text(), form.Texts.sSpeed);
+    QCOMPARE(ui.Label1->text(), form.texts().current().sSpeed);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.lbLevels->count(), 1);
     QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Eerste"));

@@ -144,15 +144,15 @@ void TestLanguageChoice::languageLists()
     TForm1 &form = fixture.start();
     const MainWindowControls ui(&form);
     form.settings().setLanguage(sLanguage);
-    form.ReadResources(form.settings().language());
+    form.texts().read(form.settings().language());
 
     QTEST(itemsOf(ui.cbLanguages), "titleItems");
     QTEST(ui.cbLanguages->isVisibleTo(&form), "shown");
     QTEST(ui.cbLanguages->currentIndex(), "selected");
     QTEST(itemsOf(ui.lbLanguages), "editorItems");
-    QCOMPARE(form.LanguageIds.size(), ui.lbLanguages->count());
-    QTEST(form.Texts.sInfo, "sInfo");
-    QTEST(form.ResourceCount(), "resourceCount");
+    QCOMPARE(form.texts().languageIds().size(), ui.lbLanguages->count());
+    QTEST(form.texts().current().sInfo, "sInfo");
+    QTEST(int(form.texts().entries().size()), "resourceCount");
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -173,7 +173,7 @@ void TestLanguageChoice::itemsAreCollectedSinceStartUp()
              QStringList({"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)", "Deutsch (de)"}));
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(itemsOf(ui.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
-    QCOMPARE(form.LanguageIds, QStringList({"en", "de"}));
+    QCOMPARE(form.texts().languageIds(), QStringList({"en", "de"}));
 }
 
 void TestLanguageChoice::switchingLanguage()
@@ -196,8 +196,8 @@ void TestLanguageChoice::switchingLanguage()
     QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
     QCOMPARE(ColourPickerControls(form.colourPicker()).Label1->text(), QStringLiteral("Red"));
     QCOMPARE(form.wordWindow()->windowTitle(), QStringLiteral("Words"));
-    QCOMPARE(form.Texts.sMessage3, QStringLiteral("line one\rline two"));
-    QCOMPARE(form.ResourceCount(), 17);
+    QCOMPARE(form.texts().current().sMessage3, QStringLiteral("line one\rline two"));
+    QCOMPARE(int(form.texts().entries().size()), 17);
 
     // A language lacking most entries shows the built-in text for them.
     pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
@@ -350,7 +350,7 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).first().startsWith(settings),
              qPrintable(fixture.messages.texts(Messages::Kind::Warning).first()));
 
-    const TResources &texts = form.Texts;
+    const TResources &texts = form.texts().current();
     QCOMPARE(ui.btWeb->text(), website);
     QCOMPARE(texts.sWebsite, website);
     QCOMPARE(ui.lbLevels->toolTip(), texts.sLevelHint);

@@ -77,7 +77,7 @@ public:
         TForm1 &form = start();
         const MainWindowControls ui(&form);
         form.settings().setLanguage(QStringLiteral("en"));
-        form.ReadResources(form.settings().language());
+        form.texts().read(form.settings().language());
         form.show();
         form.Panel1DblClick();
         ui.PageControl1->setCurrentIndex(2);
@@ -266,7 +266,7 @@ void TestTranslationPage::saving()
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
 
     // The interface shows the saved text at once; the editor keeps its rows and the language in use.
-    QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
+    QCOMPARE(form.texts().current().sTitle, QStringLiteral("learn words"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("learn words"));
     QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
@@ -329,7 +329,7 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QVERIFY(fixture.messages.texts(Messages::Kind::Information).isEmpty());
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.constFirst().contains(form.ResourceFile), qPrintable(errors.constFirst()));
+    QVERIFY2(errors.constFirst().contains(form.texts().path()), qPrintable(errors.constFirst()));
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
 
     // Nothing reloaded over the typing: the row, the chosen language and the fields stay.
@@ -337,7 +337,7 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QCOMPARE(rowsOf(ui.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
     QCOMPARE(ui.lbLanguages->selectedRow(), 1);
     QCOMPARE(ui.eTarget->text(), typed);
-    QCOMPARE(form.Texts.sTitle, QStringLiteral("practise words"));
+    QCOMPARE(form.texts().current().sTitle, QStringLiteral("practise words"));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -346,10 +346,10 @@ void TestTranslationPage::noResourceFileNoSave()
     TranslationFixture fixture;
     TForm1 &form = fixture.form();
     const MainWindowControls ui(&form);
-    QVERIFY(QFile::remove(form.ResourceFile));
+    QVERIFY(QFile::remove(form.texts().path()));
     ui.btSaveResources->click();
     QVERIFY(fixture.messages.entries.isEmpty());
-    QVERIFY(!QFile::exists(form.ResourceFile));
+    QVERIFY(!QFile::exists(form.texts().path()));
 }
 
 void TestTranslationPage::languageListedTwice()
@@ -371,7 +371,7 @@ void TestTranslationPage::languageListedTwice()
              QStringLiteral("sTitle|woorden oefenen|learn words|learn words|woorden oefenen"));
     ui.btSaveResources->click();
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
-    QCOMPARE(form.Texts.sTitle, QStringLiteral("learn words"));
+    QCOMPARE(form.texts().current().sTitle, QStringLiteral("learn words"));
     const QString saved = QString::fromUtf8(fixture.readFile(ResourceName));
     QCOMPARE(saved.count(QStringLiteral("<value>learn words</value>")), 1);
     QCOMPARE(saved.count(QStringLiteral("<value>woorden oefenen</value>")), 1);

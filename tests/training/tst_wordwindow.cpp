@@ -171,7 +171,7 @@ void TestWordWindow::startStopOnBothButtons()
                       "</languages><data name='sStart1' id='xx'><value>Ga</value></data>"
                       "<data name='sStart2' id='xx'><value>Ga</value></data></r>");
     form.settings().setLanguage(QStringLiteral("xx"));
-    form.ReadResources(QStringLiteral("xx"));
+    form.texts().read(QStringLiteral("xx"));
     ui.btStartStop->click();
     QVERIFY(form.engine().isRunning());
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Ga"));
@@ -196,7 +196,7 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), form.Texts.sMessage2);
+    QCOMPARE(wordUi.Panel2->text(), form.texts().current().sMessage2);
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     form.engine().tick();

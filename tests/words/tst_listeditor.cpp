@@ -538,12 +538,12 @@ void TestListEditor::saveStopsTraining()
     TForm1 &form = program.start();
     const MainWindowControls ui(&form);
     form.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
+    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart2);
     QVERIFY(form.engine().timer().isActive());
 
     ui.mWords->setPlainText(QStringLiteral("kam\npot"));
     ui.btSave->click();
-    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1);
+    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart1);
     QVERIFY(!form.engine().timer().isActive());
     QCOMPARE(
         listsInFile(program.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),

@@ -160,12 +160,12 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     form.library().current().woorden[1] = QStringLiteral("veranderd");
     ui.Label8->setText(QStringLiteral("x"));
     form.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart2);
+    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart2);
 
     userSelects(ui.lbLijst, 0);
     QCOMPARE(form.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(ui.btStartStop->text(), form.Texts.sStart1); // the training was stopped
+    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart1); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);

@@ -1,0 +1,48 @@
+#include "interfacetexts.h"
+
+#include <QFileInfo>
+
+InterfaceTexts::InterfaceTexts(QObject *parent) : QObject(parent)
+{
+    TextTable::setDefaults(m_current);
+}
+
+void InterfaceTexts::read(const QString &id)
+{
+    m_language = id;
+    TextTable::setDefaults(m_current);
+
+    // Its reading is silent; whatever it found before a failure stays.
+    bool languagesFound = false;
+    if (QFileInfo(m_path).isFile()) {
+        const ResourceReading reading = Resources::read(m_path, id, m_current);
+        if (reading.languagesRead) {
+            languagesFound = true;
+            m_languageIds = reading.languageIds;
+            m_languageItems = reading.languageItems;
+            for (const QString &item : reading.languageItems) {
+                if (!Resources::holdsItem(m_offeredItems, item)) {
+                    m_offeredItems.append(item);
+                }
+            }
+        }
+        if (reading.entriesRead) {
+            m_entries = reading.entries;
+        }
+    }
+    TextTable::applyLineBreaks(m_current);
+    if (languagesFound) {
+        emit languagesRead();
+    }
+    emit changed(m_current);
+}
+
+bool InterfaceTexts::canSave() const
+{
+    return QFileInfo(m_path).isFile();
+}
+
+void InterfaceTexts::saveTranslation(const QStringList &columnIds, const QList<EditorRow> &rows) const
+{
+    TranslationEditor::save(m_path, columnIds, rows);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/resourcefile.h"
+#include "core/translationeditor.h"
+#include "core/tresources.h"
+
+#include <QObject>
+#include <QStringList>
+
+// The interface texts in force and the resource file they come from: the languages it offers, its
+// entries for the translation page, and the save of a translation back into it.
+//
+// A reading starts from the built-in texts, so a text the file lacks in the chosen language reads
+// in Dutch; a missing, unreadable or broken file leaves the built-in texts in force silently.
+class InterfaceTexts : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InterfaceTexts(QObject *parent = nullptr);
+
+    // The resource file.
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+
+    // The texts in force.
+    const TResources &current() const { return m_current; }
+    // The language of the last reading.
+    const QString &language() const { return m_language; }
+
+    // The languages of the last reading that found them: their ids and their items, "name (id)",
+    // in the file's order.
+    const QStringList &languageIds() const { return m_languageIds; }
+    const QStringList &languageItems() const { return m_languageItems; }
+    // Every language item read since the start, each once (capitals and small letters counting as
+    // the same), in the order they were first read: the title panel offers them all.
+    const QStringList &offeredItems() const { return m_offeredItems; }
+    // The entries of the last reading that found them, in the file's order.
+    const QList<TResource> &entries() const { return m_entries; }
+
+    // Reads the texts of language id from the resource file and puts them in force. Never throws.
+    void read(const QString &id);
+
+    // Whether there is a resource file to save a translation into.
+    bool canSave() const;
+    // Stores the rows into the resource file, cell k under columnIds[k]. Fails, naming the file and
+    // the reason, when it cannot be read or written; the texts in force stay as they are.
+    void saveTranslation(const QStringList &columnIds, const QList<EditorRow> &rows) const;
+
+signals:
+    // A reading found the resource file's languages (they may be the same as before).
+    void languagesRead();
+    // A reading ended: the texts in force are new.
+    void changed(const TResources &texts);
+
+private:
+    QString m_path;
+    TResources m_current;
+    QString m_language;
+    QStringList m_languageIds;
+    QStringList m_languageItems;
+    QStringList m_offeredItems;
+    QList<TResource> m_entries;
+};
