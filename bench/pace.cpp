@@ -33,7 +33,7 @@
 #include "core/trainingengine.h"
 #include "core/tresources.h"
 #include "core/wordlibrary.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/messages.h"
 #include "ui/program.h"
 #include "ui/wordwindow.h"
@@ -231,20 +231,20 @@ int main(int argc, char **argv)
     const AppPaths paths =
         AppPaths::forProgram(dir.filePath(QStringLiteral("zorbelin")),
                              dir.filePath(QStringLiteral("appdata")), dir.filePath(QStringLiteral("config")));
-    std::unique_ptr<TForm1> form = createWindows(paths);
-    form->OneShotTimer();
-    form->show();
-    if (form->library().current().iw != words) {
-        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", form->library().current().iw,
+    Program program(paths);
+    program.startUp();
+    program.mainWindow()->show();
+    if (program.library().current().iw != words) {
+        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", program.library().current().iw,
                      words);
         for (const QString &message : std::as_const(messages)) {
             std::fprintf(stderr, "  %s\n", qPrintable(message));
         }
         return 1;
     }
-    WordWindow *window = form->wordWindow();
-    TrainingEngine &engine = form->engine();
-    DisplaySettings &settings = form->settings();
+    WordWindow *window = program.wordWindow();
+    TrainingEngine &engine = program.engine();
+    DisplaySettings &settings = program.settings();
     app.watched = window;
     settings.setMotion(motion);
 
@@ -264,7 +264,7 @@ int main(int argc, char **argv)
     QObject::disconnect(&engine.timer(), &PaceTimer::timeout, &engine, nullptr);
     QObject::connect(&engine.timer(), &PaceTimer::timeout, &engine, [&](int due) {
         closeLastTick();
-        const int hwBefore = form->library().current().hw;
+        const int hwBefore = program.library().current().hw;
         const bool wordBefore = !engine.shownWord().isEmpty();
         Tick tick;
         tick.ticks = due;
@@ -273,7 +273,7 @@ int main(int argc, char **argv)
         engine.tick(due);
         tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
-        tick.wordBegins = form->library().current().hw == hwBefore + 1;
+        tick.wordBegins = program.library().current().hw == hwBefore + 1;
         tick.blankBegins = wordBefore && engine.shownWord().isEmpty();
         ticks.push_back(tick);
         if (!engine.isRunning() && running) {
@@ -310,7 +310,7 @@ int main(int argc, char **argv)
                 running = &loop;
                 QTimer poll;
                 QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                    if (form->library().current().hw >= 1 && !engine.shownWord().isEmpty()) {
+                    if (program.library().current().hw >= 1 && !engine.shownWord().isEmpty()) {
                         loop.quit();
                     }
                 });
@@ -385,6 +385,6 @@ int main(int argc, char **argv)
         }
     }
     std::printf("load average at the end %.2f\n", loadAverage());
-    form->close();
+    program.mainWindow()->close();
     return 0;
 }

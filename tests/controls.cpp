@@ -28,8 +28,8 @@ void userPicks(QComboBox *box, int index)
 
 MainWindowControls::MainWindowControls(const QWidget *window)
     : FIND(Panel1), FIND(btInfo), FIND(btWeb), FIND(cbLanguages), FIND(lbLevels), FIND(lbLijst),
-      FIND(Splitter1), FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(logoImage),
-      FIND(Label1), FIND(sbSnelheid), FIND(Label2), FIND(Label3), FIND(sbGrootte), FIND(Label4), FIND(Label9),
+      FIND(Splitter1), FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(Label1),
+      FIND(sbSnelheid), FIND(Label2), FIND(Label3), FIND(sbGrootte), FIND(Label4), FIND(Label9),
       FIND(cbFonts), FIND(Label10), FIND(cbTonen), FIND(Label11), FIND(Image1), FIND(Button2), FIND(Label12),
       FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(Panel2), FIND(Label5),
       FIND(Label6), FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(mWords), FIND(Label13),

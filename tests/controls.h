@@ -48,7 +48,6 @@ struct MainWindowControls
     QWidget *TabSheet1;
     QWidget *TabSheet2;
     QWidget *TabSheet3;
-    QLabel *logoImage;
 
     // The practice page.
     QLabel *Label1;

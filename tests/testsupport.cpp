@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 
 #include <QDir>
@@ -83,18 +83,19 @@ void ProgramFixture::writeShippedResources() const
     writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
 }
 
-TForm1 &ProgramFixture::start()
+Program &ProgramFixture::start()
 {
-    m_form = createWindows(paths());
+    m_program = std::make_unique<Program>(paths());
     // As the start-up timer runs it: a failure ends the start-up with a message.
-    Messages::guarded(m_form.get(), m_form->texts().current(), [this] { m_form->OneShotTimer(); });
-    return *m_form;
+    Messages::guarded(m_program->mainWindow(), m_program->texts().current(),
+                      [this] { m_program->startUp(); });
+    return *m_program;
 }
 
 void ProgramFixture::close()
 {
-    if (m_form) {
-        m_form->close();
+    if (m_program) {
+        m_program->mainWindow()->close();
     }
 }
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class TForm1;
+class Program;
 
 // Records every message box the program would show, instead of showing it.
 class MessageLog
@@ -47,9 +47,10 @@ public:
     // The bytes of the resource file the program ships.
     static QByteArray shippedResources();
 
-    // Creates the three windows and runs the deferred start-up, as the first showing would.
-    TForm1 &start();
-    TForm1 &form() const { return *m_form; }
+    // Creates the program with its three windows and runs the deferred start-up, as the first
+    // showing would.
+    Program &start();
+    Program &program() const { return *m_program; }
     // Closes the main window as the user would (writes the settings file).
     void close();
 
@@ -57,7 +58,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Program> m_program;
 };
 
 // A window manager (openbox) on the test's X display for as long as this lives, so that frames,

@@ -1,5 +1,5 @@
 #include "core/apppaths.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbelin"));
 
-    const std::unique_ptr<TForm1> form1 = createWindows(AppPaths::forRunningProgram());
-    form1->show();
+    Program program(AppPaths::forRunningProgram());
+    program.mainWindow()->show();
     return app.exec();
 }

@@ -70,7 +70,9 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_startButton = new QPushButton(this);
     m_startButton->setMinimumSize(115, 31);
     m_preview = new QLabel(this);
-    m_preview->setFixedHeight(200);
+    // 200 pixels high where the window has the room; less on a small screen, so that the window fits.
+    m_preview->setMinimumHeight(80);
+    m_preview->setMaximumHeight(200);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Panel);
     m_preview->setFrameShadow(QFrame::Sunken);
@@ -78,7 +80,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_preview->setFocusPolicy(Qt::NoFocus);
     // The preview's word may be wider than the page; it is cut at the panel's edges.
     m_preview->setMinimumWidth(1);
-    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     const std::pair<QObject *, const char *> controls[] = {
         {m_speedLabel, "Label1"},
@@ -134,6 +136,8 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     grid->addWidget(m_startButton, 6, 2, left);
     grid->addWidget(m_preview, 7, 0, 1, 4);
     grid->setColumnStretch(3, 1);
+    // The preview takes the room below the controls, up to its full height; the rest stays empty.
+    grid->setRowStretch(7, 100);
     grid->setRowStretch(8, 1);
     // The keyboard order: speed, Start/Stop, size, font, motion, the two colours.
     setTabOrder(m_speedBar, m_startButton);

@@ -1,10 +1,61 @@
 #pragma once
 
+#include "core/apppaths.h"
+#include "core/rewardpictures.h"
+
+#include <QObject>
+#include <QPixmap>
+
 #include <memory>
 
-struct AppPaths;
-class TForm1;
+class ColourPicker;
+class DisplaySettings;
+class InterfaceTexts;
+class MainWindow;
+class TrainingEngine;
+class WordLibrary;
+class WordWindow;
 
-// Creates the program's three windows in their order: the main window, the word window and the
-// colour picker. The main window owns the other two.
-std::unique_ptr<TForm1> createWindows(const AppPaths &paths);
+// The running program: the files it works on, its state (the interface texts, the word library, the
+// display settings, the training engine and the reward pictures) and its three windows, which it
+// hands that state to. Its start-up runs shortly after the main window first shows; closing the main
+// window ends the training and saves the settings.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Program(const AppPaths &paths);
+    ~Program() override;
+
+    const AppPaths &paths() const { return m_paths; }
+    InterfaceTexts &texts() const { return *m_texts; }
+    WordLibrary &library() const { return *m_library; }
+    DisplaySettings &settings() const { return *m_settings; }
+    TrainingEngine &engine() const { return *m_engine; }
+    const RewardPictures &pictures() const { return m_pictures; }
+
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
+    WordWindow *wordWindow() const { return m_wordWindow; }
+    ColourPicker *colourPicker() const { return m_colourPicker; }
+
+    // Reads the files: the settings, the texts of the language they choose, the word data file and
+    // the reward pictures; each problem is told in that language. A failure ends it and is thrown.
+    void startUp();
+
+private:
+    void close();
+    template<typename Handler> void handle(Handler &&handler);
+
+    const AppPaths m_paths;
+    InterfaceTexts *m_texts;
+    WordLibrary *m_library;
+    DisplaySettings *m_settings;
+    TrainingEngine *m_engine; // after the library, whose list it trains
+    RewardPictures m_pictures;
+    // The main window owns the other two windows.
+    std::unique_ptr<MainWindow> m_mainWindow;
+    ColourPicker *m_colourPicker;
+    WordWindow *m_wordWindow;
+    // The picture the word window shows with the program's information.
+    const QPixmap m_logo;
+};

@@ -43,13 +43,17 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
     m_noticeLabel = new QLabel(QStringLiteral("The strings on this tab are not translated"), this);
     m_languagesLabel = new QLabel(QStringLiteral("Languages:"), this);
     m_languageList = new ListBox(this);
-    m_languageList->setFixedSize(209, 121);
+    // On a small screen the two lists give up height first, so that the window fits.
+    m_languageList->setFixedWidth(209);
+    m_languageList->setMinimumHeight(72);
+    m_languageList->setMaximumHeight(121);
     m_hintLabel = new QLabel(QStringLiteral("<- Select the language you want to modify"), this);
+    m_hintLabel->setWordWrap(true); // on a narrow page it takes two lines
     m_saveButton = new QPushButton(QStringLiteral("Save Changes"), this);
     m_saveButton->setMinimumSize(114, 25);
     m_entriesLabel = new QLabel(QStringLiteral("Resource strings:"), this);
     m_entries = new QTreeWidget(this);
-    m_entries->setMinimumHeight(150);
+    m_entries->setMinimumHeight(80);
     m_entries->setRootIsDecorated(false);
     m_entries->setUniformRowHeights(true);
     m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,7 +95,7 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
     languages->addWidget(m_languageList, 0, 1, 2, 1);
     languages->addWidget(m_hintLabel, 0, 2, Qt::AlignTop);
     languages->addWidget(m_saveButton, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    languages->setColumnStretch(3, 1);
+    languages->setColumnStretch(2, 1);
     layout->addLayout(languages);
     layout->addSpacing(9);
     layout->addWidget(m_entriesLabel);

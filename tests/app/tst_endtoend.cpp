@@ -4,7 +4,8 @@
 
 #include "controls.h"
 #include "testsupport.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 #include "ui/titlepanel.h"
 
 #include <QComboBox>
@@ -106,7 +107,8 @@ Layout measureLayout(const QByteArray &resources)
     ProgramFixture reference;
     reference.writeWordFile(WordFile);
     reference.writeFile(QStringLiteral("zorbelin Resources.xml"), resources);
-    TForm1 &form = reference.start();
+    Program &program = reference.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     form.resize(777, 665);
     form.show();
@@ -117,9 +119,8 @@ Layout measureLayout(const QByteArray &resources)
     layout.start = centreOf(ui.btStartStop, &form);
     layout.title = ui.Panel1->mapTo(&form, QPoint(ui.Panel1->width() / 2, ui.Panel1->height() / 2));
     layout.languages = centreOf(ui.cbLanguages, &form);
-    ui.cbLanguages->setCurrentIndex(ui.cbLanguages->findText(QStringLiteral("English (en)")));
-    form.cbLanguagesChange();
-    form.Panel1DblClick();
+    userPicks(ui.cbLanguages, ui.cbLanguages->findText(QStringLiteral("English (en)")));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     QTabBar *tabs = ui.PageControl1->tabBar();
     layout.listTab = tabs->mapTo(&form, tabs->tabRect(1).center());
     ui.PageControl1->setCurrentIndex(1);

@@ -10,7 +10,8 @@
 #include "controls.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -171,29 +172,30 @@ QByteArray readAll(const QString &path)
 // empty when it was kept; "skip: reason" when the way could not be blocked.
 QString blockedSave(const QString &kind, const QString &how)
 {
-    ProgramFixture program;
-    program.writeWordFile(GoodWords);
-    program.writeFile(SettingsName, GoodSettings);
-    program.writeFile(ResourceName, GoodResources);
-    TForm1 &form = program.start();
+    ProgramFixture fixture;
+    fixture.writeWordFile(GoodWords);
+    fixture.writeFile(SettingsName, GoodSettings);
+    fixture.writeFile(ResourceName, GoodResources);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    if (!program.messages.entries.isEmpty()) {
-        return QStringLiteral("the start-up said: ") + program.messages.entries.first().second;
+    if (!fixture.messages.entries.isEmpty()) {
+        return QStringLiteral("the start-up said: ") + fixture.messages.entries.first().second;
     }
 
     QString file;
     if (kind == QLatin1String("word data file")) {
-        file = form.library().path();
+        file = program.library().path();
         ui.eLijst->setText(QStringLiteral("Week 1"));
         ui.mWords->setPlainText(QStringLiteral("kam\nnieuw"));
     } else if (kind == QLatin1String("settings file")) {
-        file = form.Paths.settingsFile;
+        file = fixture.paths().settingsFile;
         ui.sbSnelheid->setValue(50);
     } else {
-        file = form.texts().path();
+        file = program.texts().path();
         // The tab page exists only for a shown window.
         form.show();
-        form.Panel1DblClick();
+        QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
         ui.PageControl1->setCurrentIndex(2);
         if (ui.LV->topLevelItemCount() == 0) {
             return QStringLiteral("the translation page shows no rows");
@@ -206,24 +208,24 @@ QString blockedSave(const QString &kind, const QString &how)
     if (const QString problem = blocker.apply(); !problem.isEmpty()) {
         return QStringLiteral("skip: ") + how + QStringLiteral(" could not be made: ") + problem;
     }
-    const QMap<QString, QByteArray> files = snapshot(program.dir());
+    const QMap<QString, QByteArray> files = snapshot(fixture.dir());
 
     if (kind == QLatin1String("word data file")) {
         ui.btSave->click();
     } else if (kind == QLatin1String("settings file")) {
-        program.close();
+        fixture.close();
     } else {
         ui.btSaveResources->click();
     }
-    const QMap<QString, QByteArray> filesAfter = snapshot(program.dir());
+    const QMap<QString, QByteArray> filesAfter = snapshot(fixture.dir());
     blocker.undo();
 
     QStringList problems;
-    const QStringList errors = program.messages.texts(Messages::Kind::Error);
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     const QString prefix =
         QStringLiteral("Het bestand %1 kan niet worden opgeslagen:\n").arg(QDir::toNativeSeparators(file));
-    if (program.messages.entries.size() != 1 || errors.size() != 1) {
-        problems.append(QStringLiteral("expected one error message, got: ") + shown(program.messages));
+    if (fixture.messages.entries.size() != 1 || errors.size() != 1) {
+        problems.append(QStringLiteral("expected one error message, got: ") + shown(fixture.messages));
     } else if (!errors.first().startsWith(prefix) || errors.first().size() <= prefix.size() + 1) {
         problems.append(QStringLiteral("the message names no path or no reason: ") + errors.first());
     }
@@ -240,35 +242,35 @@ QString blockedSave(const QString &kind, const QString &how)
 // says so and the file stays as it is, also at closing.
 QString unreadableSettingsOnFullDisk()
 {
-    ProgramFixture program;
-    program.writeWordFile(GoodWords);
+    ProgramFixture fixture;
+    fixture.writeWordFile(GoodWords);
     const QByteArray broken("<zorbelin><snelheid>33</snel");
-    program.writeFile(SettingsName, broken);
-    const QString file = program.paths().settingsFile;
+    fixture.writeFile(SettingsName, broken);
+    const QString file = fixture.paths().settingsFile;
     Blocker blocker(QStringLiteral("full disk"), QFileInfo(file).absolutePath(), file);
     if (const QString problem = blocker.apply(); !problem.isEmpty()) {
         return QStringLiteral("skip: the disk could not be filled: ") + problem;
     }
-    const QMap<QString, QByteArray> files = snapshot(program.dir());
+    const QMap<QString, QByteArray> files = snapshot(fixture.dir());
 
-    program.start();
+    fixture.start();
     QStringList problems;
-    const QStringList warnings = program.messages.texts(Messages::Kind::Warning);
-    if (program.messages.entries.size() != 1 || warnings.size() != 1) {
-        problems.append(QStringLiteral("expected one warning at start-up, got: ") + shown(program.messages));
+    const QStringList warnings = fixture.messages.texts(Messages::Kind::Warning);
+    if (fixture.messages.entries.size() != 1 || warnings.size() != 1) {
+        problems.append(QStringLiteral("expected one warning at start-up, got: ") + shown(fixture.messages));
     } else if (!warnings.first().contains(
                    QStringLiteral("Er kon geen kopie van het bestand worden bewaard"))) {
         problems.append(QStringLiteral("the warning claims a copy: ") + warnings.first());
     }
-    program.messages.clear();
-    program.close();
-    const QStringList errors = program.messages.texts(Messages::Kind::Error);
-    if (program.messages.entries.size() != 1 || errors.size() != 1 ||
+    fixture.messages.clear();
+    fixture.close();
+    const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
+    if (fixture.messages.entries.size() != 1 || errors.size() != 1 ||
         !errors.first().contains(QDir::toNativeSeparators(file))) {
         problems.append(QStringLiteral("expected one error naming the file at closing, got: ") +
-                        shown(program.messages));
+                        shown(fixture.messages));
     }
-    if (const QString changed = changes(files, snapshot(program.dir())); !changed.isEmpty()) {
+    if (const QString changed = changes(files, snapshot(fixture.dir())); !changed.isEmpty()) {
         problems.append(QStringLiteral("files changed: ") + changed);
     }
     return problems.join(QStringLiteral("; "));

@@ -11,7 +11,8 @@
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -337,44 +338,45 @@ void TestHostileFiles::wordFile()
     QFETCH(Outcome, outcome);
     QFETCH(QString, reason);
 
-    ProgramFixture program;
-    program.writeWordFile(content);
+    ProgramFixture fixture;
+    fixture.writeWordFile(content);
     content.clear();
-    const QMap<QString, QByteArray> before = snapshot(program.dir());
-    TForm1 &form = program.start();
+    const QMap<QString, QByteArray> before = snapshot(fixture.dir());
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    QCOMPARE(snapshot(program.dir()), before);
+    QCOMPARE(snapshot(fixture.dir()), before);
 
-    const QString path = QDir::toNativeSeparators(form.library().path());
+    const QString path = QDir::toNativeSeparators(program.library().path());
     if (outcome == Outcome::Reads) {
-        QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
+        QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
         QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
         QCOMPARE(items(ui.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
-        QCOMPARE(form.library().current().iw, 2);
-        QCOMPARE(form.library().current().woorden[2], QStringLiteral("\u00e9\u00e9n"));
+        QCOMPARE(program.library().current().iw, 2);
+        QCOMPARE(program.library().current().woorden[2], QStringLiteral("\u00e9\u00e9n"));
 
         // The bulk of the bulky rows is a level of its own, which the user may choose.
         const int last = ui.lbLevels->count() - 1;
         ui.lbLevels->selectRow(last);
         emit ui.lbLevels->userSelected();
-        QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-        QCOMPARE(form.library().current().nNaam, ui.lbLevels->item(last)->text());
+        QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
+        QCOMPARE(program.library().current().nNaam, ui.lbLevels->item(last)->text());
     } else {
-        QCOMPARE(program.messages.entries.size(), 1);
-        const auto &[kind, text] = program.messages.entries.first();
+        QCOMPARE(fixture.messages.entries.size(), 1);
+        const auto &[kind, text] = fixture.messages.entries.first();
         QCOMPARE(kind, Messages::Kind::Error);
         QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text.left(500)));
-        QVERIFY(!form.library().isOpen());
+        QVERIFY(!program.library().isOpen());
 
         // The program goes on: choosing a level says again that no word file is loaded.
-        program.messages.clear();
+        fixture.messages.clear();
         emit ui.lbLevels->userSelected();
-        QCOMPARE(program.messages.texts(Messages::Kind::Error).size(), 1);
+        QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     }
 
     // Closing writes the settings file and nothing else.
-    program.close();
-    QMap<QString, QByteArray> after = snapshot(program.dir());
+    fixture.close();
+    QMap<QString, QByteArray> after = snapshot(fixture.dir());
     QVERIFY(after.remove(SettingsName) == 1);
     QCOMPARE(after, before);
 }
@@ -385,41 +387,42 @@ void TestHostileFiles::settingsFile()
     QFETCH(Outcome, outcome);
     QFETCH(QString, reason);
 
-    ProgramFixture program;
-    program.writeWordFile(GoodWords);
-    program.writeFile(SettingsName, content);
+    ProgramFixture fixture;
+    fixture.writeWordFile(GoodWords);
+    fixture.writeFile(SettingsName, content);
     const QByteArray contentDigest = digest(content);
     content.clear();
-    QMap<QString, QByteArray> expected = snapshot(program.dir());
-    TForm1 &form = program.start();
+    QMap<QString, QByteArray> expected = snapshot(fixture.dir());
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    const QString path = QDir::toNativeSeparators(form.Paths.settingsFile);
+    const QString path = QDir::toNativeSeparators(program.paths().settingsFile);
     if (outcome == Outcome::Reads) {
-        QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-        QCOMPARE(snapshot(program.dir()), expected);
+        QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
+        QCOMPARE(snapshot(fixture.dir()), expected);
         QCOMPARE(ui.sbSnelheid->value(), 33);
         QCOMPARE(ui.sbGrootte->value(), 50);
     } else {
-        QCOMPARE(program.messages.entries.size(), 1);
-        const auto &[kind, text] = program.messages.entries.first();
+        QCOMPARE(fixture.messages.entries.size(), 1);
+        const auto &[kind, text] = fixture.messages.entries.first();
         QCOMPARE(kind, Messages::Kind::Warning);
         QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text.left(500)));
-        QVERIFY2(text.contains(QDir::toNativeSeparators(program.dir() + QLatin1Char('/') + UnreadableName)),
+        QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.dir() + QLatin1Char('/') + UnreadableName)),
                  qPrintable(text.left(500)));
         // The defaults, and the unreadable file kept whole beside a copy of it.
         QCOMPARE(ui.sbSnelheid->value(), 10);
         QCOMPARE(ui.sbGrootte->value(), 24);
         expected.insert(UnreadableName, contentDigest);
-        QCOMPARE(snapshot(program.dir()), expected);
+        QCOMPARE(snapshot(fixture.dir()), expected);
     }
 
     // Closing writes a settings file that reads cleanly; the copy stays.
-    program.close();
-    QCOMPARE(program.messages.entries.size(), outcome == Outcome::Reads ? 0 : 1);
-    const SettingsFile::ReadResult reread = SettingsFile::read(form.Paths.settingsFile);
+    fixture.close();
+    QCOMPARE(fixture.messages.entries.size(), outcome == Outcome::Reads ? 0 : 1);
+    const SettingsFile::ReadResult reread = SettingsFile::read(program.paths().settingsFile);
     QVERIFY(reread.problem.isEmpty());
-    QMap<QString, QByteArray> after = snapshot(program.dir());
+    QMap<QString, QByteArray> after = snapshot(fixture.dir());
     QVERIFY(after.remove(SettingsName) == 1);
     expected.remove(SettingsName);
     QCOMPARE(after, expected);
@@ -430,30 +433,31 @@ void TestHostileFiles::resourceFile()
     QFETCH(QByteArray, content);
     QFETCH(Outcome, outcome);
 
-    ProgramFixture program;
-    program.writeWordFile(GoodWords);
-    program.writeFile(SettingsName, EnglishSettings);
-    program.writeFile(ResourceName, content);
+    ProgramFixture fixture;
+    fixture.writeWordFile(GoodWords);
+    fixture.writeFile(SettingsName, EnglishSettings);
+    fixture.writeFile(ResourceName, content);
     content.clear();
-    const QMap<QString, QByteArray> before = snapshot(program.dir());
-    TForm1 &form = program.start();
+    const QMap<QString, QByteArray> before = snapshot(fixture.dir());
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-    QCOMPARE(snapshot(program.dir()), before);
+    QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
+    QCOMPARE(snapshot(fixture.dir()), before);
     if (outcome == Outcome::Reads) {
         QCOMPARE(ui.cbLanguages->count(), 2);
-        QCOMPARE(form.texts().current().sInfo, QStringLiteral("About"));
+        QCOMPARE(program.texts().current().sInfo, QStringLiteral("About"));
     } else {
         QCOMPARE(ui.cbLanguages->count(), 0);
-        QCOMPARE(form.texts().current().sInfo, QStringLiteral("Info"));
+        QCOMPARE(program.texts().current().sInfo, QStringLiteral("Info"));
     }
     // The start-up ran to its end.
-    QCOMPARE(form.library().current().iw, 2);
+    QCOMPARE(program.library().current().iw, 2);
 
-    program.close();
-    QVERIFY2(program.messages.entries.isEmpty(), qPrintable(shown(program.messages)));
-    QMap<QString, QByteArray> after = snapshot(program.dir());
+    fixture.close();
+    QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
+    QMap<QString, QByteArray> after = snapshot(fixture.dir());
     QCOMPARE(after.value(ResourceName), before.value(ResourceName));
     QCOMPARE(after.keys(), before.keys());
 }

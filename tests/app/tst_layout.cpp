@@ -3,9 +3,11 @@
 
 #include "controls.h"
 #include "core/displaysettings.h"
+#include "core/trainingengine.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 #include "ui/titlepanel.h"
 #include "ui/wordwindow.h"
 
@@ -59,9 +61,12 @@ QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
         if ((label && !label->text().isEmpty() && label->pixmap().isNull()) ||
             (button && !button->text().isEmpty())) {
             // A button's size hint has a least width of its own; its text and frame are what count.
+            // A label that wraps its text needs the height of its lines at the width it has.
             const QSize needed = button ? QSize(button->fontMetrics().horizontalAdvance(button->text()) + 8,
                                                 button->fontMetrics().height())
-                                        : widget->sizeHint();
+                                 : label->wordWrap() ? QSize(label->minimumSizeHint().width(),
+                                                             label->heightForWidth(label->width()))
+                                                     : widget->sizeHint();
             if (needed.width() > widget->width() || needed.height() > widget->height()) {
                 faults.append(describe(widget) + QStringLiteral(" is cut: %1 x %2 in %3 x %4")
                                                      .arg(needed.width())
@@ -102,6 +107,8 @@ class TestLayout : public QObject
 private Q_SLOTS:
     void nothingOverlapsOrIsCut_data();
     void nothingOverlapsOrIsCut();
+    void fitsAFullHdScreenAtScaleFactorTwo_data();
+    void fitsAFullHdScreenAtScaleFactorTwo();
 };
 
 void TestLayout::nothingOverlapsOrIsCut_data()
@@ -120,12 +127,13 @@ void TestLayout::nothingOverlapsOrIsCut()
     fixture.writeShippedResources();
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.settings().language(), language);
-    form.Panel1DblClick();
+    QCOMPARE(program.settings().language(), language);
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
 
     for (int page = 0; page < ui.PageControl1->count(); ++page) {
         ui.PageControl1->setCurrentIndex(page);
@@ -147,19 +155,59 @@ void TestLayout::nothingOverlapsOrIsCut()
     }
 
     ui.btStartStop->click();
-    form.engine().tick();
-    WordWindow *words = form.wordWindow();
+    program.engine().tick();
+    WordWindow *words = program.wordWindow();
     QVERIFY(QTest::qWaitForWindowExposed(words));
     const QStringList wordFaults = layoutFaults(words, true);
     QVERIFY2(wordFaults.isEmpty(), qPrintable(QStringLiteral("word window: ") + wordFaults.join("; ")));
     ui.btStartStop->click();
 
-    ColourPicker *colours = form.colourPicker();
+    ColourPicker *colours = program.colourPicker();
     colours->show();
     QVERIFY(QTest::qWaitForWindowExposed(colours));
     const QStringList colourFaults = layoutFaults(colours, false);
     QVERIFY2(colourFaults.isEmpty(), qPrintable(QStringLiteral("colour picker: ") + colourFaults.join("; ")));
     colours->hide();
+}
+
+void TestLayout::fitsAFullHdScreenAtScaleFactorTwo_data()
+{
+    nothingOverlapsOrIsCut_data();
+}
+
+void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
+{
+    // A 1920 x 1080 screen at a scale factor of 2 holds 960 x 540 pixels of the program's own, less
+    // a desktop panel and the window's frame and title bar.
+    const QSize room(960 - 16, 540 - 64);
+    QFETCH(QString, language);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    for (int page = 0; page < ui.PageControl1->count(); ++page) {
+        ui.PageControl1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QSize least = form.minimumSizeHint();
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+                 qPrintable(QStringLiteral("page %1 needs %2 x %3")
+                                .arg(page + 1)
+                                .arg(least.width())
+                                .arg(least.height())));
+        // At that size, too, nothing overlaps or is cut.
+        form.resize(least);
+        QStringList faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(),
+                                  qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
+                                  2000);
+    }
 }
 
 QTEST_MAIN(TestLayout)

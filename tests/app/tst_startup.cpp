@@ -3,11 +3,12 @@
 
 #include "controls.h"
 #include "core/pacetimer.h"
+#include "core/trainingengine.h"
 #include "core/tresources.h"
 #include "core/xmlfile.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/titlepanel.h"
 
@@ -38,7 +39,8 @@ void TestStartup::builtInTexts()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
@@ -63,16 +65,17 @@ void TestStartup::builtInTexts()
     TextTable::setDefaults(defaults);
     TextTable::applyLineBreaks(defaults);
     for (const TextTable::Field &field : TextTable::fields()) {
-        QCOMPARE(form.texts().current().*field.member, defaults.*field.member);
+        QCOMPARE(program.texts().current().*field.member, defaults.*field.member);
     }
-    QCOMPARE(form.texts().current().sMessage1, QStringLiteral("Geen niveau geselecteerd"));
+    QCOMPARE(program.texts().current().sMessage1, QStringLiteral("Geen niveau geselecteerd"));
 }
 
 void TestStartup::aboutTextHasTwelveLines()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     ui.btInfo->click();
@@ -120,28 +123,29 @@ void TestStartup::tabToggle()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QTabWidget *pages = ui.PageControl1;
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
 
-    form.Panel1DblClick();
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     QVERIFY(pages->isTabVisible(1));
     QVERIFY(pages->isTabVisible(2));
 
     // Hiding the page in view brings another page forward.
     pages->setCurrentIndex(2);
-    form.Panel1DblClick();
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->currentIndex(), 0);
 
     // A restart hides both again.
-    form.Panel1DblClick();
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     ProgramFixture second;
     second.writeWordFile("<w/>");
-    TForm1 &again = second.start();
+    MainWindow &again = *second.start().mainWindow();
     const MainWindowControls againUi(&again);
     QVERIFY(!againUi.PageControl1->isTabVisible(1));
 }
@@ -150,33 +154,37 @@ void TestStartup::stopTrainingWhenIdle()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    form.stopTraining();
+    program.engine().stop();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.engine().timer().isActive());
+    QVERIFY(!program.engine().timer().isActive());
 
-    form.engine().startOrStop();
+    program.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
-    form.stopTraining();
+    program.engine().stop();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.engine().timer().isActive());
+    QVERIFY(!program.engine().timer().isActive());
 }
 
 void TestStartup::startUpRunsOnceAfterShowing()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau></w>");
-    std::unique_ptr<TForm1> form = createWindows(fixture.paths());
-    const MainWindowControls ui(form.get());
+    Program program(fixture.paths());
+    MainWindow *form = program.mainWindow();
+    const auto *startUpTimer = form->findChild<QTimer *>(QStringLiteral("OneShot"));
+    QVERIFY(startUpTimer);
+    const MainWindowControls ui(form);
     QCOMPARE(ui.lbLevels->count(), 4); // the design items until the file is read
     form->show();
     QTRY_COMPARE(ui.lbLevels->count(), 1);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1"));
-    QVERIFY(!form->OneShot->isActive());
+    QVERIFY(!startUpTimer->isActive());
     form->hide();
     form->show();
-    QVERIFY(!form->OneShot->isActive());
+    QVERIFY(!startUpTimer->isActive());
 }
 
 void TestStartup::getAttribute_data()

@@ -4,11 +4,13 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/fontlist.h"
+#include "core/trainingengine.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
 #include "ui/colourswatch.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,21 +124,23 @@ void TestDisplayOptions::speed()
     QFETCH(int, position);
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.Label2->text(), QStringLiteral("10"));
-    QCOMPARE(form.engine().interval(), 71);
+    QCOMPARE(program.engine().interval(), 71);
 
     ui.sbSnelheid->setValue(position);
     QTEST(ui.Label2->text(), "shown");
-    QTEST(form.engine().interval(), "interval");
+    QTEST(program.engine().interval(), "interval");
 }
 
 void TestDisplayOptions::previewFollowsOptions()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // Black on silver, in the page's font, until anything is chosen.
@@ -144,7 +148,7 @@ void TestDisplayOptions::previewFollowsOptions()
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(ui.pWord->text(), form.texts().current().sExample);
+    QCOMPARE(ui.pWord->text(), program.texts().current().sExample);
     QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(ui.pWord->font().pointSize(), 24);
 
@@ -155,8 +159,8 @@ void TestDisplayOptions::previewFollowsOptions()
     QVERIFY(!ui.pWord->font().italic());
     QVERIFY(!ui.pWord->font().underline());
 
-    form.settings().setWordColour(0x0000FF);       // red
-    form.settings().setBackgroundColour(0xFF0000); // blue
+    program.settings().setWordColour(0x0000FF);       // red
+    program.settings().setBackgroundColour(0xFF0000); // blue
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), QColor(Qt::blue));
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
@@ -167,7 +171,8 @@ void TestDisplayOptions::previewWidthFollowsPage()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -186,7 +191,8 @@ void TestDisplayOptions::keyboardOrder()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -206,9 +212,10 @@ void TestDisplayOptions::colourButtons()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    ColourPicker *picker = form.colourPicker();
+    ColourPicker *picker = program.colourPicker();
     QStringList shown;
 
     // The red swatch, then OK: the word colour becomes red.
@@ -218,7 +225,7 @@ void TestDisplayOptions::colourButtons()
     });
     QTest::mouseClick(ui.Button2, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"0", "0", "0"}));
-    QCOMPARE(form.settings().wordColour(), 255u);
+    QCOMPARE(program.settings().wordColour(), 255u);
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
 
@@ -230,7 +237,7 @@ void TestDisplayOptions::colourButtons()
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"192", "192", "192"}));
-    QCOMPARE(form.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().backgroundColour(), 12632256u);
 
     // The close box cancels too, and the preview is still redrawn.
     ui.pWord->setPalette(QPalette());
@@ -239,7 +246,7 @@ void TestDisplayOptions::colourButtons()
         p->close();
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(form.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().backgroundColour(), 12632256u);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QVERIFY(ui.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
 
@@ -251,7 +258,7 @@ void TestDisplayOptions::colourButtons()
         clickOk(p);
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(form.settings().backgroundColour(), 3u * 65536 + 2 * 256 + 1);
+    QCOMPARE(program.settings().backgroundColour(), 3u * 65536 + 2 * 256 + 1);
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -259,23 +266,24 @@ void TestDisplayOptions::askingKeepsAllBitsOnCancel()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
     QStringList shown;
 
-    whenPickerShows(form.colourPicker(), &shown, clickCancel);
-    QCOMPARE(form.colourPicker()->ask(0xFF0000FFu), 0xFF0000FFu);
+    whenPickerShows(program.colourPicker(), &shown, clickCancel);
+    QCOMPARE(program.colourPicker()->ask(0xFF0000FFu), 0xFF0000FFu);
     QCOMPARE(shown, QStringList({"255", "0", "0"}));
 
     // Confirmed, the colour is made of the three parts alone.
-    whenPickerShows(form.colourPicker(), &shown, clickOk);
-    QCOMPARE(form.colourPicker()->ask(0xFF0000FFu), 0x000000FFu);
+    whenPickerShows(program.colourPicker(), &shown, clickOk);
+    QCOMPARE(program.colourPicker()->ask(0xFF0000FFu), 0x000000FFu);
 }
 
 void TestDisplayOptions::fontList()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QComboBox *fonts = ui.cbFonts;
     if (fonts->count() == 0) {
@@ -308,16 +316,16 @@ void TestDisplayOptions::fontList()
     }
 
     // Letter case counts: nothing is selected and the preview keeps its font.
-    form.settings().chooseFont(otherCase, FontList::families());
+    program.settings().chooseFont(otherCase, FontList::families());
     QCOMPARE(fonts->currentIndex(), -1);
     QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
 
-    form.settings().chooseFont(name, FontList::families());
+    program.settings().chooseFont(name, FontList::families());
     QCOMPARE(fonts->currentText(), name);
     QCOMPARE(ui.pWord->font().family(), name);
 
     // A name that is not installed leaves the selection as it was.
-    form.settings().chooseFont(QStringLiteral("No Such Font 12345"), FontList::families());
+    program.settings().chooseFont(QStringLiteral("No Such Font 12345"), FontList::families());
     QCOMPARE(fonts->currentText(), name);
     if (QFontDatabase::families().contains(QStringLiteral("Nimbus Sans [urw]"))) {
         // The URW fonts that ImageMagick brings: a family of two foundries, and a dingbat font.
@@ -325,9 +333,9 @@ void TestDisplayOptions::fontList()
         QCOMPARE(fonts->findText(QStringLiteral("D050000L")), -1);
         QCOMPARE(fonts->findText(QStringLiteral("Standard Symbols PS")), -1);
         // A name stored with its foundry selects its family.
-        form.settings().chooseFont(QStringLiteral("Nimbus Sans [urw]"), FontList::families());
+        program.settings().chooseFont(QStringLiteral("Nimbus Sans [urw]"), FontList::families());
         QCOMPARE(fonts->currentText(), QStringLiteral("Nimbus Sans"));
-        form.settings().setFont(QString());
+        program.settings().setFont(QString());
     }
 }
 
@@ -337,14 +345,15 @@ void TestDisplayOptions::firstRun()
     fixture.writeWordFile(WordFile);
     // The settings folder does not exist yet either.
     QVERIFY(QDir(fixture.dir() + "/appdata").removeRecursively());
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.sbSnelheid->value(), 10);
     QCOMPARE(ui.sbGrootte->value(), 24);
     QCOMPARE(ui.cbFonts->currentIndex(), -1);
     QCOMPARE(ui.cbTonen->currentIndex(), 0);
-    QCOMPARE(form.settings().wordColour(), 0u);
-    QCOMPARE(form.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().wordColour(), 0u);
+    QCOMPARE(program.settings().backgroundColour(), 12632256u);
 
     fixture.close();
     QCOMPARE(fixture.messages.entries.size(), 0);
@@ -367,36 +376,39 @@ void TestDisplayOptions::everythingComesBack()
     fixture.writeWordFile(WordFile);
     QString font;
     {
-        TForm1 &form = fixture.start();
+        Program &program = fixture.start();
+        MainWindow &form = *program.mainWindow();
         const MainWindowControls ui(&form);
         ui.sbSnelheid->setValue(33);
         ui.sbGrootte->setValue(57);
         if (ui.cbFonts->count() > 0) {
             font = ui.cbFonts->itemText(ui.cbFonts->count() - 1);
-            form.settings().chooseFont(font, FontList::families());
+            program.settings().chooseFont(font, FontList::families());
         }
         userPicks(ui.cbTonen, 3);
-        form.settings().setWordColour(0x123456);
-        form.settings().setBackgroundColour(0xFFFFFFFF); // whatever 32 bits a file gave comes back unchanged
-        form.settings().setLanguage(QStringLiteral("en"));
+        program.settings().setWordColour(0x123456);
+        program.settings().setBackgroundColour(
+            0xFFFFFFFF); // whatever 32 bits a file gave comes back unchanged
+        program.settings().setLanguage(QStringLiteral("en"));
         fixture.close();
     }
     QVERIFY(settingsFile(fixture).contains("<aKleur>-1</aKleur>"));
 
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.sbSnelheid->value(), 33);
     QCOMPARE(ui.Label2->text(), QStringLiteral("33"));
-    QCOMPARE(form.engine().interval(), 48);
+    QCOMPARE(program.engine().interval(), 48);
     QCOMPARE(ui.sbGrootte->value(), 57);
     QCOMPARE(ui.Label4->text(), QStringLiteral("57"));
     QCOMPARE(ui.pWord->font().pointSize(), 57);
     QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
     QCOMPARE(ui.cbTonen->currentIndex(), 3);
-    QCOMPARE(form.settings().motion(), 3);
-    QCOMPARE(form.settings().wordColour(), 0x123456u);
-    QCOMPARE(form.settings().backgroundColour(), 0xFFFFFFFFu);
-    QCOMPARE(form.settings().language(), QStringLiteral("en"));
+    QCOMPARE(program.settings().motion(), 3);
+    QCOMPARE(program.settings().wordColour(), 0x123456u);
+    QCOMPARE(program.settings().backgroundColour(), 0xFFFFFFFFu);
+    QCOMPARE(program.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -431,12 +443,13 @@ void TestDisplayOptions::valuesGoThroughTheControls()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     writeSettings(fixture, "<andere>" + children + "</andere>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QTEST(ui.sbSnelheid->value(), "speed");
     QTEST(ui.Label2->text().toInt(), "speed");
     QTEST(ui.sbGrootte->value(), "size");
-    QTEST(form.settings().motion(), "motion");
+    QTEST(program.settings().motion(), "motion");
     QCOMPARE(ui.cbTonen->currentIndex(), motionIndex);
 
     fixture.close();
@@ -470,7 +483,8 @@ void TestDisplayOptions::unreadableSettingsFile()
     const QString path = fixture.paths().settingsFile;
     const QString copy = path + ".unreadable";
 
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // One message, naming the file, the reason and where the copy is.
@@ -487,7 +501,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     // the texts, the preview and the word lists are there.
     QTEST(ui.sbSnelheid->value(), "speed");
     QCOMPARE(ui.sbGrootte->value(), 24);
-    QCOMPARE(ui.Label1->text(), form.texts().current().sSpeed);
+    QCOMPARE(ui.Label1->text(), program.texts().current().sSpeed);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.lbLevels->count(), 1);
     QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
@@ -500,8 +514,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     QCOMPARE(fixture.readFile("appdata/zorbelin.xml.unreadable"), content);
 
     fixture.messages.clear();
-    TForm1 &again = fixture.start();
-    const MainWindowControls againUi(&again);
+    const MainWindowControls againUi(fixture.start().mainWindow());
     QVERIFY(fixture.messages.entries.isEmpty());
     QCOMPARE(againUi.sbGrootte->value(), 44);
 }
@@ -514,7 +527,8 @@ void TestDisplayOptions::unreadableSettingsFileWithoutCopy()
     const QString path = fixture.paths().settingsFile;
     QVERIFY(QDir().mkpath(path + "/inside"));
 
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(fixture.messages.entries.size(), 1);
     const QString message = fixture.messages.entries.first().second;
@@ -540,7 +554,8 @@ void TestDisplayOptions::unwritableSettingsFile()
     QVERIFY(QDir(fixture.dir() + "/appdata").removeRecursively());
     fixture.writeFile("appdata", "not a folder");
 
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     QVERIFY(fixture.messages.entries.isEmpty());
     form.show();
     QVERIFY(form.close());

@@ -4,11 +4,13 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 #include "ui/titlepanel.h"
 #include "ui/wordwindow.h"
 
@@ -72,7 +74,7 @@ QStringList itemsOf(const ListBox *box)
 }
 
 // Picks an item of the title panel's language list as the user does.
-void pick(TForm1 &form, const QString &item)
+void pick(MainWindow &form, const QString &item)
 {
     const MainWindowControls ui(&form);
     const int index = ui.cbLanguages->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -141,18 +143,19 @@ void TestLanguageChoice::languageLists()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), xml);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    form.settings().setLanguage(sLanguage);
-    form.texts().read(form.settings().language());
+    program.settings().setLanguage(sLanguage);
+    program.texts().read(program.settings().language());
 
     QTEST(itemsOf(ui.cbLanguages), "titleItems");
     QTEST(ui.cbLanguages->isVisibleTo(&form), "shown");
     QTEST(ui.cbLanguages->currentIndex(), "selected");
     QTEST(itemsOf(ui.lbLanguages), "editorItems");
-    QCOMPARE(form.texts().languageIds().size(), ui.lbLanguages->count());
-    QTEST(form.texts().current().sInfo, "sInfo");
-    QTEST(int(form.texts().entries().size()), "resourceCount");
+    QCOMPARE(program.texts().languageIds().size(), ui.lbLanguages->count());
+    QTEST(program.texts().current().sInfo, "sInfo");
+    QTEST(int(program.texts().entries().size()), "resourceCount");
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -161,7 +164,8 @@ void TestLanguageChoice::itemsAreCollectedSinceStartUp()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // A language taken out of the file stays on offer; the editor's list follows the file.
@@ -173,7 +177,7 @@ void TestLanguageChoice::itemsAreCollectedSinceStartUp()
              QStringList({"Nederlands (nl)", "English (en)", "Vlaams (België) (nl-BE)", "Deutsch (de)"}));
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(itemsOf(ui.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
-    QCOMPARE(form.texts().languageIds(), QStringList({"en", "de"}));
+    QCOMPARE(program.texts().languageIds(), QStringList({"en", "de"}));
 }
 
 void TestLanguageChoice::switchingLanguage()
@@ -181,31 +185,32 @@ void TestLanguageChoice::switchingLanguage()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QVERIFY(ui.cbLanguages->isVisibleTo(&form));
 
     pick(form, QStringLiteral("English (en)"));
-    QCOMPARE(form.settings().language(), QStringLiteral("en"));
+    QCOMPARE(program.settings().language(), QStringLiteral("en"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - version 1.3"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("practise words"));
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Go"));
     QCOMPARE(ui.cbTonen->itemText(0), QStringLiteral("Fixed"));
     QCOMPARE(ui.cbTonen->itemText(1), QStringLiteral("Onder naar boven"));
-    QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
-    QCOMPARE(ColourPickerControls(form.colourPicker()).Label1->text(), QStringLiteral("Red"));
-    QCOMPARE(form.wordWindow()->windowTitle(), QStringLiteral("Words"));
-    QCOMPARE(form.texts().current().sMessage3, QStringLiteral("line one\rline two"));
-    QCOMPARE(int(form.texts().entries().size()), 17);
+    QCOMPARE(program.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
+    QCOMPARE(ColourPickerControls(program.colourPicker()).Label1->text(), QStringLiteral("Red"));
+    QCOMPARE(program.wordWindow()->windowTitle(), QStringLiteral("Words"));
+    QCOMPARE(program.texts().current().sMessage3, QStringLiteral("line one\rline two"));
+    QCOMPARE(int(program.texts().entries().size()), 17);
 
     // A language lacking most entries shows the built-in text for them.
     pick(form, QStringLiteral("Vlaams (België) (nl-BE)"));
-    QCOMPARE(form.settings().language(), QStringLiteral("nl-BE"));
+    QCOMPARE(program.settings().language(), QStringLiteral("nl-BE"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("woordjes oefenen"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("Info"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zorbelin - versie 1.3"));
-    QCOMPARE(form.colourPicker()->windowTitle(), QStringLiteral("Selecteer kleur"));
+    QCOMPARE(program.colourPicker()->windowTitle(), QStringLiteral("Selecteer kleur"));
 
     pick(form, QStringLiteral("English (en)"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
@@ -225,9 +230,10 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
 
     // The teacher chooses the second level, its second list and a motion, and maybe starts.
@@ -240,7 +246,7 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     if (training) {
         ui.btStartStop->click();
         for (int tick = 0; tick < 30; ++tick) {
-            form.engine().tick();
+            program.engine().tick();
         }
         QVERIFY(window->isVisible());
     }
@@ -252,8 +258,8 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     QCOMPARE(ui.Label8->text(), QStringLiteral("Number: 3"));
     QCOMPARE(ui.lbLevels->selectedRow(), 1);
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("drie"));
-    QCOMPARE(form.engine().timer().isActive(), training);
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("drie"));
+    QCOMPARE(program.engine().timer().isActive(), training);
     QCOMPARE(ui.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
     QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
     if (training) {
@@ -261,18 +267,18 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
         QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower"));
         QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
                  qPrintable(wordUi.Label1->text()));
-        const int hw = form.library().current().hw;
+        const int hw = program.library().current().hw;
         for (int tick = 0; tick < 80; ++tick) {
-            form.engine().tick();
+            program.engine().tick();
         }
-        QCOMPARE(form.library().current().hw, hw + 1);
+        QCOMPARE(program.library().current().hw, hw + 1);
         // Stop stops, in the new words.
         ui.btStartStop->click();
-        QVERIFY(!form.engine().timer().isActive());
+        QVERIFY(!program.engine().timer().isActive());
         QCOMPARE(ui.btStartStop->text(), QStringLiteral("Go"));
     } else {
         ui.btStartStop->click();
-        QVERIFY(form.engine().timer().isActive());
+        QVERIFY(program.engine().timer().isActive());
         QCOMPARE(ui.btStartStop->text(), QStringLiteral("Halt"));
     }
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -284,14 +290,16 @@ void TestLanguageChoice::chosenLanguageSurvivesARestart()
     fixture.writeWordFile(WordFile);
     fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
     {
-        TForm1 &form = fixture.start();
+        Program &program = fixture.start();
+        MainWindow &form = *program.mainWindow();
         const MainWindowControls ui(&form);
         pick(form, QStringLiteral("English (en)"));
         fixture.close();
     }
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    QCOMPARE(form.settings().language(), QStringLiteral("en"));
+    QCOMPARE(program.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
 }
@@ -333,7 +341,8 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     fixture.writeWordFile(WordFile);
     fixture.writeShippedResources();
     {
-        TForm1 &form = fixture.start();
+        Program &program = fixture.start();
+        MainWindow &form = *program.mainWindow();
         const MainWindowControls ui(&form);
         pick(form, item);
         fixture.close();
@@ -343,14 +352,15 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     stored.replace("<grootte>24</grootte>", "<grootte><b/></grootte>");
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), stored);
     fixture.messages.clear();
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.cbLanguages->currentText(), item);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
     QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).first().startsWith(settings),
              qPrintable(fixture.messages.texts(Messages::Kind::Warning).first()));
 
-    const TResources &texts = form.texts().current();
+    const TResources &texts = program.texts().current();
     QCOMPARE(ui.btWeb->text(), website);
     QCOMPARE(texts.sWebsite, website);
     QCOMPARE(ui.lbLevels->toolTip(), texts.sLevelHint);
@@ -358,16 +368,16 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QCOMPARE(ui.Label5->text(), texts.sList);
     QCOMPARE(ui.Label6->text(), texts.sKind);
     QVERIFY(ui.Label7->text().startsWith(texts.sWords));
-    QCOMPARE(WordWindowControls(form.wordWindow()).Panel2->text(), texts.sMessage2);
+    QCOMPARE(WordWindowControls(program.wordWindow()).Panel2->text(), texts.sMessage2);
 
     // A save that fails says so in the language in force.
     fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");
-    form.library().setPath(fixture.dir() + QStringLiteral("/geen map/zorbelin.xml"));
+    program.library().setPath(fixture.dir() + QStringLiteral("/geen map/zorbelin.xml"));
     fixture.messages.clear();
     ui.btSave->click();
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().startsWith(cannotWrite + form.library().path()), qPrintable(errors.first()));
+    QVERIFY2(errors.first().startsWith(cannotWrite + program.library().path()), qPrintable(errors.first()));
     QVERIFY2(!errors.first().contains(QLatin1Char('#')), qPrintable(errors.first()));
 }
 

@@ -5,7 +5,8 @@
 #include "core/displaysettings.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 #include "ui/titlepanel.h"
 
 #include <QComboBox>
@@ -74,18 +75,19 @@ public:
     {
         writeWordFile(WordFile);
         writeFile(ResourceName, resourceFile(languages));
-        TForm1 &form = start();
+        Program &program = start();
+        MainWindow &form = *program.mainWindow();
         const MainWindowControls ui(&form);
-        form.settings().setLanguage(QStringLiteral("en"));
-        form.texts().read(form.settings().language());
+        program.settings().setLanguage(QStringLiteral("en"));
+        program.texts().read(program.settings().language());
         form.show();
-        form.Panel1DblClick();
+        QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
         ui.PageControl1->setCurrentIndex(2);
     }
 
     void chooseLanguage(int k)
     {
-        const MainWindowControls ui(&form());
+        const MainWindowControls ui(program().mainWindow());
         ui.lbLanguages->selectRow(k);
         Q_EMIT ui.lbLanguages->userSelected();
     }
@@ -93,7 +95,7 @@ public:
     // Clicks row r as the user does.
     void selectRow(int r)
     {
-        QTreeWidget *lv = MainWindowControls(&form()).LV;
+        QTreeWidget *lv = MainWindowControls(program().mainWindow()).LV;
         QTest::mouseClick(lv->viewport(), Qt::LeftButton, {},
                           lv->visualItemRect(lv->topLevelItem(r)).center());
         QCOMPARE(lv->selectedItems(), QList<QTreeWidgetItem *>{lv->topLevelItem(r)});
@@ -123,7 +125,8 @@ private Q_SLOTS:
 void TestTranslationPage::openingThePage()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(headerOf(ui.LV), QStringList({"Name", "nl", "en"}));
     QCOMPARE(ui.LV->columnWidth(0), 100);
@@ -162,10 +165,11 @@ void TestTranslationPage::firstOpeningShowsTheLanguageInUse()
     if (!settings.isEmpty()) {
         fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), settings);
     }
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     form.show();
-    form.Panel1DblClick();
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     ui.PageControl1->setCurrentIndex(2);
 
     QCOMPARE(rowsOf(ui.LV),
@@ -177,7 +181,8 @@ void TestTranslationPage::firstOpeningShowsTheLanguageInUse()
 void TestTranslationPage::editingACell()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     fixture.chooseLanguage(1);
@@ -208,7 +213,8 @@ void TestTranslationPage::editingACell()
 void TestTranslationPage::reopeningDiscardsUnsavedChanges()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(2);
@@ -224,7 +230,8 @@ void TestTranslationPage::reopeningDiscardsUnsavedChanges()
 void TestTranslationPage::listWidthsFollowThePage()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.lbLevels->width(), 4);
     QCOMPARE(ui.Splitter1->sizes().constFirst(), 4);
@@ -244,7 +251,7 @@ void TestTranslationPage::listWidthsFollowThePage()
     // Hiding the tabs while the translation page is shown gives the boxes their room back.
     ui.PageControl1->setCurrentIndex(2);
     QCOMPARE(ui.lbLevels->width(), 4);
-    form.Panel1DblClick();
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     QCOMPARE(ui.PageControl1->currentIndex(), 0);
     QCOMPARE(ui.lbLevels->width(), levels);
     QCOMPARE(ui.Splitter1->sizes().constFirst(), lists);
@@ -253,7 +260,8 @@ void TestTranslationPage::listWidthsFollowThePage()
 void TestTranslationPage::saving()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     ui.cbLanguages->setCurrentIndex(1);
     fixture.chooseLanguage(1);
@@ -266,7 +274,7 @@ void TestTranslationPage::saving()
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
 
     // The interface shows the saved text at once; the editor keeps its rows and the language in use.
-    QCOMPARE(form.texts().current().sTitle, QStringLiteral("learn words"));
+    QCOMPARE(program.texts().current().sTitle, QStringLiteral("learn words"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("learn words"));
     QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
@@ -315,7 +323,8 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QFETCH(QString, reason);
 
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(1);
@@ -329,7 +338,7 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QVERIFY(fixture.messages.texts(Messages::Kind::Information).isEmpty());
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.constFirst().contains(form.texts().path()), qPrintable(errors.constFirst()));
+    QVERIFY2(errors.constFirst().contains(program.texts().path()), qPrintable(errors.constFirst()));
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
 
     // Nothing reloaded over the typing: the row, the chosen language and the fields stay.
@@ -337,26 +346,28 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QCOMPARE(rowsOf(ui.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
     QCOMPARE(ui.lbLanguages->selectedRow(), 1);
     QCOMPARE(ui.eTarget->text(), typed);
-    QCOMPARE(form.texts().current().sTitle, QStringLiteral("practise words"));
+    QCOMPARE(program.texts().current().sTitle, QStringLiteral("practise words"));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestTranslationPage::noResourceFileNoSave()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    QVERIFY(QFile::remove(form.texts().path()));
+    QVERIFY(QFile::remove(program.texts().path()));
     ui.btSaveResources->click();
     QVERIFY(fixture.messages.entries.isEmpty());
-    QVERIFY(!QFile::exists(form.texts().path()));
+    QVERIFY(!QFile::exists(program.texts().path()));
 }
 
 void TestTranslationPage::languageListedTwice()
 {
     TranslationFixture fixture(NlEn + "<language id='en'>English again</language>"
                                       "<language id='nl'>Nederlands again</language>");
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(headerOf(ui.LV), QStringList({"Name", "nl", "en", "en", "nl"}));
     QCOMPARE(rowsOf(ui.LV).at(1),
@@ -371,7 +382,7 @@ void TestTranslationPage::languageListedTwice()
              QStringLiteral("sTitle|woorden oefenen|learn words|learn words|woorden oefenen"));
     ui.btSaveResources->click();
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
-    QCOMPARE(form.texts().current().sTitle, QStringLiteral("learn words"));
+    QCOMPARE(program.texts().current().sTitle, QStringLiteral("learn words"));
     const QString saved = QString::fromUtf8(fixture.readFile(ResourceName));
     QCOMPARE(saved.count(QStringLiteral("<value>learn words</value>")), 1);
     QCOMPARE(saved.count(QStringLiteral("<value>woorden oefenen</value>")), 1);
@@ -381,7 +392,8 @@ void TestTranslationPage::languageListedTwice()
 void TestTranslationPage::failedReadingKeepsTheSelectedCell()
 {
     TranslationFixture fixture;
-    TForm1 &form = fixture.form();
+    Program &program = fixture.program();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     fixture.chooseLanguage(1);
     fixture.selectRow(1);

@@ -4,10 +4,12 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/program.h"
 #include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
 
@@ -44,10 +46,10 @@ QByteArray jpeg(int width, int height, Qt::GlobalColor colour)
 }
 
 // Ticks the training until `done` holds, at most `limit` times.
-template<typename Done> void tickUntil(TForm1 &form, Done done, int limit = 1000)
+template<typename Done> void tickUntil(Program &program, Done done, int limit = 1000)
 {
     for (int i = 0; i < limit && !done(); ++i) {
-        form.engine().tick();
+        program.engine().tick();
     }
 }
 
@@ -87,8 +89,9 @@ void TestWordWindow::controlsFromBackToFront()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
-    TForm1 &form = fixture.start();
-    WordWindow *window = form.wordWindow();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
 
     QList<QWidget *> order;
@@ -146,23 +149,24 @@ void TestWordWindow::startStopOnBothButtons()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
 
-    form.library().current().hw = 2;
+    program.library().current().hw = 2;
     ui.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
-    QVERIFY(form.engine().timer().isActive());
-    QCOMPARE(form.library().current().hw, 0);
+    QVERIFY(program.engine().timer().isActive());
+    QCOMPARE(program.library().current().hw, 0);
     QVERIFY(!window->isVisible()); // Start alone shows nothing
 
     wordUi.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.engine().timer().isActive());
+    QVERIFY(!program.engine().timer().isActive());
 
     // The caption plays no part: a translation whose start and stop texts are equal still starts
     // and stops.
@@ -170,13 +174,13 @@ void TestWordWindow::startStopOnBothButtons()
                       "<r><languages><language id='nl'>Nederlands</language><language id='xx'>Een</language>"
                       "</languages><data name='sStart1' id='xx'><value>Ga</value></data>"
                       "<data name='sStart2' id='xx'><value>Ga</value></data></r>");
-    form.settings().setLanguage(QStringLiteral("xx"));
-    form.texts().read(QStringLiteral("xx"));
+    program.settings().setLanguage(QStringLiteral("xx"));
+    program.texts().read(QStringLiteral("xx"));
     ui.btStartStop->click();
-    QVERIFY(form.engine().isRunning());
+    QVERIFY(program.engine().isRunning());
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Ga"));
     wordUi.btStartStop->click();
-    QVERIFY(!form.engine().isRunning());
+    QVERIFY(!program.engine().isRunning());
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Ga"));
 }
 
@@ -184,22 +188,23 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     wordUi.btStartStop->setText(QStringLiteral("oud"));
 
     ui.btStartStop->click();
-    form.engine().tick();
+    program.engine().tick();
     QVERIFY(window->isVisible());
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), form.texts().current().sMessage2);
+    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2);
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
-    form.engine().tick();
+    program.engine().tick();
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("48"));
 }
@@ -208,21 +213,22 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     QVERIFY(ui.cbFonts->count() > 0);
     userPicks(ui.cbFonts, ui.cbFonts->count() - 1);
     const QString family = ui.cbFonts->currentText();
     ui.sbGrootte->setValue(40);
-    form.settings().setWordColour(0x0000FF);       // red
-    form.settings().setBackgroundColour(0xFF0000); // blue
+    program.settings().setWordColour(0x0000FF);       // red
+    program.settings().setBackgroundColour(0xFF0000); // blue
     wordUi.plaatje->show();
 
     // The first training opens with a blank; the tick that ends it shows word 1.
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     QVERIFY(wordUi.lWord->isVisible());
     QVERIFY(!wordUi.plaatje->isVisible());
@@ -233,19 +239,19 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(wordUi.Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(wordUi.lWord->pos(), QPoint(form.engine().wordX(), form.engine().wordY()));
+    QCOMPARE(wordUi.lWord->pos(), QPoint(program.engine().wordX(), program.engine().wordY()));
 
     // The position of the first tick used the label's size before the new font; from the second
     // tick on the word stands in the middle of the client area at its new size.
-    form.engine().tick();
+    program.engine().tick();
     const QSize word = wordUi.lWord->size();
     QCOMPARE(wordUi.lWord->pos(),
              QPoint(window->width() / 2 - word.width() / 2, window->height() / 2 - word.height() / 2));
     QCOMPARE(word, wordUi.lWord->sizeHint());
 
     // A change of colour during the training shows at the next tick.
-    form.settings().setWordColour(0x00FF00);
-    form.engine().tick();
+    program.settings().setWordColour(0x00FF00);
+    program.engine().tick();
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
@@ -253,17 +259,18 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     QFont before = wordUi.lWord->font();
     before.setFamily(QStringLiteral("Eerder Gekozen"));
     wordUi.lWord->setFont(before);
-    QVERIFY(form.settings().font().isEmpty()); // no font chosen
+    QVERIFY(program.settings().font().isEmpty()); // no font chosen
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
     QCOMPARE(wordUi.lWord->font().family(), QStringLiteral("Eerder Gekozen"));
     QCOMPARE(wordUi.lWord->font().pointSize(), ui.sbGrootte->value());
 }
@@ -276,13 +283,14 @@ void TestWordWindow::progressLineAndStepCounter()
         words.append(QStringLiteral("w%1").arg(i));
     }
     fixture.writeWordFile(wordFile(words));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.library().current().iw, 20);
+    QCOMPARE(program.library().current().iw, 20);
     window->show();
-    form.library().current().hw = 3;
+    program.library().current().hw = 3;
     QCOMPARE(ui.sbSnelheid->value(), 10);
     // The speed keys write the line, also where the speed does not move.
     ui.sbSnelheid->setValue(80);
@@ -291,9 +299,9 @@ void TestWordWindow::progressLineAndStepCounter()
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return form.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
-    tickUntil(form, [&] { return form.engine().step() == 0; });
+    tickUntil(program, [&] { return program.engine().step() == 0; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
 
@@ -306,22 +314,23 @@ void TestWordWindow::closingStopsAndOnlyHides()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     ui.btStartStop->click();
-    form.engine().tick();
+    program.engine().tick();
     QVERIFY(window->isVisible());
 
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.engine().timer().isActive());
-    QCOMPARE(form.wordWindow(), window); // kept, not destroyed
+    QVERIFY(!program.engine().timer().isActive());
+    QCOMPARE(program.wordWindow(), window); // kept, not destroyed
 
     ui.btStartStop->click();
     QVERIFY(!window->isVisible());
-    form.engine().tick();
+    program.engine().tick();
     QVERIFY(window->isVisible());
 }
 
@@ -329,54 +338,57 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    QCOMPARE(form.library().current().iw, 0);
+    QCOMPARE(program.library().current().iw, 0);
     ui.btStartStop->click();
-    QVERIFY(form.engine().timer().isActive());
-    form.engine().tick();
+    QVERIFY(program.engine().timer().isActive());
+    program.engine().tick();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
-    QVERIFY(!form.engine().timer().isActive());
-    QCOMPARE(form.library().current().hw, 1);
-    QVERIFY(!form.wordWindow()->isVisible());
+    QVERIFY(!program.engine().timer().isActive());
+    QCOMPARE(program.library().current().hw, 1);
+    QVERIFY(!program.wordWindow()->isVisible());
 }
 
 void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     ui.btStartStop->click();
     int ticks = 0;
-    while (form.engine().timer().isActive() && ticks < 1000) {
-        form.engine().tick();
+    while (program.engine().timer().isActive() && ticks < 1000) {
+        program.engine().tick();
         ++ticks;
         QVERIFY(window->isVisible());
         QVERIFY(wordUi.lWord->text() != QStringLiteral("lWord"));
     }
     QCOMPARE(ticks, 226);
-    QCOMPARE(form.library().current().hw, 1);
+    QCOMPARE(program.library().current().hw, 1);
 }
 
 void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     ui.sbGrootte->setValue(80);
     ui.btStartStop->click();
-    form.engine().tick(); // the blank of the first training, which draws word 1 ahead
+    program.engine().tick(); // the blank of the first training, which draws word 1 ahead
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    tickUntil(form, [&] { return form.engine().shownWord() == QStringLiteral("kam"); });
+    tickUntil(program, [&] { return program.engine().shownWord() == QStringLiteral("kam"); });
     wordUi.lWord->repaint();
     QCOMPARE(wordUi.lWord->preparedCount(), 1);
-    tickUntil(form, [&] { return form.engine().shownWord() == QStringLiteral("pan"); });
+    tickUntil(program, [&] { return program.engine().shownWord() == QStringLiteral("pan"); });
     wordUi.lWord->repaint();
     QCOMPARE(wordUi.lWord->preparedCount(), 2);
     QCOMPARE(wordUi.lWord->renderCount(), 0);
@@ -407,10 +419,11 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
 
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
-    form.settings().setBackgroundColour(0x0000FF); // a red word area, to find on the screen
+    WordWindow *window = program.wordWindow();
+    program.settings().setBackgroundColour(0x0000FF); // a red word area, to find on the screen
     form.move(40, 40);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -432,7 +445,7 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
         }
 
         ui.btStartStop->click();
-        form.engine().tick();
+        program.engine().tick();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == window->windowHandle(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(wordAreaOnScreen(), 5000);
@@ -485,16 +498,17 @@ void TestWordWindow::keys()
 
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
-    form.engine().start();
-    form.library().current().hw = 2;
-    form.engine().tick(); // a step under way, so that a key that moves sets it back to 0
-    form.library().current().hw = 2;
-    const int stepBefore = form.engine().step();
+    program.engine().start();
+    program.library().current().hw = 2;
+    program.engine().tick(); // a step under way, so that a key that moves sets it back to 0
+    program.library().current().hw = 2;
+    const int stepBefore = program.engine().step();
     QVERIFY(stepBefore != 0);
 
     QWidget *target = window;
@@ -504,10 +518,10 @@ void TestWordWindow::keys()
     }
     QTest::keyRelease(target, Qt::Key(key), modifiers);
     // The word phase that comes next shows word hw + 1.
-    QCOMPARE(form.library().current().hw + 1, nextWord != 0 ? nextWord : 3);
-    QCOMPARE(form.engine().step(), nextWord != 0 ? 0 : stepBefore);
+    QCOMPARE(program.library().current().hw + 1, nextWord != 0 ? nextWord : 3);
+    QCOMPARE(program.engine().step(), nextWord != 0 ? 0 : stepBefore);
     QCOMPARE(ui.sbSnelheid->value(), speed);
-    QCOMPARE(form.engine().interval(), 81 - speed);
+    QCOMPARE(program.engine().interval(), 81 - speed);
     if (speed != 10) {
         QCOMPARE(wordUi.Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
     }
@@ -517,23 +531,23 @@ void TestWordWindow::heldKeyCountsOnce()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b", "c", "d", "e"}));
-    TForm1 &form = fixture.start();
-    WordWindow *window = form.wordWindow();
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
     window->show();
-    form.engine().start();
-    form.library().current().hw = 2;
-    form.engine().tick();
-    form.library().current().hw = 2;
+    program.engine().start();
+    program.library().current().hw = 2;
+    program.engine().tick();
+    program.library().current().hw = 2;
     // A held key repeats; only the release that lets it go counts.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window, &repeat);
     }
-    QVERIFY(form.engine().step() != 0);
+    QVERIFY(program.engine().step() != 0);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    QCOMPARE(form.engine().step(), 0);
-    QCOMPARE(form.library().current().hw, 2); // word 3 comes next
+    QCOMPARE(program.engine().step(), 0);
+    QCOMPARE(program.library().current().hw, 2); // word 3 comes next
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
@@ -560,25 +574,26 @@ void TestWordWindow::speedKeysAtTheEnds()
 
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"a", "b"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
     ui.sbSnelheid->setValue(start);
     ui.btStartStop->click();
-    form.library().current().hw = 0;
-    const qint64 deadline = form.engine().timer().nextDeadline();
+    program.library().current().hw = 0;
+    const qint64 deadline = program.engine().timer().nextDeadline();
     wordUi.Label1->setText(QStringLiteral("oud"));
     QTest::keyRelease(window, Qt::Key(key), modifiers);
     QCOMPARE(ui.sbSnelheid->value(), start);
-    QCOMPARE(form.engine().interval(), interval);
+    QCOMPARE(program.engine().interval(), interval);
     // The handler still ran: the progress line is written again.
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
     // The speed did not change, so neither did the wait for the next tick: the word on screen
     // lasts no longer for the key.
-    QVERIFY(form.engine().timer().isActive());
-    QCOMPARE(form.engine().timer().nextDeadline(), deadline);
+    QVERIFY(program.engine().timer().isActive());
+    QCOMPARE(program.engine().timer().nextDeadline(), deadline);
 }
 
 void TestWordWindow::scanCountsEveryFileOfTheFolder()
@@ -589,13 +604,13 @@ void TestWordWindow::scanCountsEveryFileOfTheFolder()
     fixture.writeFile(QStringLiteral("plaatjes/twee.JPG"), jpeg(40, 30, Qt::blue));
     fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
     fixture.writeFile(QStringLiteral("plaatjes/map/drie.jpg"), jpeg(40, 30, Qt::green));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
 
-    QCOMPARE(form.pictures().count(), 3);
-    QStringList names = form.pictures().paths();
+    QCOMPARE(program.pictures().count(), 3);
+    QStringList names = program.pictures().paths();
     for (QString &name : names) {
-        QVERIFY2(name.startsWith(form.Paths.pictureDir), qPrintable(name));
-        name.remove(0, form.Paths.pictureDir.size());
+        QVERIFY2(name.startsWith(program.paths().pictureDir), qPrintable(name));
+        name.remove(0, program.paths().pictureDir.size());
     }
     names.sort();
     QCOMPARE(names, QStringList({"een.jpg", "lees mij.txt", "twee.JPG"}));
@@ -606,15 +621,16 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
-    QCOMPARE(form.pictures().count(), 1);
+    QCOMPARE(program.pictures().count(), 1);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
+    tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(!wordUi.lWord->isVisible());
@@ -635,14 +651,15 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/groot.jpg"), jpeg(2000, 1000, Qt::red));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
+    tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     const qreal ratio = wordUi.plaatje->devicePixelRatioF();
     const auto sharp = [&](const QSize &shown) {
         const QImage picture = wordUi.plaatje->picture();
@@ -665,17 +682,18 @@ void TestWordWindow::unreadablePictureKeepsTheOneBefore()
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/lees mij.txt"), "geen plaatje");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.pictures().count(), 1);
+    QCOMPARE(program.pictures().count(), 1);
     QImage before(20, 10, QImage::Format_RGB32);
     before.fill(Qt::yellow);
     wordUi.plaatje->setPicture(before);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
+    tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisibleTo(window));
     QCOMPARE(wordUi.plaatje->picture(), before);
     QCOMPARE(wordUi.lWord->text(), QString());
@@ -686,22 +704,23 @@ void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    WordWindow *window = form.wordWindow();
+    WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(form.pictures().count(), 0);
+    QCOMPARE(program.pictures().count(), 0);
 
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
+    tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(wordUi.plaatje->picture().isNull()); // the word area stays empty
 
-    form.btInfoClick();
+    ui.btInfo->click();
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information).size(), 1);
     QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64)); // shown at once
     ui.btStartStop->click();
-    tickUntil(form, [&] { return !form.engine().timer().isActive(); });
+    tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64));
     QVERIFY(wordUi.plaatje->isVisible());
 }

@@ -3,12 +3,13 @@
 #include "controls.h"
 #include "core/listsaver.h"
 #include "core/pacetimer.h"
+#include "core/trainingengine.h"
 #include "core/worddata.h"
 #include "core/wordfilewriter.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/program.h"
 
 #include <QDir>
@@ -385,32 +386,32 @@ void TestListEditor::saveKeepsTheDocumentTypeWhole()
                                "  <!ATTLIST lijst naam CDATA #REQUIRED soort CDATA \"mkm\">\n"
                                "  <!ATTLIST woord klank CDATA #IMPLIED>\n"
                                "]>";
-    ProgramFixture program;
-    program.writeWordFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
+    ProgramFixture fixture;
+    fixture.writeWordFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
                           "\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"
                           "    <lijst naam=\"Week 1\"><woord>kam</woord></lijst>\n"
                           "    <lijst naam=\"Dieren\" soort=\"dier\"><woord>aap</woord></lijst>\n"
                           "  </niveau>\n</zorbelin>\n");
-    TForm1 &form = program.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
 
     userSelects(ui.lbLijst, 1);
     ui.mWords->setPlainText(QStringLiteral("aap\nbeer"));
     ui.btSave->click();
-    QVERIFY(program.messages.entries.isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
     const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
                                 "\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"
                                 "    <lijst naam=\"Week 1\">\n      <woord>kam</woord>\n    </lijst>\n"
                                 "    <lijst naam=\"Dieren\" soort=\"dier\">\n      <woord>aap</woord>\n"
                                 "      <woord>beer</woord>\n    </lijst>\n  </niveau>\n</zorbelin>\n";
-    QCOMPARE(QString::fromUtf8(program.readFile(QStringLiteral("zorbelin.xml"))).split(QLatin1Char('\n')),
+    QCOMPARE(QString::fromUtf8(fixture.readFile(QStringLiteral("zorbelin.xml"))).split(QLatin1Char('\n')),
              QString::fromUtf8(expected).split(QLatin1Char('\n')));
 
     // Read again, the file means what it meant: Week 1 is still of kind mkm.
-    program.close();
-    TForm1 &again = program.start();
-    const MainWindowControls againUi(&again);
+    fixture.close();
+    const MainWindowControls againUi(fixture.start().mainWindow());
     QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mkm)", "Dieren (dier)"}));
 }
 
@@ -437,9 +438,10 @@ void TestListEditor::textXmlCannotHoldIsNeverWritten()
 
 void TestListEditor::lineCountLabel()
 {
-    ProgramFixture program;
-    program.writeWordFile(EditorLibrary);
-    TForm1 &form = program.start();
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
@@ -457,35 +459,37 @@ void TestListEditor::lineCountLabel()
     QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(4):"));
     ui.mWords->clear();
     QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(0):"));
-    QVERIFY(program.messages.entries.isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestListEditor::editListsAndFindThemAfterRestart()
 {
-    ProgramFixture program;
-    program.writeWordFile(EditorLibrary);
-    TForm1 &form = program.start();
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     const QString count = ui.Label8->text();
 
     // Change the kind of the loaded list.
     ui.eSoort->setText(QStringLiteral("mk"));
     ui.btSave->click();
-    QVERIFY(program.messages.entries.isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
     // The saved list stays loaded, and it is the one highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form.library().current().xLijst, WordData::lists(form.library().current().xNivo).at(0).element);
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form.library().current().lSoort, QStringLiteral("mk"));
-    QCOMPARE(form.library().current().iw, 3);
-    QCOMPARE(form.library().current().hw, 1);
+    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().xLijst,
+             WordData::lists(program.library().current().xNivo).at(0).element);
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().lSoort, QStringLiteral("mk"));
+    QCOMPARE(program.library().current().iw, 3);
+    QCOMPARE(program.library().current().hw, 1);
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
     QCOMPARE(ui.Label8->text(), count);
-    QByteArray file = program.readFile(QStringLiteral("zorbelin.xml"));
+    QByteArray file = fixture.readFile(QStringLiteral("zorbelin.xml"));
     QVERIFY2(file.startsWith(
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin>\n  <niveau naam=\"Niveau 1\">\n"),
              file.constData());
@@ -500,7 +504,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Vogels"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 2"));
     // Deleting the list loaded: the first list of the level is loaded and highlighted instead.
     userSelects(ui.lbLijst, 1);
@@ -509,44 +513,45 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
-    QVERIFY(program.messages.entries.isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
 
     // Start again: the changes are in the file, the other level is untouched.
-    program.close();
-    file = program.readFile(QStringLiteral("zorbelin.xml"));
+    fixture.close();
+    file = fixture.readFile(QStringLiteral("zorbelin.xml"));
     QCOMPARE(listsInFile(file, QStringLiteral("Niveau 1")),
              (QStringList{"lijst[naam=Week 1,soort=mk]{'kam' 'pot' 'de kat'}",
                           "lijst[naam=Vogels,soort=]{'mus' 'meeuw'}"}));
     QCOMPARE(listsInFile(file, QStringLiteral("Niveau 2")), QStringList{"lijst[naam=Les]{'een'}"});
-    TForm1 &again = program.start();
-    const MainWindowControls againUi(&again);
+    Program &again = fixture.start();
+    const MainWindowControls againUi(again.mainWindow());
     QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     userSelects(againUi.lbLijst, 1);
     QCOMPARE(again.library().current().lNaam, QStringLiteral("Vogels"));
     QCOMPARE(again.library().current().iw, 2);
     QCOMPARE(againUi.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
-    QVERIFY(program.messages.entries.isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestListEditor::saveStopsTraining()
 {
-    ProgramFixture program;
-    program.writeWordFile(EditorLibrary);
-    TForm1 &form = program.start();
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    form.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart2);
-    QVERIFY(form.engine().timer().isActive());
+    program.engine().startOrStop();
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
+    QVERIFY(program.engine().timer().isActive());
 
     ui.mWords->setPlainText(QStringLiteral("kam\npot"));
     ui.btSave->click();
-    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart1);
-    QVERIFY(!form.engine().timer().isActive());
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1);
+    QVERIFY(!program.engine().timer().isActive());
     QCOMPARE(
-        listsInFile(program.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),
+        listsInFile(fixture.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),
         QStringLiteral("lijst[naam=Week 1,soort=mkm]{'kam' 'pot'}"));
 }
 
@@ -561,24 +566,25 @@ void TestListEditor::saveWithoutLevel_data()
 void TestListEditor::saveWithoutLevel()
 {
     QFETCH(QByteArray, content);
-    ProgramFixture program;
+    ProgramFixture fixture;
     if (!content.isNull()) {
-        program.writeWordFile(content);
+        fixture.writeWordFile(content);
     }
-    TForm1 &form = program.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    program.messages.clear();
+    fixture.messages.clear();
 
     ui.eLijst->setText(QStringLiteral("Week 1"));
     ui.mWords->setPlainText(QStringLiteral("kam"));
     ui.btSave->click();
-    QCOMPARE(program.messages.entries.size(), 1);
-    QCOMPARE(program.messages.entries.first().first, Messages::Kind::Error);
-    QCOMPARE(program.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
-    QCOMPARE(QFile::exists(form.library().path()), !content.isNull());
-    QCOMPARE(program.readFile(QStringLiteral("zorbelin.xml")), content.isNull() ? QByteArray() : content);
-    QVERIFY(form.library().current().xLijst.isNull());
-    QCOMPARE(form.library().current().iw, 0);
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Error);
+    QCOMPARE(fixture.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
+    QCOMPARE(QFile::exists(program.library().path()), !content.isNull());
+    QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), content.isNull() ? QByteArray() : content);
+    QVERIFY(program.library().current().xLijst.isNull());
+    QCOMPARE(program.library().current().iw, 0);
 }
 
 void TestListEditor::failedWriteLeavesTheFile_data()
@@ -627,11 +633,11 @@ void TestListEditor::failedWriteLeavesTheFile()
     } restore{paths.wordFile, how};
 
     MessageLog messages;
-    const std::unique_ptr<TForm1> form = createWindows(paths);
-    const MainWindowControls ui(form.get());
-    form->OneShotTimer();
+    Program program(paths);
+    const MainWindowControls ui(program.mainWindow());
+    program.startUp();
     QVERIFY(messages.entries.isEmpty());
-    const QString wordFile = form->library().path();
+    const QString wordFile = program.library().path();
     QCOMPARE(wordFile, paths.wordFile);
 
     if (how == QLatin1String("chmod")) {
@@ -660,14 +666,14 @@ void TestListEditor::failedWriteLeavesTheFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
 
     // The change stays in memory and in Current; the level is not loaded again.
-    QCOMPARE(form->library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form->library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form->library().current().lSoort, QStringLiteral("mk"));
-    QCOMPARE(form->library().current().iw, 2);
-    QCOMPARE(form->library().current().hw, 1);
-    QCOMPARE(form->library().current().woorden[1], QStringLiteral("kam"));
-    QCOMPARE(form->library().current().woorden[2], QStringLiteral("nieuw"));
-    QCOMPARE(form->library().current().xLijst.parentNode(), form->library().current().xNivo);
+    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().lSoort, QStringLiteral("mk"));
+    QCOMPARE(program.library().current().iw, 2);
+    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("kam"));
+    QCOMPARE(program.library().current().woorden[2], QStringLiteral("nieuw"));
+    QCOMPARE(program.library().current().xLijst.parentNode(), program.library().current().xNivo);
     // The list box shows the document as it is now, the saved list highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
@@ -676,7 +682,7 @@ void TestListEditor::failedWriteLeavesTheFile()
     QString target = wordFile;
     if (how == QLatin1String("long name")) {
         target = dir.filePath(QStringLiteral("zorbelin.xml"));
-        form->library().setPath(target);
+        program.library().setPath(target);
     } else {
         restore.undo();
     }
@@ -695,9 +701,10 @@ void TestListEditor::failedWriteLeavesTheFile()
 
 void TestListEditor::moreThanThousandLines()
 {
-    ProgramFixture program;
-    program.writeWordFile(EditorLibrary);
-    TForm1 &form = program.start();
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     QStringList lines;
@@ -708,13 +715,13 @@ void TestListEditor::moreThanThousandLines()
     ui.btSave->click();
 
     // Every line is in the file, and the user is told once that a training uses the first 1000.
-    QCOMPARE(program.messages.texts(Messages::Kind::Error), QStringList());
-    const QStringList warnings = program.messages.texts(Messages::Kind::Warning);
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Error), QStringList());
+    const QStringList warnings = fixture.messages.texts(Messages::Kind::Warning);
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().contains(QStringLiteral("1005")) &&
                  warnings.first().contains(QStringLiteral("1000")),
              qPrintable(warnings.first()));
-    const QDomDocument saved = parse(program.readFile(QStringLiteral("zorbelin.xml")));
+    const QDomDocument saved = parse(fixture.readFile(QStringLiteral("zorbelin.xml")));
     const QDomElement list = saved.documentElement().firstChildElement().firstChildElement();
     QStringList inFile;
     for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
@@ -725,10 +732,10 @@ void TestListEditor::moreThanThousandLines()
     // Loading the list: the first 1000 for a training, all of them in the editor, no second warning.
     ui.lbLijst->selectRow(0);
     Q_EMIT ui.lbLijst->userSelected();
-    QCOMPARE(form.library().current().iw, 1000);
-    QCOMPARE(form.library().current().woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(program.library().current().iw, 1000);
+    QCOMPARE(program.library().current().woorden[1000], QStringLiteral("w1000"));
     QCOMPARE(ui.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
-    QCOMPARE(program.messages.texts(Messages::Kind::Warning).size(), 1);
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
 }
 
 QTEST_MAIN(TestListEditor)

@@ -1,11 +1,13 @@
 // Reading the word data file: levels, lists, words and the two list boxes.
 
 #include "controls.h"
+#include "core/trainingengine.h"
 #include "core/worddata.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -109,20 +111,21 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     QCOMPARE(fixture.messages.entries.size(), 0);
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
     QCOMPARE(ui.lbLevels->selectedRow(), 0);
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(form.library().current().lSoort, QStringLiteral("mkm"));
-    QCOMPARE(form.library().current().iw, 3);
-    QCOMPARE(form.library().current().hw, 1);
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("kam"));
-    QCOMPARE(form.library().current().woorden[3], QStringLiteral("de kat"));
+    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().lSoort, QStringLiteral("mkm"));
+    QCOMPARE(program.library().current().iw, 3);
+    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("kam"));
+    QCOMPARE(program.library().current().woorden[3], QStringLiteral("de kat"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
@@ -133,7 +136,8 @@ void TestWordLevels::listEntries()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // Lists without a name are not shown; a kind shows in brackets.
@@ -142,9 +146,9 @@ void TestWordLevels::listEntries()
                           "ei en ij (groep 3)", "Les (2) (x)"}));
     // Words are read as they stand: not trimmed, an empty word counts.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(form.library().current().iw, 3);
-    QCOMPARE(form.library().current().woorden[2], QStringLiteral("  vis "));
-    QCOMPARE(form.library().current().woorden[3], QString());
+    QCOMPARE(program.library().current().iw, 3);
+    QCOMPARE(program.library().current().woorden[2], QStringLiteral("  vis "));
+    QCOMPARE(program.library().current().woorden[3], QString());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eSoort->text(), QString());
 }
@@ -153,23 +157,24 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // Words changed behind the program's back show whether the list was read again.
-    form.library().current().woorden[1] = QStringLiteral("veranderd");
+    program.library().current().woorden[1] = QStringLiteral("veranderd");
     ui.Label8->setText(QStringLiteral("x"));
-    form.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart2);
+    program.engine().startOrStop();
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
 
     userSelects(ui.lbLijst, 0);
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(ui.btStartStop->text(), form.texts().current().sStart1); // the training was stopped
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
 }
 
@@ -199,44 +204,46 @@ void TestWordLevels::eachEntryLoadsItsOwnList()
 
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     userSelects(ui.lbLijst, 1); // Dieren first, so the list below is really loaded anew
     userSelects(ui.lbLijst, row);
-    QCOMPARE(form.library().current().lNaam, name);
-    QCOMPARE(form.library().current().iw, int(words.size()));
+    QCOMPARE(program.library().current().lNaam, name);
+    QCOMPARE(program.library().current().iw, int(words.size()));
     for (int i = 0; i < words.size(); ++i) {
-        QCOMPARE(form.library().current().woorden[std::size_t(i + 1)], words.at(i));
+        QCOMPARE(program.library().current().woorden[std::size_t(i + 1)], words.at(i));
     }
-    QCOMPARE(form.library().current().xLijst,
-             WordData::lists(form.library().current().xNivo).at(row).element);
+    QCOMPARE(program.library().current().xLijst,
+             WordData::lists(program.library().current().xNivo).at(row).element);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
     QCOMPARE(ui.eLijst->text(), name);
     QCOMPARE(ui.mWords->toPlainText(), words.join(QLatin1Char('\n')));
 
     // Start trains the words of that list.
-    form.engine().startOrStop();
+    program.engine().startOrStop();
     for (int tick = 0; tick < 26; ++tick) {
-        form.engine().tick();
+        program.engine().tick();
     }
-    QCOMPARE(form.engine().shownWord(), words.first());
+    QCOMPARE(program.engine().shownWord(), words.first());
 }
 
 void TestWordLevels::levelsOfOneName()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     // The second level named "Niveau 1" shows its own lists.
     userSelects(ui.lbLevels, 3);
-    QCOMPARE(form.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"tweede niveau"}));
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("y"));
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("y"));
     userSelects(ui.lbLevels, 0);
     QCOMPARE(entries(ui.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
 }
 
 void TestWordLevels::highlightedIsLoaded_data()
@@ -263,7 +270,8 @@ void TestWordLevels::highlightedIsLoaded()
 
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     ListBox *box = ui.lbLijst;
     form.show();
@@ -300,21 +308,22 @@ void TestWordLevels::highlightedIsLoaded()
     QCOMPARE(box->currentRow(), loaded);
     QCOMPARE(box->selectedRow(), loaded);
     QCOMPARE(box->selectedItems().size(), 1);
-    QCOMPARE(form.library().current().xLijst,
-             WordData::lists(form.library().current().xNivo).at(loaded).element);
+    QCOMPARE(program.library().current().xLijst,
+             WordData::lists(program.library().current().xNivo).at(loaded).element);
 }
 
 void TestWordLevels::levelWithoutLists()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     userSelects(ui.lbLevels, 1);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.library().current().xLijst.isNull());
-    QCOMPARE(form.library().current().iw, 0);
+    QVERIFY(program.library().current().xLijst.isNull());
+    QCOMPARE(program.library().current().iw, 0);
     // The count and the editor keep what the list loaded before showed.
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
@@ -326,22 +335,24 @@ void TestWordLevels::onlyNiveauElementsAreLevels()
     ProgramFixture fixture;
     fixture.writeWordFile(R"(<w><lijst naam="A"><lijst naam="binnen"><woord>x</woord></lijst></lijst>
         <?niveau naam="A"?><niveau naam="A"><lijst naam="echt"><woord>y</woord></lijst></niveau></w>)");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(entries(ui.lbLevels), QStringList({"A"}));
-    QCOMPARE(form.library().current().xNivo.nodeName(), QStringLiteral("niveau"));
+    QCOMPARE(program.library().current().xNivo.nodeName(), QStringLiteral("niveau"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"echt"}));
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("y"));
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("y"));
 }
 
 void TestWordLevels::caseSensitiveNames()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     userSelects(ui.lbLevels, 2);
-    QCOMPARE(form.library().current().nNaam, QStringLiteral("niveau 1"));
+    QCOMPARE(program.library().current().nNaam, QStringLiteral("niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"klein"}));
 }
 
@@ -349,32 +360,34 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(Library);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     userSelects(ui.lbLevels, 4);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
     QVERIFY2(error.contains(QStringLiteral("regel 20")), qPrintable(error));
-    QCOMPARE(form.library().current().lNaam, QStringLiteral("Fout"));
-    QCOMPARE(form.library().current().iw, 1);
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Fout"));
+    QCOMPARE(program.library().current().iw, 1);
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("goed"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3")); // keeps its previous text
 
     // A CDATA section is a word like any other.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(form.library().current().woorden[1], QStringLiteral("a<b"));
+    QCOMPARE(program.library().current().woorden[1], QStringLiteral("a<b"));
 }
 
 void TestWordLevels::noLevels()
 {
     ProgramFixture fixture;
     fixture.writeWordFile("<w><lijst naam='los'/></w>");
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(ui.lbLevels->count(), 0);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().xNivo.isNull());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal:"));
 }
 
@@ -394,7 +407,8 @@ void TestWordLevels::missingFile()
     if (!content.isNull()) {
         fixture.writeWordFile(content);
     }
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
     const QStringList errors = fixture.messages.texts(Messages::Kind::Error);
@@ -403,12 +417,12 @@ void TestWordLevels::missingFile()
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4"}));
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(form.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().xNivo.isNull());
 
     // Choosing one of the initial levels fails with a message and changes nothing.
     userSelects(ui.lbLevels, 1);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 2);
-    QVERIFY(form.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().xNivo.isNull());
     QCOMPARE(ui.lbLijst->count(), 0);
 }
 
@@ -421,11 +435,12 @@ void TestWordLevels::moreThanThousandWords()
     xml += "</lijst><lijst naam='klein'><woord>k</woord></lijst></niveau></w>";
     ProgramFixture fixture;
     fixture.writeWordFile(xml);
-    TForm1 &form = fixture.start();
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    QCOMPARE(form.library().current().iw, 1000);
-    QCOMPARE(form.library().current().woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(program.library().current().iw, 1000);
+    QCOMPARE(program.library().current().woorden[1000], QStringLiteral("w1000"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1000"));
     // The editor keeps every word, so saving the list loses none.
     QCOMPARE(ui.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
@@ -439,7 +454,7 @@ void TestWordLevels::moreThanThousandWords()
     userSelects(ui.lbLijst, 1);
     userSelects(ui.lbLijst, 0);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
-    QCOMPARE(form.library().current().iw, 1000);
+    QCOMPARE(program.library().current().iw, 1000);
 }
 
 QTEST_MAIN(TestWordLevels)

@@ -11,7 +11,7 @@
 #include "core/apppaths.h"
 #include "core/resourcefile.h"
 #include "ui/colourpicker.h"
-#include "ui/mainunit.h"
+#include "ui/mainwindow.h"
 #include "ui/messages.h"
 #include "ui/program.h"
 #include "ui/wordwindow.h"
@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -103,32 +104,39 @@ int main(int argc, char **argv)
         const AppPaths paths = AppPaths::forProgram(dir.filePath(QStringLiteral("zorbelin")),
                                                     dir.filePath(QStringLiteral("appdata")),
                                                     dir.filePath(QStringLiteral("config")));
-        const std::unique_ptr<TForm1> form = createWindows(paths);
+        Program program(paths);
+        MainWindow *form = program.mainWindow();
         form->move(20, 20);
         form->show();
         settle(300); // the deferred start-up
         const QString base = QDir(out).filePath(language + QLatin1Char('-'));
 
         bool ok = saveScreen(base + QStringLiteral("practice.png"));
-        form->Panel1DblClick();
-        form->PageControl1->setCurrentIndex(1);
+        // The editing tabs show on a double-click on the title panel.
+        auto *title = form->findChild<QWidget *>(QStringLiteral("Panel1"));
+        auto *pages = form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        if (!title || !pages) {
+            return 1;
+        }
+        QTest::mouseDClick(title, Qt::LeftButton);
+        pages->setCurrentIndex(1);
         ok = saveScreen(base + QStringLiteral("lists.png")) && ok;
-        form->PageControl1->setCurrentIndex(2);
+        pages->setCurrentIndex(2);
         ok = saveScreen(base + QStringLiteral("texts.png")) && ok;
-        form->PageControl1->setCurrentIndex(0);
+        pages->setCurrentIndex(0);
 
         // A word on screen in the word window, placed beside the main window.
-        WordWindow *words = form->wordWindow();
+        WordWindow *words = program.wordWindow();
         words->move(form->frameGeometry().right() + 20, 20);
-        form->engine().start();
+        program.engine().start();
         for (int tick = 0; tick < 40; ++tick) {
-            form->engine().tick();
+            program.engine().tick();
         }
         ok = saveScreen(base + QStringLiteral("words.png")) && ok;
-        form->engine().stop();
+        program.engine().stop();
         words->hide();
 
-        ColourPicker *colours = form->colourPicker();
+        ColourPicker *colours = program.colourPicker();
         QTimer::singleShot(0, colours, [&] {
             colours->move(form->frameGeometry().right() + 20, 20);
             ok = saveScreen(base + QStringLiteral("colours.png")) && ok;

@@ -1,0 +1,378 @@
+#include "mainwindow.h"
+
+#include "core/displaysettings.h"
+#include "core/resourcefile.h"
+#include "core/trainingengine.h"
+#include "core/wordlibrary.h"
+#include "ui/colourpicker.h"
+#include "ui/formfont.h"
+#include "ui/listbox.h"
+#include "ui/listeditorpage.h"
+#include "ui/practicepage.h"
+#include "ui/titlepanel.h"
+#include "ui/translationpage.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+const QColor Green(0x00, 0x80, 0x00);
+
+// The window's size at a start, when the screen has room for it.
+constexpr int DefaultWidth = 777;
+constexpr int DefaultHeight = 665;
+// The level and list boxes' widths at a start.
+constexpr int LevelBoxWidth = 97;
+constexpr int ListBoxWidth = 184;
+
+enum Page
+{
+    PracticeTab,
+    ListEditorTab,
+    TranslationTab
+};
+
+const QString WebAddress = QStringLiteral("https://zorbelin.org/");
+
+} // namespace
+
+MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings,
+                       TrainingEngine &engine, ColourPicker &colourPicker, QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings), m_engine(engine)
+{
+    QWidget::setFont(formFont(16, true));
+    colourPicker.setParent(this, colourPicker.windowFlags());
+    setUpTitlePanel();
+    setUpPages(colourPicker);
+    connectWordLibrary();
+
+    m_startUpTimer = new QTimer(this);
+    m_startUpTimer->setObjectName(QStringLiteral("OneShot"));
+    m_startUpTimer->setInterval(100);
+    connect(m_startUpTimer, &QTimer::timeout, this, [this] {
+        // Runs once, whatever happens further on.
+        m_startUpTimer->stop();
+        m_startedUp = true;
+        emit startUpDue();
+    });
+
+    // The desktop's usual quit key closes the program as the close box does.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    connect(&m_texts, &InterfaceTexts::changed, this, [this](const TResources &current) {
+        retranslate(current);
+        showLanguageChoice();
+    });
+
+    // The size it had always had, on a screen with room for it; on a smaller screen (or at a larger
+    // scale factor) as much of that as the screen holds.
+    QSize size(DefaultWidth, DefaultHeight);
+    if (const QScreen *screen = this->screen()) {
+        // Room for the window's frame and title bar.
+        size = size.boundedTo(screen->availableSize() - QSize(16, 48)).expandedTo(minimumSizeHint());
+    }
+    resize(size);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpTitlePanel()
+{
+    m_titlePanel = new TitlePanel(this);
+    m_titlePanel->setObjectName(QStringLiteral("Panel1"));
+    m_titlePanel->setFixedHeight(49);
+    m_titlePanel->setAlignment(Qt::AlignCenter);
+    m_titlePanel->setFont(formFont(24, true));
+    m_titlePanel->setAutoFillBackground(true);
+    QPalette titlePalette = m_titlePanel->palette();
+    titlePalette.setColor(QPalette::Window, MoneyGreen);
+    titlePalette.setColor(QPalette::WindowText, Green);
+    m_titlePanel->setPalette(titlePalette);
+    m_titlePanel->setFrameShape(QFrame::Panel);
+    m_titlePanel->setFrameShadow(QFrame::Raised);
+    connect(m_titlePanel, &TitlePanel::doubleClicked, this,
+            [this] { handle([this] { onTitleDoubleClicked(); }); });
+
+    QPalette buttonPalette = palette();
+    buttonPalette.setColor(QPalette::ButtonText, Green);
+    const auto button = [this, &buttonPalette](const char *name) {
+        auto *b = new QPushButton(m_titlePanel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(formFont(11, false));
+        b->setPalette(buttonPalette);
+        b->setMinimumWidth(75);
+        b->setFixedHeight(21);
+        return b;
+    };
+    m_infoButton = button("btInfo");
+    connect(m_infoButton, &QPushButton::clicked, this, [this] { handle([this] { onInfoClicked(); }); });
+    m_websiteButton = button("btWeb");
+    connect(m_websiteButton, &QPushButton::clicked, this, [this] { handle([this] { onWebsiteClicked(); }); });
+
+    m_languageBox = new QComboBox(m_titlePanel);
+    m_languageBox->setObjectName(QStringLiteral("cbLanguages"));
+    m_languageBox->setFixedHeight(24);
+    m_languageBox->setMinimumWidth(145);
+    m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_languageBox->setFont(formFont(13, true));
+    m_languageBox->setPalette(buttonPalette);
+    m_languageBox->hide(); // until the resource file offers a choice
+    connect(m_languageBox, &QComboBox::activated, this, [this] { handle([this] { onLanguagePicked(); }); });
+
+    // The buttons one above the other at the left, the title across the whole panel, and the language
+    // list at the right edge, as wide as its longest language.
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(1);
+    buttons->addWidget(m_infoButton);
+    buttons->addWidget(m_websiteButton);
+    auto *layout = new QHBoxLayout(m_titlePanel);
+    layout->setContentsMargins(8, 3, 4, 3);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    layout->addWidget(m_languageBox, 0, Qt::AlignVCenter);
+}
+
+void MainWindow::setUpPages(ColourPicker &colourPicker)
+{
+    m_levelBox = new ListBox(this);
+    m_levelBox->setObjectName(QStringLiteral("lbLevels"));
+    m_levelBox->setFixedWidth(LevelBoxWidth);
+    // What the box holds until the word data file is read.
+    m_levelBox->addItems({QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2"), QStringLiteral("Niveau 3"),
+                          QStringLiteral("Niveau 4")});
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setChildrenCollapsible(false);
+    m_listBox = new ListBox(m_splitter);
+    m_listBox->setObjectName(QStringLiteral("lbLijst"));
+    m_listBox->setMinimumWidth(4);
+    for (ListBox *box : {m_levelBox, m_listBox}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        box->setPalette(p);
+    }
+
+    m_pages = new QTabWidget(m_splitter);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setFont(formFont(16, true));
+    // Every tab shows its whole caption: a longer translation widens the window instead.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
+    m_practicePage = new PracticePage(m_settings, m_engine, colourPicker);
+    m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
+    m_listEditorPage = new ListEditorPage(m_library);
+    m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
+    m_translationPage = new TranslationPage(m_texts);
+    m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
+    m_pages->addTab(m_practicePage, QString());
+    m_pages->addTab(m_listEditorPage, QString());
+    m_pages->addTab(m_translationPage, QString());
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { handle([this] { onPageChanged(); }); });
+    // A saved translation is read again, so that the program shows it at once.
+    connect(m_translationPage, &TranslationPage::saved, this, [this] { onLanguagePicked(); });
+
+    m_splitter->addWidget(m_listBox);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ListBoxWidth, DefaultWidth - LevelBoxWidth - ListBoxWidth});
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(m_levelBox);
+    body->addWidget(m_splitter, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titlePanel);
+    layout->addLayout(body, 1);
+}
+
+void MainWindow::connectWordLibrary()
+{
+    // The level and list boxes show the library's levels and lists and choose through it.
+    connect(m_levelBox, &ListBox::userSelected, this,
+            [this] { handle([this] { showWarning(m_library.chooseLevel(m_levelBox->selectedRow())); }); });
+    connect(m_listBox, &ListBox::userSelected, this,
+            [this] { handle([this] { showWarning(m_library.chooseList(m_listBox->selectedRow())); }); });
+
+    connect(&m_library, &WordLibrary::levelsChanged, this, [this] {
+        m_levelBox->clear();
+        m_levelBox->addItems(m_library.levelEntries());
+        fitListBoxes();
+    });
+    connect(&m_library, &WordLibrary::listsChanged, this, [this] {
+        m_levelBox->selectRow(m_library.levelRow());
+        m_listBox->clear();
+        m_listBox->addItems(m_library.listEntries());
+        m_listBox->selectRow(m_library.listRow());
+        fitListBoxes();
+    });
+    connect(&m_library, &WordLibrary::listLoaded, this,
+            [this] { m_listBox->selectRow(m_library.listRow()); });
+    connect(&m_library, &WordLibrary::wordCountShown, m_practicePage, &PracticePage::showWordCount);
+}
+
+void MainWindow::showFirstState(const QStringList &fonts)
+{
+    // The start-up is under way: a later showing starts none.
+    m_startUpTimer->stop();
+    m_startedUp = true;
+    m_levelBox->selectRow(0);
+    m_listBox->selectRow(0);
+    setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
+    m_listEditorPage->clear();
+    {
+        const QSignalBlocker blocker(m_pages);
+        m_pages->setTabVisible(ListEditorTab, false);
+        m_pages->setTabVisible(TranslationTab, false);
+        m_pages->setCurrentIndex(PracticeTab);
+    }
+    m_practicePage->setFonts(fonts);
+}
+
+void MainWindow::showWarning(const Wording &warning)
+{
+    if (!warning.isEmpty()) {
+        Messages::warning(this, warning.toString(m_texts.current()));
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_startedUp) {
+        m_startUpTimer->start();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    emit closing();
+    event->accept();
+}
+
+void MainWindow::retranslate(const TResources &texts)
+{
+    m_infoButton->setText(texts.sInfo);
+    m_websiteButton->setText(texts.sWebsite);
+    m_levelBox->setToolTip(texts.sLevelHint);
+    m_listBox->setToolTip(texts.sListHint);
+    m_titlePanel->setText(texts.sTitle);
+    m_pages->setTabText(PracticeTab, texts.sTab1);
+    m_pages->setTabText(ListEditorTab, texts.sTab2);
+    m_pages->setTabText(TranslationTab, texts.sTab3);
+    setWindowTitle(texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
+    m_practicePage->retranslate(texts);
+    m_listEditorPage->retranslate(texts);
+}
+
+void MainWindow::showLanguageChoice()
+{
+    // Every language the resource file offered since the start, shown only with a choice to make.
+    // Selecting from code loads nothing; the activated signal is the user's alone.
+    const QStringList &items = m_texts.offeredItems();
+    for (qsizetype i = m_languageBox->count(); i < items.size(); ++i) {
+        m_languageBox->addItem(items.at(i));
+    }
+    m_languageBox->setVisible(items.size() >= 2);
+    m_languageBox->setCurrentIndex(Resources::itemToSelect(items, m_settings.language()));
+}
+
+void MainWindow::onTitleDoubleClicked()
+{
+    // Hiding the page in view makes another page current without running the page-change handler.
+    const QSignalBlocker blocker(m_pages);
+    const bool wasTranslating = m_pages->currentIndex() == TranslationTab;
+    const bool show = !m_pages->isTabVisible(ListEditorTab);
+    m_pages->setTabVisible(ListEditorTab, show);
+    m_pages->setTabVisible(TranslationTab, show);
+    // Leaving the translation page this way gives the level and list boxes their room back.
+    if (wasTranslating && m_pages->currentIndex() != TranslationTab) {
+        onPageChanged();
+    }
+}
+
+void MainWindow::onInfoClicked()
+{
+    emit infoRequested();
+    Messages::information(this, m_texts.current().sMessage3);
+}
+
+void MainWindow::onWebsiteClicked()
+{
+    QDesktopServices::openUrl(QUrl(WebAddress));
+}
+
+void MainWindow::onLanguagePicked()
+{
+    // A training goes on in the new language; everything the user set stays as it is.
+    const QString item = m_languageBox->currentText();
+    if (item.isEmpty()) {
+        return;
+    }
+    m_settings.setLanguage(Resources::idFromItem(item));
+    m_texts.read(m_settings.language());
+}
+
+void MainWindow::onPageChanged()
+{
+    if (m_pages->currentIndex() == TranslationTab) {
+        // The translation page takes nearly the whole width.
+        setListWidths(4, 4);
+        m_translationPage->loadRows();
+    } else {
+        setListWidths(listBoxWidth(m_levelBox, LevelBoxWidth), listBoxWidth(m_listBox, ListBoxWidth));
+    }
+}
+
+int MainWindow::listBoxWidth(const ListBox *box, int firstWidth) const
+{
+    // Wide enough for its longest entry (and the scroll bar when the entries need one), never
+    // narrower than its width at creation and never wider than a third of the window's first size.
+    int content = box->sizeHintForColumn(0) + 2 * box->frameWidth() + 16;
+    if (box->count() > 0 && box->count() * box->sizeHintForRow(0) > box->viewport()->height()) {
+        content += box->verticalScrollBar()->sizeHint().width();
+    }
+    return std::clamp(content, firstWidth, DefaultWidth / 3);
+}
+
+void MainWindow::setListWidths(int levels, int lists)
+{
+    m_levelBox->setFixedWidth(levels);
+    // The list box keeps this width when the tabs need more room: the window grows instead.
+    m_listBox->setMinimumWidth(lists);
+    const QList<int> sizes = m_splitter->sizes();
+    int total = 0;
+    for (const int size : sizes) {
+        total += size;
+    }
+    m_splitter->setSizes({lists, std::max(0, total - lists)});
+}
+
+void MainWindow::fitListBoxes()
+{
+    // Never narrower than the user made them, and not on the translation page, which has the room.
+    if (m_pages->currentIndex() == TranslationTab) {
+        return;
+    }
+    const int levels = std::max(m_levelBox->width(), listBoxWidth(m_levelBox, LevelBoxWidth));
+    const int lists = std::max(m_splitter->sizes().value(0), listBoxWidth(m_listBox, ListBoxWidth));
+    setListWidths(levels, lists);
+}

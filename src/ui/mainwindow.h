@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/interfacetexts.h"
+#include "core/wording.h"
+#include "ui/messages.h"
+
+#include <QWidget>
+
+class ColourPicker;
+class DisplaySettings;
+class ListBox;
+class ListEditorPage;
+class PracticePage;
+class QComboBox;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class TitlePanel;
+class TrainingEngine;
+class TranslationPage;
+class WordLibrary;
+
+// The main window: the title panel with the info and website buttons and the language list, the
+// level and list boxes, and the three pages (practice, list editor, translation). It shows the
+// state of the word library, the settings and the texts, and hands the user's choices to them.
+//
+// Its controls, by the names they carry: Panel1 (the title panel, whose double-click shows or hides
+// the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the list box
+// and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2 and TabSheet3, and OneShot (the
+// timer of the deferred start-up).
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The colour picker becomes a dialog of this window.
+    MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings, TrainingEngine &engine,
+               ColourPicker &colourPicker, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window as a start shows it, before any file is read: the first entries selected, the
+    // list editor empty, the editing tabs hidden, and the installed fonts to choose from.
+    void showFirstState(const QStringList &fonts);
+    // Shows the warning, if there is one, in the language in force.
+    void showWarning(const Wording &warning);
+
+signals:
+    // Shortly after the window was shown for the first time: the files are to be read.
+    void startUpDue();
+    // The info button was pressed; the information follows.
+    void infoRequested();
+    // The window is closing.
+    void closing();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setUpTitlePanel();
+    void setUpPages(ColourPicker &colourPicker);
+    void connectWordLibrary();
+    void retranslate(const TResources &texts);
+    void showLanguageChoice();
+
+    void onTitleDoubleClicked();
+    void onInfoClicked();
+    void onWebsiteClicked();
+    void onLanguagePicked();
+    void onPageChanged();
+
+    // The widths of the level and list boxes.
+    int listBoxWidth(const ListBox *box, int firstWidth) const;
+    void setListWidths(int levels, int lists);
+    void fitListBoxes(); // wide enough for their entries
+
+    // Runs a user event's handler; a failure inside it is shown and the program goes on.
+    template<typename Handler> void handle(Handler &&handler)
+    {
+        Messages::guarded(this, m_texts.current(), std::forward<Handler>(handler));
+    }
+
+    InterfaceTexts &m_texts;
+    WordLibrary &m_library;
+    DisplaySettings &m_settings;
+    TrainingEngine &m_engine;
+    bool m_startedUp = false;
+
+    TitlePanel *m_titlePanel;
+    QPushButton *m_infoButton;
+    QPushButton *m_websiteButton;
+    QComboBox *m_languageBox;
+    ListBox *m_levelBox;
+    ListBox *m_listBox;
+    QSplitter *m_splitter;
+    QTabWidget *m_pages;
+    PracticePage *m_practicePage;
+    ListEditorPage *m_listEditorPage;
+    TranslationPage *m_translationPage;
+    QTimer *m_startUpTimer;
+};
