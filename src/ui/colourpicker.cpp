@@ -3,6 +3,8 @@
 #include "ui/colourswatch.h"
 #include "ui/formfont.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,10 +13,10 @@
 
 namespace {
 
-QSlider *trackBar(QWidget *parent, int top)
+QSlider *trackBar(QWidget *parent)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
-    bar->setGeometry(98, top, 150, 40); // 40 apart: the bars touch, none covers the next
+    bar->setMinimumSize(150, 40); // 40 high: the bars touch, none covers the next
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     bar->setPageStep(8);
@@ -23,18 +25,11 @@ QSlider *trackBar(QWidget *parent, int top)
     return bar;
 }
 
-QLineEdit *valueBox(QWidget *parent, int top)
+QLineEdit *valueBox(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setGeometry(48, top, 49, 21);
+    edit->setFixedSize(49, 21);
     return edit;
-}
-
-QLabel *label(QWidget *parent, int left, int top)
-{
-    auto *l = new QLabel(parent);
-    l->move(left, top);
-    return l;
 }
 
 } // namespace
@@ -47,24 +42,23 @@ const std::array<quint32, 16> ColourPicker::StandardColours = {
 ColourPicker::ColourPicker(QWidget *parent) : QDialog(parent)
 {
     setFont(formFont(11));
-    resize(367, 252);
 
-    m_redLabel = label(this, 8, 8);
-    m_redValue = valueBox(this, 8);
-    m_red = trackBar(this, 8);
-    m_greenLabel = label(this, 8, 48);
-    m_greenValue = valueBox(this, 48);
-    m_green = trackBar(this, 48);
-    m_blueLabel = label(this, 8, 88);
-    m_blueValue = valueBox(this, 88);
-    m_blue = trackBar(this, 88);
+    m_redLabel = new QLabel(this);
+    m_redValue = valueBox(this);
+    m_red = trackBar(this);
+    m_greenLabel = new QLabel(this);
+    m_greenValue = valueBox(this);
+    m_green = trackBar(this);
+    m_blueLabel = new QLabel(this);
+    m_blueValue = valueBox(this);
+    m_blue = trackBar(this);
     m_square = new QLabel(this);
-    m_square->setGeometry(254, 8, 105, 105);
-    m_standardLabel = label(this, 8, 133);
+    m_square->setFixedSize(105, 105);
+    m_standardLabel = new QLabel(this);
 
     for (int n = 0; n < 16; ++n) {
         auto *swatch = new ColourSwatch(this);
-        swatch->setGeometry(8 + 26 * (n % 8), n < 8 ? 152 : 178, 20, 20);
+        swatch->setFixedSize(20, 20);
         swatch->setColour(StandardColours[std::size_t(n)]);
         swatch->setObjectName(QStringLiteral("Shape%1").arg(n + 1));
         connect(swatch, &ColourSwatch::mouseUp, this, [this, swatch] { setColour(swatch->colour()); });
@@ -72,11 +66,61 @@ ColourPicker::ColourPicker(QWidget *parent) : QDialog(parent)
     }
 
     m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    m_cancel->setGeometry(148, 219, 100, 25);
+    m_cancel->setMinimumSize(100, 25);
     m_cancel->setAutoDefault(true);
     m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    m_ok->setGeometry(254, 219, 105, 25);
+    m_ok->setMinimumSize(105, 25);
     m_ok->setDefault(true);
+
+    // The three colour rows, each a label, its value and its slider, with the colour square beside
+    // them; the standard colours below in two rows of eight; OK and Cancel at the lower right.
+    auto *sliders = new QGridLayout;
+    sliders->setHorizontalSpacing(1);
+    sliders->setVerticalSpacing(0);
+    sliders->setColumnMinimumWidth(0, 39);
+    const std::array<std::tuple<QLabel *, QLineEdit *, QSlider *>, 3> rows = {{
+        {m_redLabel, m_redValue, m_red},
+        {m_greenLabel, m_greenValue, m_green},
+        {m_blueLabel, m_blueValue, m_blue},
+    }};
+    for (int row = 0; row < 3; ++row) {
+        const auto &[label, value, slider] = rows[std::size_t(row)];
+        sliders->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        sliders->addWidget(value, row, 1, Qt::AlignTop);
+        sliders->addWidget(slider, row, 2);
+    }
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addLayout(sliders);
+    top->addWidget(m_square, 0, Qt::AlignTop);
+    top->addStretch(1);
+
+    auto *swatches = new QGridLayout;
+    swatches->setSpacing(6);
+    swatches->setColumnStretch(8, 1);
+    for (int n = 0; n < 16; ++n) {
+        swatches->addWidget(m_swatches[std::size_t(n)], n / 8, n % 8);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_ok);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addSpacing(5);
+    // The swatches start 19 pixels below the top of their label.
+    m_standardLabel->setMinimumHeight(19);
+    m_standardLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_standardLabel);
+    layout->addLayout(swatches);
+    layout->addSpacing(21);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    resize(367, 252);
 
     const std::pair<QObject *, const char *> controls[] = {
         {m_redLabel, "Label1"},   {m_redValue, "Edit1"},       {m_red, "tbRed"},
@@ -137,7 +181,6 @@ void ColourPicker::retranslate(const TResources &texts)
     };
     for (const auto &[control, text] : labels) {
         control->setText(*text);
-        control->adjustSize();
     }
     m_ok->setText(texts.sOK);
     m_cancel->setText(texts.sCancel);
