@@ -85,7 +85,7 @@ void DisplaySettings::setLanguage(const QString &language)
     }
 }
 
-QFont DisplaySettings::wordFont(const QFont &base) const
+WordLook DisplaySettings::wordLook(const QFont &base) const
 {
     QFont font = base;
     if (!m_font.isEmpty()) {
@@ -96,7 +96,7 @@ QFont DisplaySettings::wordFont(const QFont &base) const
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    return font;
+    return {font, toColor(m_wordColour), toColor(m_backgroundColour)};
 }
 
 Wording DisplaySettings::read(const QString &path, const QStringList &installedFonts)

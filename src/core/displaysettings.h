@@ -9,6 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+// How a flashed word looks: its font, its colour and the colour of the area behind it.
+struct WordLook
+{
+    QFont font;
+    QColor colour;
+    QColor background;
+};
+
 // How the words are flashed (speed, letter size, font, motion, word and background colour) and the
 // interface language: the settings in force, which the settings file keeps between runs. The
 // windows show them and change them through here; nothing else holds them.
@@ -61,8 +69,9 @@ public:
     void setLanguage(const QString &language);
 
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
-    // family (none chosen keeps base's), at the chosen size in points, bold and nothing else.
-    QFont wordFont(const QFont &base) const;
+    // family (none chosen keeps base's), at the chosen size in points, bold and nothing else, in the
+    // word colour on the background colour.
+    WordLook wordLook(const QFont &base) const;
 
     // Takes up the settings file at path, value by value in the file's order (a value given twice:
     // the last wins); values it does not hold keep what they were. A file that cannot be read

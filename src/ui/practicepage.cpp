@@ -249,16 +249,17 @@ void PracticePage::showRunning()
 
 void PracticePage::showPreview()
 {
+    const WordLook look = m_settings.wordLook(m_preview->font());
     QPixmap word(m_wordColourSwatch->size());
-    word.fill(DisplaySettings::toColor(m_settings.wordColour()));
+    word.fill(look.colour);
     m_wordColourSwatch->setPixmap(word);
     QPixmap background(m_backgroundSwatch->size());
-    background.fill(DisplaySettings::toColor(m_settings.backgroundColour()));
+    background.fill(look.background);
     m_backgroundSwatch->setPixmap(background);
 
     QPalette p = m_preview->palette();
-    p.setColor(QPalette::Window, DisplaySettings::toColor(m_settings.backgroundColour()));
-    p.setColor(QPalette::WindowText, DisplaySettings::toColor(m_settings.wordColour()));
+    p.setColor(QPalette::Window, look.background);
+    p.setColor(QPalette::WindowText, look.colour);
     m_preview->setPalette(p);
-    m_preview->setFont(m_settings.wordFont(m_preview->font()));
+    m_preview->setFont(look.font);
 }

@@ -150,10 +150,10 @@ void WordWindow::onDrawn(int x, int y, int step)
     setLabelText(m_stepCounter, QString::number(step));
     m_picture->hide();
     // Every widget is drawn through a back buffer, so the moving word does not flicker.
-    setAreaColour(DisplaySettings::toColor(m_settings.backgroundColour()));
+    const WordLook look = m_settings.wordLook(m_word->font());
+    setAreaColour(look.background);
     m_word->setWordText(m_engine.shownWord());
-    m_word->setWordLook(m_settings.wordFont(m_word->font()),
-                        DisplaySettings::toColor(m_settings.wordColour()));
+    m_word->setWordLook(look.font, look.colour);
     m_word->show();
     m_word->move(x, y);
     if (m_engine.shownWord().isEmpty()) {
@@ -193,8 +193,8 @@ void WordWindow::prepareWord(int index)
     // that shows it does no drawing. Keys or a change of look may still bring another word; that
     // one is drawn when it shows.
     if (index >= 1 && index <= m_current.iw && index <= TInstellingen::MaxWords) {
-        m_word->prepare(m_current.woorden[std::size_t(index)], m_settings.wordFont(m_word->font()),
-                        DisplaySettings::toColor(m_settings.wordColour()));
+        const WordLook look = m_settings.wordLook(m_word->font());
+        m_word->prepare(m_current.woorden[std::size_t(index)], look.font, look.colour);
     }
 }
 

@@ -240,6 +240,12 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(wordUi.Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(wordUi.lWord->pos(), QPoint(program.engine().wordX(), program.engine().wordY()));
+    // The preview shows the word as the word window does.
+    QCOMPARE(ui.pWord->font().family(), font.family());
+    QCOMPARE(ui.pWord->font().pointSize(), font.pointSize());
+    QCOMPARE(ui.pWord->font().bold(), font.bold());
+    QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(ui.pWord->palette().color(QPalette::Window), QColor(0, 0, 255));
 
     // The position of the first tick used the label's size before the new font; from the second
     // tick on the word stands in the middle of the client area at its new size.
