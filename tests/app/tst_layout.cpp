@@ -99,6 +99,18 @@ QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
     return faults;
 }
 
+// Starts the program of fixture with the sample texts, in language, and shows its main window.
+Program &startIn(ProgramFixture &fixture, const QString &language)
+{
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    program.mainWindow()->show();
+    return program;
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -123,14 +135,9 @@ void TestLayout::nothingOverlapsOrIsCut()
 {
     QFETCH(QString, language);
     ProgramFixture fixture;
-    fixture.writeWordFile(WordFile);
-    fixture.writeShippedResources();
-    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
-                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
-    Program &program = fixture.start();
+    Program &program = startIn(fixture, language);
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(program.settings().language(), language);
     QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
@@ -182,14 +189,9 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
     const QSize room(960 - 16, 540 - 64);
     QFETCH(QString, language);
     ProgramFixture fixture;
-    fixture.writeWordFile(WordFile);
-    fixture.writeShippedResources();
-    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
-                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
-    Program &program = fixture.start();
+    Program &program = startIn(fixture, language);
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     for (int page = 0; page < ui.PageControl1->count(); ++page) {
