@@ -48,6 +48,10 @@ void TrainingEngine::stop()
     if (!isRunning()) {
         return;
     }
+    if (m_paused) {
+        m_paused = false;
+        emit pausedChanged(false);
+    }
     m_timer->stop();
     m_state = State::Stopped;
     emit stateChanged(m_state);
@@ -62,9 +66,39 @@ void TrainingEngine::startOrStop()
     }
 }
 
+void TrainingEngine::pause()
+{
+    if (!isRunning() || m_paused) {
+        return;
+    }
+    m_timer->stop();
+    m_paused = true;
+    emit pausedChanged(true);
+}
+
+void TrainingEngine::resume()
+{
+    if (!isRunning() || !m_paused) {
+        return;
+    }
+    m_paused = false;
+    emit pausedChanged(false);
+    // The phase counter kept what was left of the word or blank; the ticks go on from now.
+    m_timer->start();
+}
+
+void TrainingEngine::pauseOrResume()
+{
+    if (m_paused) {
+        resume();
+    } else {
+        pause();
+    }
+}
+
 void TrainingEngine::tick(int ticks)
 {
-    if (!m_view || !isRunning()) {
+    if (!m_view || !isRunning() || m_paused) {
         return;
     }
     // The phases move on by every tick; what is drawn follows the phase the last one ends in.

@@ -38,6 +38,8 @@ public:
 
     State state() const { return m_state; }
     bool isRunning() const { return m_state == State::Running; }
+    // A running training that waits for resume(); it still runs.
+    bool isPaused() const { return m_paused; }
 
     // The tick interval in milliseconds. A new interval restarts the wait for the next tick; the
     // same interval leaves it alone.
@@ -64,6 +66,13 @@ public slots:
     // Start and Stop in one button.
     void startOrStop();
 
+    // Pause holds a running training where it is: the word or blank stays on screen, and the ticks
+    // wait. Resume goes on with the rest of the phase, its next tick one interval later. Both do
+    // nothing while no training runs; Stop ends a paused training as a running one.
+    void pause();
+    void resume();
+    void pauseOrResume();
+
     // Moves a running training on by `ticks` ticks and draws once. A timer that wakes late hands in
     // every tick that fell due, so the phases keep the pace of the clock; the phase changes and the
     // end of the list come exactly where single ticks would have brought them.
@@ -78,6 +87,8 @@ public slots:
 
 signals:
     void stateChanged(TrainingEngine::State state);
+    // The training was paused or resumed; stopping a paused training resumes it first.
+    void pausedChanged(bool paused);
     // A blank phase begins: the word area is to be empty at once.
     void blankBegan();
     // A word phase begins: the word label takes `word`, hidden until the draw that follows.
@@ -100,6 +111,7 @@ private:
     TrainingView *m_view = nullptr;
     PaceTimer *m_timer;
     State m_state = State::Stopped;
+    bool m_paused = false;
     int m_motion = 0;
 
     int m_step = 0;

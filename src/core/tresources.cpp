@@ -98,6 +98,7 @@ const std::array<Field, FieldCount> &fields()
          u"%1 hoort alleen een waarde te bevatten, maar bevat andere XML-inhoud"},
         {u"sOutOfMemory", &TResources::sOutOfMemory, u"Er is niet genoeg geheugen."},
         {u"sUnknownFailure", &TResources::sUnknownFailure, u"Er ging iets mis."},
+        {u"sPaused", &TResources::sPaused, u"Pauze: druk op de spatiebalk om verder te gaan"},
     }};
     return table;
 }

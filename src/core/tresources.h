@@ -77,11 +77,13 @@ struct TResources
     QString sNotOnlyAValue;
     QString sOutOfMemory;
     QString sUnknownFailure;
+    // Shown in the word window's key line while a training is paused.
+    QString sPaused;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 65;
+inline constexpr int FieldCount = 66;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

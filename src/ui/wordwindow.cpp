@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +90,12 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     }
 
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
+    // Space pauses and resumes, also while the button has the focus: the window's shortcut comes
+    // before the button's own use of the key.
+    auto *pauseKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    pauseKey->setAutoRepeat(false);
+    connect(pauseKey, &QShortcut::activated, &m_engine, &TrainingEngine::pauseOrResume);
+    connect(&m_engine, &TrainingEngine::pausedChanged, this, &WordWindow::showKeyHelp);
     connect(&m_engine, &TrainingEngine::stateChanged, this, &WordWindow::onStateChanged);
     connect(&m_engine, &TrainingEngine::blankBegan, this, &WordWindow::onBlankBegan);
     connect(&m_engine, &TrainingEngine::wordBegan, this, &WordWindow::onWordBegan);
@@ -109,10 +116,16 @@ void WordWindow::retranslate(const TResources &texts)
     m_texts = texts;
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
-    m_keyHelp->setText(texts.sMessage2);
+    showKeyHelp();
     if (isVisible()) {
         showProgress();
     }
+}
+
+void WordWindow::showKeyHelp()
+{
+    // The keys, or while the training is paused, how it goes on. The word never covers this line.
+    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused : m_texts.sMessage2);
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -254,7 +267,7 @@ void WordWindow::showEvent(QShowEvent *event)
         m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
         setLabelText(m_progress, QString());
         setLabelText(m_stepCounter, QString());
-        m_keyHelp->setText(m_texts.sMessage2);
+        showKeyHelp();
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void onFrontWanted();
     void onListEnded();
     void showProgress();
+    void showKeyHelp();
     void placeByResizeRule();
     void setAreaColour(const QColor &colour);
     // Draws word `index` of the list ahead of time, while the word area is blank.

@@ -160,6 +160,9 @@ private Q_SLOTS:
     void endOfListInAVisibleWindow();
     void windowBroughtToTheFrontOncePerTraining();
     void intervalRule();
+    void pauseKeepsTheRestOfThePhase_data();
+    void pauseKeepsTheRestOfThePhase();
+    void pauseOnlyWhileRunning();
 };
 
 void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
@@ -495,5 +498,78 @@ void TestTrainingEngine::intervalRule()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTrainingEngine)
+void TestTrainingEngine::pauseKeepsTheRestOfThePhase_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<QString>("afterResume");
+
+    // Ticks 1-25 are the opening blank, 26-75 word 1, 76-100 the blank after it.
+    QTest::addRow("in the opening blank") << 10 << "-15 kam50 -25 pan50 P";
+    QTest::addRow("in a word") << 40 << "kam35 -25 pan50 P";
+    QTest::addRow("on a word's last tick") << 74 << "kam1 -25 pan50 P";
+    QTest::addRow("in the blank after a word") << 80 << "-20 pan50 P";
+}
+
+void TestTrainingEngine::pauseKeepsTheRestOfThePhase()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(QString, afterResume);
+    Rig rig({"kam", "pan"});
+    QList<bool> paused;
+    connect(&rig.engine, &TrainingEngine::pausedChanged, this, [&](bool p) { paused.append(p); });
+    rig.engine.start();
+    for (int i = 0; i < ticksBefore; ++i) {
+        rig.engine.tick();
+    }
+    const QString shown = rig.engine.shownWord();
+    const int step = rig.engine.step();
+
+    rig.engine.pause();
+    QVERIFY(rig.engine.isPaused());
+    QVERIFY(rig.engine.isRunning());
+    QVERIFY(!rig.engine.timer().isActive());
+    QCOMPARE(paused, QList<bool>{true});
+    // Ticks that still come, late ones too, and the keys' words wait for the resume.
+    const qsizetype draws = rig.view.draws.size();
+    rig.engine.tick();
+    rig.engine.tick(30);
+    QCOMPARE(rig.view.draws.size(), draws);
+    QCOMPARE(rig.engine.step(), step);
+    QCOMPARE(rig.engine.shownWord(), shown);
+
+    rig.engine.pauseOrResume();
+    QVERIFY(!rig.engine.isPaused());
+    QVERIFY(rig.engine.timer().isActive());
+    QCOMPARE(paused, (QList<bool>{true, false}));
+    QCOMPARE(rig.run(), afterResume);
+}
+
+void TestTrainingEngine::pauseOnlyWhileRunning()
+{
+    Rig rig({"kam", "pan"});
+    QList<bool> paused;
+    connect(&rig.engine, &TrainingEngine::pausedChanged, this, [&](bool p) { paused.append(p); });
+    rig.engine.pause();
+    rig.engine.pauseOrResume();
+    QVERIFY(!rig.engine.isPaused());
+    QVERIFY(paused.isEmpty());
+
+    // Stop ends a paused training; the next one runs from its start, unpaused.
+    rig.engine.start();
+    rig.engine.tick();
+    rig.engine.pause();
+    rig.engine.pause(); // a second pause changes nothing
+    rig.engine.stop();
+    QVERIFY(!rig.engine.isRunning());
+    QVERIFY(!rig.engine.isPaused());
+    QVERIFY(!rig.engine.timer().isActive());
+    QCOMPARE(paused, (QList<bool>{true, false}));
+    rig.engine.resume();
+    QVERIFY(!rig.engine.timer().isActive());
+    // Stopped in the opening blank, the label is empty: the next training opens with word 1.
+    rig.engine.start();
+    QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 P"));
+}
+
+QTEST_MAIN(TestTrainingEngine)
 #include "tst_trainingengine.moc"

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
+    void spacePausesAndResumes();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
     void scanCountsEveryFileOfTheFolder();
@@ -554,6 +555,52 @@ void TestWordWindow::heldKeyCountsOnce()
     QCoreApplication::sendEvent(window, &release);
     QCOMPARE(program.engine().step(), 0);
     QCOMPARE(program.library().current().hw, 2); // word 3 comes next
+}
+
+void TestWordWindow::spacePausesAndResumes()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    fixture.writeShippedResources();
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    const TResources &texts = program.texts().current();
+    TrainingEngine &engine = program.engine();
+    engine.start();
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The key acts while the Stop button has the focus, and does not press it.
+    wordUi.btStartStop->setFocus();
+
+    QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
+    QVERIFY(engine.isPaused());
+    QVERIFY(engine.isRunning());
+    QCOMPARE(wordUi.btStartStop->text(), texts.sStart2);
+    QCOMPARE(wordUi.Panel2->text(), QStringLiteral("Pauze: druk op de spatiebalk om verder te gaan"));
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+    const int step = engine.step();
+    engine.tick();
+    QCOMPARE(engine.step(), step);
+
+    QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
+    QVERIFY(!engine.isPaused());
+    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    engine.tick();
+    QCOMPARE(engine.step(), step - TrainingEngine::StepPerTick);
+
+    // The button stops a paused training, and the key line shows the keys again.
+    QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
+    QVERIFY(engine.isPaused());
+    wordUi.btStartStop->click();
+    QVERIFY(!engine.isRunning());
+    QVERIFY(!engine.isPaused());
+    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    // Stopped, the key does nothing.
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(!engine.isPaused());
+    QVERIFY(!engine.isRunning());
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
