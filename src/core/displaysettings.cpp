@@ -5,6 +5,7 @@
 #include "core/tresources.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -83,6 +84,20 @@ void DisplaySettings::setLanguage(const QString &language)
         m_language = language;
         emit languageChanged(language);
     }
+}
+
+int DisplaySettings::wordTime() const
+{
+    // A word phase is 50 ticks and the blank after it 25.
+    return 75 * interval();
+}
+
+QString DisplaySettings::paceText(const QString &format) const
+{
+    // The built-in texts are Dutch; an id that names no locale writes numbers as C does.
+    const QLocale locale(m_language.isEmpty() ? QStringLiteral("nl") : m_language);
+    const int msec = wordTime();
+    return format.arg(locale.toString(msec / 1000.0, 'f', 1), locale.toString(qRound(60000.0 / msec)));
 }
 
 WordLook DisplaySettings::wordLook(const QFont &base) const

@@ -39,6 +39,12 @@ public:
     void setSpeed(int speed);
     // The training's tick interval in milliseconds: 80 at speed 1, 71 at speed 10, 1 at speed 80.
     int interval() const { return MaxSpeed - m_speed + 1; }
+    // How long a word and the blank after it last together, in milliseconds: 75 intervals.
+    int wordTime() const;
+    // The speed as a person reads it: `format` with %1 the seconds a word and its blank last (one
+    // decimal, with the decimal separator of the interface language) and %2 the words a minute.
+    // At speed 10 in Dutch: "5,3 s per woord · 11 woorden/min".
+    QString paceText(const QString &format) const;
 
     // The letter size of the flashed word and the preview, in points.
     int size() const { return m_size; }

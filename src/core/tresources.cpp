@@ -99,6 +99,7 @@ const std::array<Field, FieldCount> &fields()
         {u"sOutOfMemory", &TResources::sOutOfMemory, u"Er is niet genoeg geheugen."},
         {u"sUnknownFailure", &TResources::sUnknownFailure, u"Er ging iets mis."},
         {u"sPaused", &TResources::sPaused, u"Pauze: druk op de spatiebalk om verder te gaan"},
+        {u"sPace", &TResources::sPace, u"%1 s per woord · %2 woorden/min"},
     }};
     return table;
 }

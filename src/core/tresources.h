@@ -79,11 +79,13 @@ struct TResources
     QString sUnknownFailure;
     // Shown in the word window's key line while a training is paused.
     QString sPaused;
+    // The speed in seconds a word (with its blank) and words a minute: %1 and %2.
+    QString sPace;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 66;
+inline constexpr int FieldCount = 67;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

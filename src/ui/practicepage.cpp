@@ -2,6 +2,7 @@
 
 #include "core/displaysettings.h"
 #include "ui/colourpicker.h"
+#include "ui/formfont.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,6 +47,9 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_speedLabel = label();
     m_speedBar = pageBar(this, 121, 22, DisplaySettings::MinSpeed, DisplaySettings::MaxSpeed);
     m_speedValue = label();
+    // The speed as seconds a word and words a minute, in a smaller type under the bar.
+    m_paceLabel = label();
+    m_paceLabel->setFont(formFont(13, false));
     m_sizeLabel = label();
     m_sizeBar = pageBar(this, 121, 23, DisplaySettings::MinSize, DisplaySettings::MaxSize);
     m_sizeValue = label();
@@ -83,25 +87,16 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     const std::pair<QObject *, const char *> controls[] = {
-        {m_speedLabel, "Label1"},
-        {m_speedBar, "sbSnelheid"},
-        {m_speedValue, "Label2"},
-        {m_sizeLabel, "Label3"},
-        {m_sizeBar, "sbGrootte"},
-        {m_sizeValue, "Label4"},
-        {m_fontLabel, "Label9"},
-        {m_fontBox, "cbFonts"},
-        {m_motionLabel, "Label10"},
-        {m_motionBox, "cbTonen"},
-        {m_wordColourLabel, "Label11"},
-        {m_wordColourSwatch, "Image1"},
-        {m_wordColourButton, "Button2"},
-        {m_backgroundLabel, "Label12"},
-        {m_backgroundSwatch, "Image2"},
-        {m_backgroundButton, "Button3"},
-        {m_wordCountLabel, "Label8"},
-        {m_startButton, "btStartStop"},
-        {m_preview, "pWord"},
+        {m_speedLabel, "Label1"},        {m_speedBar, "sbSnelheid"},
+        {m_speedValue, "Label2"},        {m_paceLabel, "paceLabel"},
+        {m_sizeLabel, "Label3"},         {m_sizeBar, "sbGrootte"},
+        {m_sizeValue, "Label4"},         {m_fontLabel, "Label9"},
+        {m_fontBox, "cbFonts"},          {m_motionLabel, "Label10"},
+        {m_motionBox, "cbTonen"},        {m_wordColourLabel, "Label11"},
+        {m_wordColourSwatch, "Image1"},  {m_wordColourButton, "Button2"},
+        {m_backgroundLabel, "Label12"},  {m_backgroundSwatch, "Image2"},
+        {m_backgroundButton, "Button3"}, {m_wordCountLabel, "Label8"},
+        {m_startButton, "btStartStop"},  {m_preview, "pWord"},
     };
     for (const auto &[control, name] : controls) {
         control->setObjectName(QString::fromLatin1(name));
@@ -119,26 +114,27 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     grid->addWidget(m_speedLabel, 0, 0, left);
     grid->addWidget(m_speedBar, 0, 1, left);
     grid->addWidget(m_speedValue, 0, 2, left);
-    grid->addWidget(m_sizeLabel, 1, 0, left);
-    grid->addWidget(m_sizeBar, 1, 1, left);
-    grid->addWidget(m_sizeValue, 1, 2, left);
-    grid->addWidget(m_fontLabel, 2, 0, left);
-    grid->addWidget(m_fontBox, 2, 1, 1, 2, left);
-    grid->addWidget(m_motionLabel, 3, 0, left);
-    grid->addWidget(m_motionBox, 3, 1, 1, 2, left);
-    grid->addWidget(m_wordColourLabel, 4, 0, left);
-    grid->addWidget(m_wordColourSwatch, 4, 1, right);
-    grid->addWidget(m_wordColourButton, 4, 2, left);
-    grid->addWidget(m_backgroundLabel, 5, 0, left);
-    grid->addWidget(m_backgroundSwatch, 5, 1, right);
-    grid->addWidget(m_backgroundButton, 5, 2, left);
-    grid->addWidget(m_wordCountLabel, 6, 0, left);
-    grid->addWidget(m_startButton, 6, 2, left);
-    grid->addWidget(m_preview, 7, 0, 1, 4);
+    grid->addWidget(m_paceLabel, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_sizeLabel, 2, 0, left);
+    grid->addWidget(m_sizeBar, 2, 1, left);
+    grid->addWidget(m_sizeValue, 2, 2, left);
+    grid->addWidget(m_fontLabel, 3, 0, left);
+    grid->addWidget(m_fontBox, 3, 1, 1, 2, left);
+    grid->addWidget(m_motionLabel, 4, 0, left);
+    grid->addWidget(m_motionBox, 4, 1, 1, 2, left);
+    grid->addWidget(m_wordColourLabel, 5, 0, left);
+    grid->addWidget(m_wordColourSwatch, 5, 1, right);
+    grid->addWidget(m_wordColourButton, 5, 2, left);
+    grid->addWidget(m_backgroundLabel, 6, 0, left);
+    grid->addWidget(m_backgroundSwatch, 6, 1, right);
+    grid->addWidget(m_backgroundButton, 6, 2, left);
+    grid->addWidget(m_wordCountLabel, 7, 0, left);
+    grid->addWidget(m_startButton, 7, 2, left);
+    grid->addWidget(m_preview, 8, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     // The preview takes the room below the controls, up to its full height; the rest stays empty.
-    grid->setRowStretch(7, 100);
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(8, 100);
+    grid->setRowStretch(9, 1);
     // The keyboard order: speed, Start/Stop, size, font, motion, the two colours.
     setTabOrder(m_speedBar, m_startButton);
     setTabOrder(m_startButton, m_sizeBar);
@@ -179,6 +175,7 @@ void PracticePage::retranslate(const TResources &texts)
 {
     m_texts = texts;
     setLabel(m_speedLabel, texts.sSpeed);
+    setLabel(m_paceLabel, m_settings.paceText(texts.sPace));
     setLabel(m_sizeLabel, texts.sSize);
     setLabel(m_fontLabel, texts.sFont);
     setLabel(m_motionLabel, texts.sDisplay);
@@ -220,6 +217,7 @@ void PracticePage::showSpeed()
 {
     m_speedBar->setValue(m_settings.speed());
     setLabel(m_speedValue, QString::number(m_settings.speed()));
+    setLabel(m_paceLabel, m_settings.paceText(m_texts.sPace));
     showPreview();
 }
 

@@ -53,6 +53,7 @@ private:
     QLabel *m_speedLabel;
     QScrollBar *m_speedBar;
     QLabel *m_speedValue;
+    QLabel *m_paceLabel;
     QLabel *m_sizeLabel;
     QScrollBar *m_sizeBar;
     QLabel *m_sizeValue;

@@ -37,6 +37,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
       m_pictures(pictures)
 {
     TextTable::setDefaults(m_texts);
+    m_paceText = m_settings.paceText(m_texts.sPace);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(formFont(11, false));
     setFocusPolicy(Qt::StrongFocus);
@@ -104,6 +105,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
     // A change of speed shows at once in the progress line of a window on screen.
     connect(&m_settings, &DisplaySettings::speedChanged, this, [this] {
+        m_paceText = m_settings.paceText(m_texts.sPace);
         if (isVisible()) {
             showProgress();
         }
@@ -114,6 +116,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
 void WordWindow::retranslate(const TResources &texts)
 {
     m_texts = texts;
+    m_paceText = m_settings.paceText(texts.sPace);
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
     showKeyHelp();
@@ -197,7 +200,8 @@ void WordWindow::showProgress()
 {
     setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
                                  QString::number(m_current.iw) + QStringLiteral("   ") + m_texts.sSpeed +
-                                 QLatin1Char(' ') + QString::number(m_settings.speed()));
+                                 QLatin1Char(' ') + QString::number(m_settings.speed()) +
+                                 QStringLiteral("   ") + m_paceText);
 }
 
 void WordWindow::prepareWord(int index)

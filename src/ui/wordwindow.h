@@ -68,6 +68,9 @@ private:
     const TInstellingen &m_current;
     const RewardPictures &m_pictures;
     TResources m_texts;
+    // The speed in seconds a word and words a minute, made when the speed or the texts change, so
+    // that a tick only joins it into the progress line.
+    QString m_paceText;
 
     QFrame *m_wordArea;
     PictureBox *m_picture;

@@ -11,6 +11,7 @@
 #include "ui/listbox.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
+#include "ui/wordwindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -90,6 +91,8 @@ class TestDisplayOptions : public QObject
 private Q_SLOTS:
     void speed_data();
     void speed();
+    void speedInSecondsAndWordsAMinute_data();
+    void speedInSecondsAndWordsAMinute();
     void previewFollowsOptions();
     void previewWidthFollowsPage();
     void keyboardOrder();
@@ -566,6 +569,46 @@ void TestDisplayOptions::unwritableSettingsFile()
     QVERIFY2(errors.first().startsWith("Het bestand " + path + " kan niet worden opgeslagen:\n"),
              qPrintable(errors.first()));
     QCOMPARE(fixture.readFile("appdata"), QByteArray("not a folder"));
+}
+
+void TestDisplayOptions::speedInSecondsAndWordsAMinute_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    // A word and its blank last 75 ticks: at position 10, 75 x 71 ms.
+    QTest::addRow("nl, start value") << "nl" << 10 << "5,3 s per woord · 11 woorden/min";
+    QTest::addRow("nl, slowest") << "nl" << 1 << "6,0 s per woord · 10 woorden/min";
+    QTest::addRow("nl, fastest") << "nl" << 80 << "0,1 s per woord · 800 woorden/min";
+    QTest::addRow("built-in texts") << "" << 10 << "5,3 s per woord · 11 woorden/min";
+    QTest::addRow("en, a decimal point") << "en" << 10 << "5.3 s per word · 11 words/min";
+    QTest::addRow("de") << "de" << 40 << "3,1 s pro Wort · 20 Wörter/min";
+    QTest::addRow("fr") << "fr" << 60 << "1,6 s par mot · 38 mots/min";
+}
+
+void TestDisplayOptions::speedInSecondsAndWordsAMinute()
+{
+    QFETCH(QString, language);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><snelheid>" + QByteArray::number(position) + "</snelheid><taal>" +
+                          language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    QCOMPARE(ui.sbSnelheid->value(), position);
+    // Under the speed bar, and in the word window's progress line.
+    QCOMPARE(control<QLabel>(program.mainWindow(), "paceLabel")->text(), shown);
+    // The first tick shows the window, which empties its lines; the next writes them.
+    ui.btStartStop->click();
+    program.engine().tick();
+    program.engine().tick();
+    const QLabel *progress = WordWindowControls(program.wordWindow()).Label1;
+    QVERIFY2(progress->text().endsWith(QStringLiteral("   ") + shown), qPrintable(progress->text()));
+    program.engine().stop();
 }
 
 QTEST_MAIN(TestDisplayOptions)

@@ -256,6 +256,9 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     QCOMPARE(ui.cbTonen->currentIndex(), 3);
     QCOMPARE(ui.cbTonen->currentText(), QStringLiteral("Right to left"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Number: 3"));
+    // Numbers follow the new language too (this file has no text of its own for the speed).
+    QCOMPARE(control<QLabel>(program.mainWindow(), "paceLabel")->text(),
+             QStringLiteral("5.3 s per woord · 11 woorden/min"));
     QCOMPARE(ui.lbLevels->selectedRow(), 1);
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
     QCOMPARE(program.library().current().lNaam, QStringLiteral("drie"));

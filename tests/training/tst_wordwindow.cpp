@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -43,6 +44,16 @@ QByteArray jpeg(int width, int height, Qt::GlobalColor colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG");
     return data;
+}
+
+// The speed in the progress line in the built-in texts: a word and its blank last 75 ticks of
+// 81 - speed milliseconds.
+QString dutchPace(int speed)
+{
+    const int msec = 75 * (81 - speed);
+    return QStringLiteral("%1 s per woord · %2 woorden/min")
+        .arg(QLocale(QStringLiteral("nl")).toString(msec / 1000.0, 'f', 1))
+        .arg(qRound(60000.0 / msec));
 }
 
 // Ticks the training until `done` holds, at most `limit` times.
@@ -206,7 +217,7 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     program.engine().tick();
-    QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: 10"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("48"));
 }
 
@@ -303,18 +314,18 @@ void TestWordWindow::progressLineAndStepCounter()
     ui.sbSnelheid->setValue(80);
     QTest::keyRelease(window, Qt::Key_Plus, Qt::KeypadModifier);
     ui.sbSnelheid->setValue(10);
-    QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
 
     ui.btStartStop->click();
     tickUntil(program, [&] { return program.library().current().hw == 1; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
     tickUntil(program, [&] { return program.engine().step() == 0; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
-    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 10"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
 
     // A speed change while the window is visible rewrites the line at once.
     ui.sbSnelheid->setValue(11);
-    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 11"));
+    QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 11   5,3 s per woord · 11 woorden/min"));
 }
 
 void TestWordWindow::closingStopsAndOnlyHides()
@@ -530,7 +541,8 @@ void TestWordWindow::keys()
     QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(program.engine().interval(), 81 - speed);
     if (speed != 10) {
-        QCOMPARE(wordUi.Label1->text(), QStringLiteral("2-5   Snelheid: %1").arg(speed));
+        QCOMPARE(wordUi.Label1->text(),
+                 QStringLiteral("2-5   Snelheid: %1   %2").arg(speed).arg(dutchPace(speed)));
     }
 }
 
@@ -642,7 +654,8 @@ void TestWordWindow::speedKeysAtTheEnds()
     QCOMPARE(ui.sbSnelheid->value(), start);
     QCOMPARE(program.engine().interval(), interval);
     // The handler still ran: the progress line is written again.
-    QCOMPARE(wordUi.Label1->text(), QStringLiteral("0-2   Snelheid: %1").arg(start));
+    QCOMPARE(wordUi.Label1->text(),
+             QStringLiteral("0-2   Snelheid: %1   %2").arg(start).arg(dutchPace(start)));
     // The speed did not change, so neither did the wait for the next tick: the word on screen
     // lasts no longer for the key.
     QVERIFY(program.engine().timer().isActive());
