@@ -69,6 +69,10 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
         emit startUpDue();
     });
 
+    // Ctrl+E shows or hides the editing tabs, as a double-click on the title panel does.
+    auto *editingKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(editingKey, &QShortcut::activated, this, [this] { handle([this] { toggleEditingTabs(); }); });
+
     // The desktop's usual quit key closes the program as the close box does.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -105,7 +109,7 @@ void MainWindow::setUpTitlePanel()
     m_titlePanel->setFrameShape(QFrame::Panel);
     m_titlePanel->setFrameShadow(QFrame::Raised);
     connect(m_titlePanel, &TitlePanel::doubleClicked, this,
-            [this] { handle([this] { onTitleDoubleClicked(); }); });
+            [this] { handle([this] { toggleEditingTabs(); }); });
 
     QPalette buttonPalette = palette();
     buttonPalette.setColor(QPalette::ButtonText, Green);
@@ -274,6 +278,8 @@ void MainWindow::retranslate(const TResources &texts)
     m_websiteButton->setText(texts.sWebsite);
     m_levelBox->setToolTip(texts.sLevelHint);
     m_listBox->setToolTip(texts.sListHint);
+    m_levelBox->setAccessibleName(texts.sLevelHint);
+    m_listBox->setAccessibleName(texts.sListHint);
     m_titlePanel->setText(texts.sTitle);
     m_pages->setTabText(PracticeTab, texts.sTab1);
     m_pages->setTabText(ListEditorTab, texts.sTab2);
@@ -295,7 +301,7 @@ void MainWindow::showLanguageChoice()
     m_languageBox->setCurrentIndex(Resources::itemToSelect(items, m_settings.language()));
 }
 
-void MainWindow::onTitleDoubleClicked()
+void MainWindow::toggleEditingTabs()
 {
     // Hiding the page in view makes another page current without running the page-change handler.
     const QSignalBlocker blocker(m_pages);

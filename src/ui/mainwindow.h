@@ -25,9 +25,9 @@ class WordLibrary;
 // level and list boxes, and the three pages (practice, list editor, translation). It shows the
 // state of the word library, the settings and the texts, and hands the user's choices to them.
 //
-// Its controls, by the names they carry: Panel1 (the title panel, whose double-click shows or hides
-// the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the list box
-// and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2 and TabSheet3, and OneShot (the
+// Its controls, by the names they carry: Panel1 (the title panel, whose double-click, like Ctrl+E,
+// shows or hides the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the
+// list box and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2 and TabSheet3, and OneShot (the
 // timer of the deferred start-up).
 class MainWindow : public QWidget
 {
@@ -63,7 +63,7 @@ private:
     void retranslate(const TResources &texts);
     void showLanguageChoice();
 
-    void onTitleDoubleClicked();
+    void toggleEditingTabs();
     void onInfoClicked();
     void onWebsiteClicked();
     void onLanguagePicked();

@@ -36,6 +36,16 @@ void setLabel(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+// A label's text as the name of the control beside it: without a trailing colon.
+QString labelName(const QString &text)
+{
+    QString name = text.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
 } // namespace
 
 PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, ColourPicker &picker,
@@ -186,6 +196,20 @@ void PracticePage::retranslate(const TResources &texts)
     m_wordColourButton->setText(texts.sChange);
     m_backgroundButton->setText(texts.sChange);
     m_preview->setText(texts.sExample);
+    // What a screen reader says of each control: its label without the colon, and for the two
+    // Change buttons also the colour they change.
+    const std::pair<QWidget *, QString> names[] = {
+        {m_speedBar, labelName(texts.sSpeed)},
+        {m_sizeBar, labelName(texts.sSize)},
+        {m_fontBox, labelName(texts.sFont)},
+        {m_motionBox, labelName(texts.sDisplay)},
+        {m_wordColourButton, labelName(texts.sWordColor) + QStringLiteral(": ") + texts.sChange},
+        {m_backgroundButton, labelName(texts.sWordBackground) + QStringLiteral(": ") + texts.sChange},
+        {m_preview, labelName(texts.sExample)},
+    };
+    for (const auto &[control, name] : names) {
+        control->setAccessibleName(name);
+    }
     m_motionBox->clear();
     m_motionBox->addItems({texts.sDisplayItem1, texts.sDisplayItem2, texts.sDisplayItem3, texts.sDisplayItem4,
                            texts.sDisplayItem5});

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void aboutTextHasTwelveLines();
     void lineBreaksOnlyInTheAboutText();
     void textFieldsByName();
+    void tabToggle_data();
     void tabToggle();
     void stopTrainingWhenIdle();
     void startUpRunsOnceAfterShowing();
@@ -119,30 +120,49 @@ void TestStartup::textFieldsByName()
     QCOMPARE(texts.sStart2, QStringLiteral("Halt"));
 }
 
+void TestStartup::tabToggle_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("double-click on the title panel") << false;
+    QTest::addRow("Ctrl+E") << true;
+}
+
 void TestStartup::tabToggle()
 {
+    QFETCH(bool, byKey);
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto toggle = [&] {
+        if (byKey) {
+            QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        } else {
+            QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+        }
+    };
     QTabWidget *pages = ui.PageControl1;
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
 
-    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    toggle();
     QVERIFY(pages->isTabVisible(1));
     QVERIFY(pages->isTabVisible(2));
 
     // Hiding the page in view brings another page forward.
     pages->setCurrentIndex(2);
-    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    toggle();
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->currentIndex(), 0);
 
     // A restart hides both again.
-    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    toggle();
+    QVERIFY(pages->isTabVisible(1));
     ProgramFixture second;
     second.writeWordFile("<w/>");
     MainWindow &again = *second.start().mainWindow();

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void speed();
     void speedInSecondsAndWordsAMinute_data();
     void speedInSecondsAndWordsAMinute();
+    void accessibleNames_data();
+    void accessibleNames();
     void previewFollowsOptions();
     void previewWidthFollowsPage();
     void keyboardOrder();
@@ -609,6 +611,61 @@ void TestDisplayOptions::speedInSecondsAndWordsAMinute()
     const QLabel *progress = WordWindowControls(program.wordWindow()).Label1;
     QVERIFY2(progress->text().endsWith(QStringLiteral("   ") + shown), qPrintable(progress->text()));
     program.engine().stop();
+}
+
+void TestDisplayOptions::accessibleNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    // sbSnelheid, sbGrootte, cbFonts, cbTonen, Button2, Button3, lbLevels, lbLijst.
+    QTest::addRow("nl") << "nl"
+                        << QStringList{"Snelheid",
+                                       "Grootte",
+                                       "Font",
+                                       "Vertoning",
+                                       "Woordkleur: Wijzig",
+                                       "Achtergrond kleur: Wijzig",
+                                       "Selecteer het niveau",
+                                       "Selecteer de lijst"};
+    QTest::addRow("en") << "en"
+                        << QStringList{"Speed",
+                                       "Size",
+                                       "Font",
+                                       "Display",
+                                       "Word colour: Change",
+                                       "Background colour: Change",
+                                       "Choose the level",
+                                       "Choose the list"};
+    // French puts a space before the colon.
+    QTest::addRow("fr") << "fr"
+                        << QStringList{"Vitesse",
+                                       "Taille",
+                                       "Police",
+                                       "Affichage",
+                                       "Couleur du mot: Modifier",
+                                       "Couleur de fond: Modifier",
+                                       "Choisissez le niveau",
+                                       "Choisissez la liste"};
+}
+
+void TestDisplayOptions::accessibleNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    const QList<QWidget *> controls{ui.sbSnelheid, ui.sbGrootte, ui.cbFonts,  ui.cbTonen,
+                                    ui.Button2,    ui.Button3,   ui.lbLevels, ui.lbLijst};
+    QStringList shown;
+    for (const QWidget *control : controls) {
+        shown.append(control->accessibleName());
+    }
+    QCOMPARE(shown, names);
 }
 
 QTEST_MAIN(TestDisplayOptions)
