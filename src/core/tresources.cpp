@@ -100,6 +100,7 @@ const std::array<Field, FieldCount> &fields()
         {u"sUnknownFailure", &TResources::sUnknownFailure, u"Er ging iets mis."},
         {u"sPaused", &TResources::sPaused, u"Pauze: druk op de spatiebalk om verder te gaan"},
         {u"sPace", &TResources::sPace, u"%1 s per woord · %2 woorden/min"},
+        {u"sEditTabs", &TResources::sEditTabs, u"Lijsten en teksten bewerken (Ctrl+E)"},
     }};
     return table;
 }

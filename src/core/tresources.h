@@ -81,11 +81,13 @@ struct TResources
     QString sPaused;
     // The speed in seconds a word (with its blank) and words a minute: %1 and %2.
     QString sPace;
+    // The hint of the button beside the tabs that shows or hides the editing tabs.
+    QString sEditTabs;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 67;
+inline constexpr int FieldCount = 68;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -177,6 +178,16 @@ void MainWindow::setUpPages(ColourPicker &colourPicker)
     // Every tab shows its whole caption: a longer translation widens the window instead.
     m_pages->setUsesScrollButtons(false);
     m_pages->setElideMode(Qt::ElideNone);
+    // A button beside the tabs shows or hides the editing tabs, as Ctrl+E and a double-click on the
+    // title panel do; it stays pressed while they show.
+    m_editButton = new QToolButton(m_pages);
+    m_editButton->setObjectName(QStringLiteral("editButton"));
+    m_editButton->setText(QString(QChar(0x270E))); // a pencil
+    m_editButton->setFont(formFont(16, false));
+    m_editButton->setCheckable(true);
+    m_editButton->setAutoRaise(true);
+    m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
+    connect(m_editButton, &QToolButton::clicked, this, [this] { handle([this] { toggleEditingTabs(); }); });
     m_practicePage = new PracticePage(m_settings, m_engine, colourPicker);
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_library);
@@ -247,6 +258,7 @@ void MainWindow::showFirstState(const QStringList &fonts)
         m_pages->setTabVisible(ListEditorTab, false);
         m_pages->setTabVisible(TranslationTab, false);
         m_pages->setCurrentIndex(PracticeTab);
+        m_editButton->setChecked(false);
     }
     m_practicePage->setFonts(fonts);
 }
@@ -279,6 +291,8 @@ void MainWindow::retranslate(const TResources &texts)
     m_levelBox->setToolTip(texts.sLevelHint);
     m_listBox->setToolTip(texts.sListHint);
     m_levelBox->setAccessibleName(texts.sLevelHint);
+    m_editButton->setToolTip(texts.sEditTabs);
+    m_editButton->setAccessibleName(texts.sEditTabs);
     m_listBox->setAccessibleName(texts.sListHint);
     m_titlePanel->setText(texts.sTitle);
     m_pages->setTabText(PracticeTab, texts.sTab1);
@@ -309,6 +323,7 @@ void MainWindow::toggleEditingTabs()
     const bool show = !m_pages->isTabVisible(ListEditorTab);
     m_pages->setTabVisible(ListEditorTab, show);
     m_pages->setTabVisible(TranslationTab, show);
+    m_editButton->setChecked(show);
     // Leaving the translation page this way gives the level and list boxes their room back.
     if (wasTranslating && m_pages->currentIndex() != TranslationTab) {
         onPageChanged();

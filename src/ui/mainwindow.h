@@ -16,6 +16,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class TitlePanel;
 class TrainingEngine;
 class TranslationPage;
@@ -94,6 +95,7 @@ private:
     ListBox *m_listBox;
     QSplitter *m_splitter;
     QTabWidget *m_pages;
+    QToolButton *m_editButton;
     PracticePage *m_practicePage;
     ListEditorPage *m_listEditorPage;
     TranslationPage *m_translationPage;

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 class TestStartup : public QObject
 {
@@ -122,14 +123,15 @@ void TestStartup::textFieldsByName()
 
 void TestStartup::tabToggle_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::addRow("double-click on the title panel") << false;
-    QTest::addRow("Ctrl+E") << true;
+    QTest::addColumn<QString>("gesture");
+    QTest::addRow("double-click on the title panel") << "double-click";
+    QTest::addRow("Ctrl+E") << "key";
+    QTest::addRow("the button beside the tabs") << "button";
 }
 
 void TestStartup::tabToggle()
 {
-    QFETCH(bool, byKey);
+    QFETCH(QString, gesture);
     ProgramFixture fixture;
     fixture.writeWordFile("<w/>");
     Program &program = fixture.start();
@@ -138,9 +140,12 @@ void TestStartup::tabToggle()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *button = control<QToolButton>(&form, "editButton");
     const auto toggle = [&] {
-        if (byKey) {
+        if (gesture == QLatin1String("key")) {
             QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        } else if (gesture == QLatin1String("button")) {
+            QTest::mouseClick(button, Qt::LeftButton);
         } else {
             QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
         }
@@ -149,9 +154,12 @@ void TestStartup::tabToggle()
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
 
+    QVERIFY(!button->isChecked());
     toggle();
     QVERIFY(pages->isTabVisible(1));
     QVERIFY(pages->isTabVisible(2));
+    // The button shows whether the editing tabs are there, however they came.
+    QVERIFY(button->isChecked());
 
     // Hiding the page in view brings another page forward.
     pages->setCurrentIndex(2);
@@ -159,6 +167,7 @@ void TestStartup::tabToggle()
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(!button->isChecked());
 
     // A restart hides both again.
     toggle();
