@@ -1,6 +1,7 @@
 #include "colourpicker.h"
 
 #include "ui/colourswatch.h"
+#include "ui/controlnames.h"
 #include "ui/formfont.h"
 
 #include <QBoxLayout>
@@ -122,16 +123,21 @@ ColourPicker::ColourPicker(QWidget *parent) : QDialog(parent)
     layout->addStretch(1);
     resize(367, 252);
 
-    const std::pair<QObject *, const char *> controls[] = {
-        {m_redLabel, "Label1"},   {m_redValue, "Edit1"},       {m_red, "tbRed"},
-        {m_greenLabel, "Label2"}, {m_greenValue, "Edit2"},     {m_green, "tbGreen"},
-        {m_blueLabel, "Label3"},  {m_blueValue, "Edit3"},      {m_blue, "tbBlue"},
-        {m_square, "im"},         {m_standardLabel, "Label4"}, {m_cancel, "BitBtn2"},
+    nameControls({
+        {m_redLabel, "Label1"},
+        {m_redValue, "Edit1"},
+        {m_red, "tbRed"},
+        {m_greenLabel, "Label2"},
+        {m_greenValue, "Edit2"},
+        {m_green, "tbGreen"},
+        {m_blueLabel, "Label3"},
+        {m_blueValue, "Edit3"},
+        {m_blue, "tbBlue"},
+        {m_square, "im"},
+        {m_standardLabel, "Label4"},
+        {m_cancel, "BitBtn2"},
         {m_ok, "BitBtn1"},
-    };
-    for (const auto &[control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
-    }
+    });
 
     for (QSlider *slider : {m_red, m_green, m_blue}) {
         connect(slider, &QSlider::valueChanged, this, &ColourPicker::showColour);

@@ -2,6 +2,7 @@
 
 #include "core/listsaver.h"
 #include "core/wordlibrary.h"
+#include "ui/controlnames.h"
 #include "ui/messages.h"
 
 #include <QFrame>
@@ -57,14 +58,16 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     m_wordsEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_wordsEdit, 1);
 
-    const std::pair<QObject *, const char *> controls[] = {
-        {m_fields, "Panel2"},         {m_nameLabel, "Label5"}, {m_kindLabel, "Label6"},
-        {m_lineCountLabel, "Label7"}, {m_nameEdit, "eLijst"},  {m_kindEdit, "eSoort"},
-        {m_saveButton, "btSave"},     {m_wordsEdit, "mWords"},
-    };
-    for (const auto &[control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
-    }
+    nameControls({
+        {m_fields, "Panel2"},
+        {m_nameLabel, "Label5"},
+        {m_kindLabel, "Label6"},
+        {m_lineCountLabel, "Label7"},
+        {m_nameEdit, "eLijst"},
+        {m_kindEdit, "eSoort"},
+        {m_saveButton, "btSave"},
+        {m_wordsEdit, "mWords"},
+    });
 
     // The labels as wide as the longest of them in the language in force, the fields beside them,
     // the save button beside both fields, and the memo's line count below.

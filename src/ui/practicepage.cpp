@@ -2,6 +2,7 @@
 
 #include "core/displaysettings.h"
 #include "ui/colourpicker.h"
+#include "ui/controlnames.h"
 #include "ui/formfont.h"
 
 #include <QComboBox>
@@ -96,7 +97,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_preview->setMinimumWidth(1);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
-    const std::pair<QObject *, const char *> controls[] = {
+    nameControls({
         {m_speedLabel, "Label1"},        {m_speedBar, "sbSnelheid"},
         {m_speedValue, "Label2"},        {m_paceLabel, "paceLabel"},
         {m_sizeLabel, "Label3"},         {m_sizeBar, "sbGrootte"},
@@ -107,10 +108,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
         {m_backgroundLabel, "Label12"},  {m_backgroundSwatch, "Image2"},
         {m_backgroundButton, "Button3"}, {m_wordCountLabel, "Label8"},
         {m_startButton, "btStartStop"},  {m_preview, "pWord"},
-    };
-    for (const auto &[control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
-    }
+    });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
     // force, the controls beside them, and the preview across the page with a margin of 16 pixels

@@ -1,6 +1,7 @@
 #include "translationpage.h"
 
 #include "core/interfacetexts.h"
+#include "ui/controlnames.h"
 #include "ui/formfont.h"
 #include "ui/listbox.h"
 #include "ui/messages.h"
@@ -65,7 +66,7 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
     m_translationLabel = new QLabel(QStringLiteral("Translation:"), this);
     m_translationEdit = new QLineEdit(this);
 
-    const std::pair<QObject *, const char *> controls[] = {
+    nameControls({
         {m_noticeLabel, "Label18"},
         {m_languagesLabel, "Label13"},
         {m_languageList, "lbLanguages"},
@@ -77,10 +78,7 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
         {m_sourceEdit, "eSource"},
         {m_translationLabel, "Label16"},
         {m_translationEdit, "eTarget"},
-    };
-    for (const auto &[control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
-    }
+    });
 
     // The notice; the languages with the hint and the save button beside them; then the entries,
     // which take the room there is, and the two fields, all as wide as the page.

@@ -3,6 +3,7 @@
 #include "core/displaysettings.h"
 #include "core/rewardpictures.h"
 #include "core/tinstellingen.h"
+#include "ui/controlnames.h"
 #include "ui/formfont.h"
 #include "ui/messages.h"
 #include "ui/picturebox.h"
@@ -81,14 +82,15 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     area->addStretch(1);
     area->addWidget(m_keyHelp);
 
-    const std::pair<QObject *, const char *> controls[] = {
-        {m_wordArea, "Panel1"},    {m_picture, "plaatje"}, {m_word, "lWord"},
-        {m_stepCounter, "Label2"}, {m_progress, "Label1"}, {m_startButton, "btStartStop"},
+    nameControls({
+        {m_wordArea, "Panel1"},
+        {m_picture, "plaatje"},
+        {m_word, "lWord"},
+        {m_stepCounter, "Label2"},
+        {m_progress, "Label1"},
+        {m_startButton, "btStartStop"},
         {m_keyHelp, "Panel2"},
-    };
-    for (const auto &[control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
-    }
+    });
 
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
     // Space pauses and resumes, also while the button has the focus: the window's shortcut comes
