@@ -31,15 +31,17 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(Splitter1), FIND(PageControl1), FIND(TabSheet1), FIND(TabSheet2), FIND(TabSheet3), FIND(Label1),
       FIND(sbSnelheid), FIND(Label2), FIND(Label3), FIND(sbGrootte), FIND(Label4), FIND(Label9),
       FIND(cbFonts), FIND(Label10), FIND(cbTonen), FIND(Label11), FIND(Image1), FIND(Button2), FIND(Label12),
-      FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(Panel2), FIND(Label5),
-      FIND(Label6), FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(mWords), FIND(Label13),
-      FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18), FIND(lbLanguages),
-      FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
+      FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(paceLabel),
+      FIND(wordTimeBox), FIND(wordTimeSpin), FIND(teacherPaceBox), FIND(fitWordBox), FIND(Panel2),
+      FIND(Label5), FIND(Label6), FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(mWords),
+      FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18),
+      FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
 {
 }
 
 WordWindowControls::WordWindowControls(const QWidget *window)
-    : FIND(Panel1), FIND(plaatje), FIND(lWord), FIND(Label2), FIND(Label1), FIND(btStartStop), FIND(Panel2)
+    : FIND(Panel1), FIND(plaatje), FIND(lWord), FIND(Label2), FIND(Label1), FIND(btStartStop), FIND(Panel2),
+      FIND(fullScreenButton), FIND(previousButton), FIND(nextButton)
 {
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <array>
@@ -69,6 +72,11 @@ struct MainWindowControls
     QLabel *pWord;
     QPushButton *btStartStop;
     QLabel *Label8;
+    QLabel *paceLabel;
+    QCheckBox *wordTimeBox;
+    QDoubleSpinBox *wordTimeSpin;
+    QCheckBox *teacherPaceBox;
+    QCheckBox *fitWordBox;
 
     // The list editor.
     QFrame *Panel2;
@@ -105,6 +113,9 @@ struct WordWindowControls
     QLabel *Label1; // progress line
     QPushButton *btStartStop;
     QLabel *Panel2; // key help
+    QToolButton *fullScreenButton;
+    QToolButton *previousButton;
+    QToolButton *nextButton;
 };
 
 struct ColourPickerControls

@@ -18,6 +18,41 @@ void DisplaySettings::setSpeed(int speed)
     if (speed != m_speed) {
         m_speed = speed;
         emit speedChanged(speed);
+        emit paceChanged();
+    }
+}
+
+void DisplaySettings::setChosenWordTime(int msec)
+{
+    msec = msec <= 0 ? 0 : std::clamp(msec, MinWordTime, MaxWordTime);
+    if (msec != m_chosenWordTime) {
+        m_chosenWordTime = msec;
+        emit paceChanged();
+    }
+}
+
+void DisplaySettings::stepPace(int steps)
+{
+    if (m_chosenWordTime > 0) {
+        setChosenWordTime(std::clamp(m_chosenWordTime - steps * WordTimeStep, MinWordTime, MaxWordTime));
+    } else {
+        setSpeed(m_speed + steps);
+    }
+}
+
+void DisplaySettings::setTeacherPace(bool on)
+{
+    if (on != m_teacherPace) {
+        m_teacherPace = on;
+        emit teacherPaceChanged(on);
+    }
+}
+
+void DisplaySettings::setFitWord(bool on)
+{
+    if (on != m_fitWord) {
+        m_fitWord = on;
+        emit fitWordChanged(on);
     }
 }
 
@@ -89,7 +124,14 @@ void DisplaySettings::setLanguage(const QString &language)
 int DisplaySettings::wordTime() const
 {
     // A word phase is 50 ticks and the blank after it 25.
-    return 75 * interval();
+    return m_chosenWordTime > 0 ? m_chosenWordTime : 75 * interval();
+}
+
+qint64 DisplaySettings::tickInterval() const
+{
+    constexpr qint64 NsPerMs = 1000000;
+    return m_chosenWordTime > 0 ? (qint64(m_chosenWordTime) * NsPerMs + 37) / 75
+                                : qint64(interval()) * NsPerMs;
 }
 
 QString DisplaySettings::paceText(const QString &format) const
@@ -102,11 +144,16 @@ QString DisplaySettings::paceText(const QString &format) const
 
 WordLook DisplaySettings::wordLook(const QFont &base) const
 {
+    return wordLook(base, 0);
+}
+
+WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
+{
     QFont font = base;
     if (!m_font.isEmpty()) {
         font.setFamily(m_font);
     }
-    font.setPointSize(m_size);
+    font.setPointSize(fittedPoints > 0 ? fittedPoints : m_size);
     font.setBold(true);
     font.setItalic(false);
     font.setUnderline(false);
@@ -133,6 +180,12 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             setBackgroundColour(quint32(SettingsFile::StringToInt(setting.text)));
         } else if (name == QLatin1String("taal")) {
             setLanguage(setting.text);
+        } else if (name == QLatin1String("woordtijd")) {
+            setChosenWordTime(SettingsFile::StringToInt(setting.text));
+        } else if (name == QLatin1String("tempoLeerkracht")) {
+            setTeacherPace(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("passend")) {
+            setFitWord(SettingsFile::StringToInt(setting.text) != 0);
         }
     }
     if (result.problem.isEmpty()) {
@@ -165,6 +218,10 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("wKleur"), QString::number(qint32(m_wordColour))},
         {QStringLiteral("aKleur"), QString::number(qint32(m_backgroundColour))},
         {QStringLiteral("taal"), m_language},
+        // Beyond the first seven: a program that knows only those passes these by.
+        {QStringLiteral("woordtijd"), QString::number(m_chosenWordTime)},
+        {QStringLiteral("tempoLeerkracht"), QString::number(int(m_teacherPace))},
+        {QStringLiteral("passend"), QString::number(int(m_fitWord))},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

@@ -31,6 +31,11 @@ public:
     static constexpr int Motions = 5; // fixed, bottom to top, top to bottom, right to left, left to right
     static constexpr quint32 Black = 0;
     static constexpr quint32 Silver = 0xC0C0C0;
+    // The word times that can be chosen instead of a speed, in milliseconds, and the step of the
+    // speed keys through them.
+    static constexpr int MinWordTime = 200;
+    static constexpr int MaxWordTime = 10000;
+    static constexpr int WordTimeStep = 100;
 
     explicit DisplaySettings(QObject *parent = nullptr);
 
@@ -39,12 +44,32 @@ public:
     void setSpeed(int speed);
     // The training's tick interval in milliseconds: 80 at speed 1, 71 at speed 10, 1 at speed 80.
     int interval() const { return MaxSpeed - m_speed + 1; }
-    // How long a word and the blank after it last together, in milliseconds: 75 intervals.
+    // A word time chosen instead of the speed: how long a word and the blank after it last together,
+    // in milliseconds from MinWordTime to MaxWordTime; 0 while the speed rules. Values outside the
+    // range are brought into it; zero or less chooses none.
+    int chosenWordTime() const { return m_chosenWordTime; }
+    void setChosenWordTime(int msec);
+    // The speed keys: `steps` positions faster (negative: slower), or while a word time is chosen,
+    // that many tenths of a second shorter.
+    void stepPace(int steps);
+    // How long a word and the blank after it last together, in milliseconds: the chosen word time,
+    // else 75 intervals.
     int wordTime() const;
+    // The tick interval in force in nanoseconds: the interval, or a 75th of the chosen word time.
+    qint64 tickInterval() const;
     // The speed as a person reads it: `format` with %1 the seconds a word and its blank last (one
     // decimal, with the decimal separator of the interface language) and %2 the words a minute.
     // At speed 10 in Dutch: "5,3 s per woord · 11 woorden/min".
     QString paceText(const QString &format) const;
+
+    // In the teacher's pace each word stays until the adult goes on; the speed sets the blanks only.
+    bool teacherPace() const { return m_teacherPace; }
+    void setTeacherPace(bool on);
+
+    // Fitting the word to the screen: the word takes the size at which the longest word of the list
+    // fills at most 80 % of the word area's width and 40 % of its height, instead of the size below.
+    bool fitsWord() const { return m_fitWord; }
+    void setFitWord(bool on);
 
     // The letter size of the flashed word and the preview, in points.
     int size() const { return m_size; }
@@ -78,6 +103,8 @@ public:
     // family (none chosen keeps base's), at the chosen size in points, bold and nothing else, in the
     // word colour on the background colour.
     WordLook wordLook(const QFont &base) const;
+    // The same at a size fitted to the word area, in points; 0 takes the chosen size.
+    WordLook wordLook(const QFont &base, int fittedPoints) const;
 
     // Takes up the settings file at path, value by value in the file's order (a value given twice:
     // the last wins); values it does not hold keep what they were. A file that cannot be read
@@ -91,6 +118,10 @@ public:
 
 signals:
     void speedChanged(int speed);
+    // The speed or the chosen word time changed: the tick interval and the word time with them.
+    void paceChanged();
+    void teacherPaceChanged(bool on);
+    void fitWordChanged(bool on);
     void sizeChanged(int points);
     void fontChanged(const QString &family);
     void motionChanged(int motion);
@@ -99,6 +130,9 @@ signals:
 
 private:
     int m_speed = 10;
+    int m_chosenWordTime = 0;
+    bool m_teacherPace = false;
+    bool m_fitWord = false;
     int m_size = 24;
     QString m_font;
     int m_motion = 0;

@@ -60,11 +60,16 @@ qint64 PaceTimer::now()
 
 void PaceTimer::setInterval(int msec)
 {
-    msec = std::max(msec, 0);
-    if (msec == m_intervalMs) {
+    setIntervalNs(qint64(msec) * NsPerMs);
+}
+
+void PaceTimer::setIntervalNs(qint64 nsec)
+{
+    nsec = std::max<qint64>(nsec, 0);
+    if (nsec == m_intervalNs) {
         return;
     }
-    m_intervalMs = msec;
+    m_intervalNs = nsec;
     if (m_active) {
         start();
     }
@@ -75,7 +80,7 @@ void PaceTimer::start()
     m_active = true;
     // A zero interval ticks as fast as 1 ms; the training never asks for less.
     m_schedule = PaceSchedule();
-    m_schedule.start(now(), std::max<qint64>(m_intervalMs, 1) * NsPerMs);
+    m_schedule.start(now(), m_intervalNs > 0 ? m_intervalNs : NsPerMs);
     arm();
 }
 

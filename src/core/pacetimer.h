@@ -34,7 +34,11 @@ public:
     // Changing the interval of a running timer starts the wait for the next tick again from zero;
     // setting the interval it already has changes nothing.
     void setInterval(int msec);
-    int interval() const { return m_intervalMs; }
+    int interval() const { return int((m_intervalNs + 500000) / 1000000); }
+    // The same in nanoseconds, for paces that are no whole number of milliseconds (a word time of
+    // 0.2 s is 75 ticks of 2.67 ms).
+    void setIntervalNs(qint64 nsec);
+    qint64 intervalNs() const { return m_intervalNs; }
     void start();
     void stop();
     bool isActive() const { return m_active; }
@@ -59,7 +63,7 @@ private:
     void wake();
 
     PaceSchedule m_schedule;
-    int m_intervalMs = 0;
+    qint64 m_intervalNs = 0;
     bool m_active = false;
     bool m_emitting = false;
     int m_fd = -1;

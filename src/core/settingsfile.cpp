@@ -157,10 +157,11 @@ int hexDigit(QChar c)
 
 const QStringList &names()
 {
-    static const QStringList list = {QStringLiteral("snelheid"), QStringLiteral("grootte"),
-                                     QStringLiteral("font"),     QStringLiteral("tonen"),
-                                     QStringLiteral("wKleur"),   QStringLiteral("aKleur"),
-                                     QStringLiteral("taal")};
+    static const QStringList list = {
+        QStringLiteral("snelheid"), QStringLiteral("grootte"),   QStringLiteral("font"),
+        QStringLiteral("tonen"),    QStringLiteral("wKleur"),    QStringLiteral("aKleur"),
+        QStringLiteral("taal"),     QStringLiteral("woordtijd"), QStringLiteral("tempoLeerkracht"),
+        QStringLiteral("passend")};
     return list;
 }
 

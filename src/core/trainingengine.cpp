@@ -19,6 +19,11 @@ void TrainingEngine::setInterval(int msec)
     m_timer->setInterval(msec);
 }
 
+void TrainingEngine::setIntervalNs(qint64 nsec)
+{
+    m_timer->setIntervalNs(nsec);
+}
+
 int TrainingEngine::interval() const
 {
     return m_timer->interval();
@@ -33,6 +38,7 @@ void TrainingEngine::start()
     m_step = 0;
     m_current.hw = 0;
     m_keyPending = false;
+    m_wordPhase = false;
     m_bringToFront = true;
     m_state = State::Running;
     emit stateChanged(m_state);
@@ -96,6 +102,15 @@ void TrainingEngine::pauseOrResume()
     }
 }
 
+void TrainingEngine::pauseOrNext()
+{
+    if (m_teacherPace && !m_paused) {
+        next();
+    } else {
+        pauseOrResume();
+    }
+}
+
 void TrainingEngine::tick(int ticks)
 {
     if (!m_view || !isRunning() || m_paused) {
@@ -115,6 +130,11 @@ void TrainingEngine::tick(int ticks)
         if (m_step > 0) {
             continue;
         }
+        // In the teacher's pace the word shown stays until a key chooses the next one.
+        if (m_teacherPace && m_wordPhase && !m_keyPending) {
+            m_step = WordStep;
+            continue;
+        }
         // Words are only ever taken from slots 1 to iw, and never beyond the slots that exist.
         if (m_current.hw >= m_current.iw || m_current.hw < 0 || m_current.hw >= TInstellingen::MaxWords) {
             if (m_bringToFront && m_view->isWordWindowShown()) {
@@ -131,6 +151,7 @@ void TrainingEngine::tick(int ticks)
             m_step = BlankStep;
             m_shownWord.clear();
             m_labelHoldsText = false;
+            m_wordPhase = false;
             change = Change::ToBlank;
         } else {
             m_step = WordStep;
@@ -138,6 +159,7 @@ void TrainingEngine::tick(int ticks)
             m_keyPending = false;
             m_shownWord = m_current.woorden[std::size_t(m_current.hw)];
             m_labelHoldsText = !m_shownWord.isEmpty();
+            m_wordPhase = m_labelHoldsText;
             change = Change::ToWord;
         }
     }

@@ -45,12 +45,20 @@ public:
     // same interval leaves it alone.
     void setInterval(int msec);
     int interval() const;
+    // The same in nanoseconds, for a word time that is no whole number of milliseconds a tick.
+    void setIntervalNs(qint64 nsec);
     // The timer that drives the ticks while the training runs.
     const PaceTimer &timer() const { return *m_timer; }
 
     // The motion the word takes: 0 fixed in the middle, 1 bottom to top, 2 top to bottom, 3 right
     // to left, 4 left to right; anything else stands fixed. Read at every tick.
     void setMotion(int motion) { m_motion = motion; }
+
+    // In the teacher's pace a word stays until next() (or previous()) moves on: at the end of its
+    // time the word phase begins again, so a gliding word glides by again. The blanks keep their
+    // time.
+    void setTeacherPace(bool on) { m_teacherPace = on; }
+    bool isTeacherPace() const { return m_teacherPace; }
 
     int step() const { return m_step; }
     const QString &shownWord() const { return m_shownWord; }
@@ -72,6 +80,8 @@ public slots:
     void pause();
     void resume();
     void pauseOrResume();
+    // The key that goes on: the next word in the teacher's pace, else pause or resume.
+    void pauseOrNext();
 
     // Moves a running training on by `ticks` ticks and draws once. A timer that wakes late hands in
     // every tick that fell due, so the phases keep the pace of the clock; the phase changes and the
@@ -112,6 +122,7 @@ private:
     PaceTimer *m_timer;
     State m_state = State::Stopped;
     bool m_paused = false;
+    bool m_teacherPace = false;
     int m_motion = 0;
 
     int m_step = 0;
@@ -121,6 +132,8 @@ private:
     // The word label holds a text since the last phase change. A new word window's label holds the
     // text it was made with, so the first training of a run opens with a blank.
     bool m_labelHoldsText = true;
+    // This training shows a word now (not the blank between words, nor the opening blank).
+    bool m_wordPhase = false;
     // A key chose the word that comes next: hw is one before it until its word phase begins.
     bool m_keyPending = false;
     // The first drawn tick after Start brings the word window to the front.

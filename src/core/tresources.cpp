@@ -101,6 +101,13 @@ const std::array<Field, FieldCount> &fields()
         {u"sPaused", &TResources::sPaused, u"Pauze: druk op de spatiebalk om verder te gaan"},
         {u"sPace", &TResources::sPace, u"%1 s per woord · %2 woorden/min"},
         {u"sEditTabs", &TResources::sEditTabs, u"Lijsten en teksten bewerken (Ctrl+E)"},
+        {u"sWordTime", &TResources::sWordTime, u"Woordtijd"},
+        {u"sTeacherPace", &TResources::sTeacherPace, u"Tempo van de leerkracht"},
+        {u"sTeacherKeys", &TResources::sTeacherKeys, u"[spatie], [Enter], [->] of klik = volgende woord, [<-] = vorige woord, [Esc] = stoppen"},
+        {u"sFitWord", &TResources::sFitWord, u"Passend op het scherm"},
+        {u"sFullScreen", &TResources::sFullScreen, u"Volledig scherm (F11)"},
+        {u"sPreviousWord", &TResources::sPreviousWord, u"Vorige woord"},
+        {u"sNextWord", &TResources::sNextWord, u"Volgende woord"},
     }};
     return table;
 }

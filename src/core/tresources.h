@@ -83,11 +83,24 @@ struct TResources
     QString sPace;
     // The hint of the button beside the tabs that shows or hides the editing tabs.
     QString sEditTabs;
+    // The choice of a word time (a word and its blank, in seconds) instead of the speed.
+    QString sWordTime;
+    // The choice that each word stays until the adult goes on; also shown in the word window's progress line.
+    QString sTeacherPace;
+    // The word window's key line in the teacher's pace.
+    QString sTeacherKeys;
+    // The choice beside the size bar that fits the word to the word area.
+    QString sFitWord;
+    // The hint of the word window's full screen button.
+    QString sFullScreen;
+    // The hints of the word window's previous and next buttons.
+    QString sPreviousWord;
+    QString sNextWord;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 68;
+inline constexpr int FieldCount = 75;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

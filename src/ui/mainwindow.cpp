@@ -242,6 +242,10 @@ void MainWindow::connectWordLibrary()
     connect(&m_library, &WordLibrary::listLoaded, this,
             [this] { m_listBox->selectRow(m_library.listRow()); });
     connect(&m_library, &WordLibrary::wordCountShown, m_practicePage, &PracticePage::showWordCount);
+    connect(&m_library, &WordLibrary::listLoaded, m_practicePage,
+            [this](const QString &, const QString &, const QStringList &words) {
+                m_practicePage->setListWords(words);
+            });
 }
 
 void MainWindow::showFirstState(const QStringList &fonts)

@@ -1,12 +1,17 @@
 #include "practicepage.h"
 
 #include "core/displaysettings.h"
+#include "core/wordfit.h"
 #include "ui/colourpicker.h"
 #include "ui/controlnames.h"
 #include "ui/formfont.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,6 +66,15 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     // The speed as seconds a word and words a minute, in a smaller type under the bar.
     m_paceLabel = label();
     m_paceLabel->setFont(formFont(13, false));
+    m_wordTimeBox = new QCheckBox(this);
+    m_wordTimeSpin = new QDoubleSpinBox(this);
+    m_wordTimeSpin->setRange(DisplaySettings::MinWordTime / 1000.0, DisplaySettings::MaxWordTime / 1000.0);
+    m_wordTimeSpin->setSingleStep(DisplaySettings::WordTimeStep / 1000.0);
+    m_wordTimeSpin->setDecimals(1);
+    m_wordTimeSpin->setSuffix(QStringLiteral(" s"));
+    m_wordTimeSpin->setAccelerated(true);
+    m_teacherPaceBox = new QCheckBox(this);
+    m_fitWordBox = new QCheckBox(this);
     m_sizeLabel = label();
     m_sizeBar = pageBar(this, 121, 23, DisplaySettings::MinSize, DisplaySettings::MaxSize);
     m_sizeValue = label();
@@ -86,7 +100,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_startButton->setMinimumSize(115, 31);
     m_preview = new QLabel(this);
     // 200 pixels high where the window has the room; less on a small screen, so that the window fits.
-    m_preview->setMinimumHeight(80);
+    m_preview->setMinimumHeight(60);
     m_preview->setMaximumHeight(200);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Panel);
@@ -98,16 +112,30 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     nameControls({
-        {m_speedLabel, "Label1"},        {m_speedBar, "sbSnelheid"},
-        {m_speedValue, "Label2"},        {m_paceLabel, "paceLabel"},
-        {m_sizeLabel, "Label3"},         {m_sizeBar, "sbGrootte"},
-        {m_sizeValue, "Label4"},         {m_fontLabel, "Label9"},
-        {m_fontBox, "cbFonts"},          {m_motionLabel, "Label10"},
-        {m_motionBox, "cbTonen"},        {m_wordColourLabel, "Label11"},
-        {m_wordColourSwatch, "Image1"},  {m_wordColourButton, "Button2"},
-        {m_backgroundLabel, "Label12"},  {m_backgroundSwatch, "Image2"},
-        {m_backgroundButton, "Button3"}, {m_wordCountLabel, "Label8"},
-        {m_startButton, "btStartStop"},  {m_preview, "pWord"},
+        {m_speedLabel, "Label1"},
+        {m_speedBar, "sbSnelheid"},
+        {m_speedValue, "Label2"},
+        {m_paceLabel, "paceLabel"},
+        {m_sizeLabel, "Label3"},
+        {m_sizeBar, "sbGrootte"},
+        {m_sizeValue, "Label4"},
+        {m_fontLabel, "Label9"},
+        {m_fontBox, "cbFonts"},
+        {m_motionLabel, "Label10"},
+        {m_motionBox, "cbTonen"},
+        {m_wordColourLabel, "Label11"},
+        {m_wordColourSwatch, "Image1"},
+        {m_wordColourButton, "Button2"},
+        {m_backgroundLabel, "Label12"},
+        {m_backgroundSwatch, "Image2"},
+        {m_backgroundButton, "Button3"},
+        {m_wordCountLabel, "Label8"},
+        {m_startButton, "btStartStop"},
+        {m_preview, "pWord"},
+        {m_wordTimeBox, "wordTimeBox"},
+        {m_wordTimeSpin, "wordTimeSpin"},
+        {m_teacherPaceBox, "teacherPaceBox"},
+        {m_fitWordBox, "fitWordBox"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
@@ -116,37 +144,53 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(16, 8, 16, 8);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(5);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     grid->addWidget(m_speedLabel, 0, 0, left);
     grid->addWidget(m_speedBar, 0, 1, left);
     grid->addWidget(m_speedValue, 0, 2, left);
     grid->addWidget(m_paceLabel, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(m_sizeLabel, 2, 0, left);
-    grid->addWidget(m_sizeBar, 2, 1, left);
-    grid->addWidget(m_sizeValue, 2, 2, left);
-    grid->addWidget(m_fontLabel, 3, 0, left);
-    grid->addWidget(m_fontBox, 3, 1, 1, 2, left);
-    grid->addWidget(m_motionLabel, 4, 0, left);
-    grid->addWidget(m_motionBox, 4, 1, 1, 2, left);
-    grid->addWidget(m_wordColourLabel, 5, 0, left);
-    grid->addWidget(m_wordColourSwatch, 5, 1, right);
-    grid->addWidget(m_wordColourButton, 5, 2, left);
-    grid->addWidget(m_backgroundLabel, 6, 0, left);
-    grid->addWidget(m_backgroundSwatch, 6, 1, right);
-    grid->addWidget(m_backgroundButton, 6, 2, left);
-    grid->addWidget(m_wordCountLabel, 7, 0, left);
-    grid->addWidget(m_startButton, 7, 2, left);
-    grid->addWidget(m_preview, 8, 0, 1, 4);
+    // The choices that change what the speed bar does, under it: a word time in its place, and the
+    // teacher's pace, in which it sets the blanks only.
+    auto *pace = new QHBoxLayout;
+    pace->setSpacing(6);
+    pace->addWidget(m_wordTimeBox);
+    pace->addWidget(m_wordTimeSpin);
+    pace->addSpacing(12);
+    pace->addWidget(m_teacherPaceBox);
+    pace->addStretch(1);
+    grid->addLayout(pace, 2, 0, 1, 4);
+    grid->addWidget(m_sizeLabel, 3, 0, left);
+    grid->addWidget(m_sizeBar, 3, 1, left);
+    grid->addWidget(m_sizeValue, 3, 2, left);
+    grid->addWidget(m_fitWordBox, 4, 1, 1, 3, left);
+    grid->addWidget(m_fontLabel, 5, 0, left);
+    grid->addWidget(m_fontBox, 5, 1, 1, 2, left);
+    grid->addWidget(m_motionLabel, 6, 0, left);
+    grid->addWidget(m_motionBox, 6, 1, 1, 2, left);
+    grid->addWidget(m_wordColourLabel, 7, 0, left);
+    grid->addWidget(m_wordColourSwatch, 7, 1, right);
+    grid->addWidget(m_wordColourButton, 7, 2, left);
+    grid->addWidget(m_backgroundLabel, 8, 0, left);
+    grid->addWidget(m_backgroundSwatch, 8, 1, right);
+    grid->addWidget(m_backgroundButton, 8, 2, left);
+    grid->addWidget(m_wordCountLabel, 9, 0, left);
+    grid->addWidget(m_startButton, 9, 2, left);
+    grid->addWidget(m_preview, 10, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     // The preview takes the room below the controls, up to its full height; the rest stays empty.
-    grid->setRowStretch(8, 100);
-    grid->setRowStretch(9, 1);
-    // The keyboard order: speed, Start/Stop, size, font, motion, the two colours.
-    setTabOrder(m_speedBar, m_startButton);
+    grid->setRowStretch(10, 100);
+    grid->setRowStretch(11, 1);
+    // The keyboard order: speed with the word time and the teacher's pace, Start/Stop, size with
+    // the fitting, font, motion, the two colours.
+    setTabOrder(m_speedBar, m_wordTimeBox);
+    setTabOrder(m_wordTimeBox, m_wordTimeSpin);
+    setTabOrder(m_wordTimeSpin, m_teacherPaceBox);
+    setTabOrder(m_teacherPaceBox, m_startButton);
     setTabOrder(m_startButton, m_sizeBar);
-    setTabOrder(m_sizeBar, m_fontBox);
+    setTabOrder(m_sizeBar, m_fitWordBox);
+    setTabOrder(m_fitWordBox, m_fontBox);
     setTabOrder(m_fontBox, m_motionBox);
     setTabOrder(m_motionBox, m_wordColourButton);
     setTabOrder(m_wordColourButton, m_backgroundButton);
@@ -154,6 +198,17 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     // The user's choices go into the settings; the settings are what the page shows.
     connect(m_speedBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSpeed);
     connect(m_sizeBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSize);
+    // Choosing a word time starts from the time a word takes at the speed, so the pace stays as it
+    // was until the time is changed.
+    connect(m_wordTimeBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_settings.setChosenWordTime(on ? m_settings.wordTime() : 0); });
+    connect(m_wordTimeSpin, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
+        if (m_wordTimeBox->isChecked()) {
+            m_settings.setChosenWordTime(qRound(seconds * 1000));
+        }
+    });
+    connect(m_teacherPaceBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setTeacherPace);
+    connect(m_fitWordBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setFitWord);
     connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
     connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
     connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
@@ -167,6 +222,10 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
 
     connect(&m_settings, &DisplaySettings::speedChanged, this, &PracticePage::showSpeed);
+    connect(&m_settings, &DisplaySettings::paceChanged, this, &PracticePage::showPace);
+    connect(&m_settings, &DisplaySettings::teacherPaceChanged, m_teacherPaceBox, &QCheckBox::setChecked);
+    connect(&m_settings, &DisplaySettings::fitWordChanged, this, &PracticePage::showSize);
+    m_preview->installEventFilter(this);
     connect(&m_settings, &DisplaySettings::sizeChanged, this, &PracticePage::showSize);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &PracticePage::showFont);
     connect(&m_settings, &DisplaySettings::motionChanged, this, &PracticePage::showMotion);
@@ -179,12 +238,37 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     showFont();
 }
 
+bool PracticePage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A fitted word is fitted to the preview's size as it is now.
+    if (watched == m_preview && event->type() == QEvent::Resize && m_settings.fitsWord() &&
+        m_preview->contentsRect().size() != m_previewArea) {
+        showPreview();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PracticePage::setListWords(const QStringList &words)
+{
+    m_listWords = words;
+    if (m_settings.fitsWord()) {
+        showPreview();
+    }
+}
+
 void PracticePage::retranslate(const TResources &texts)
 {
     m_texts = texts;
     setLabel(m_speedLabel, texts.sSpeed);
-    setLabel(m_paceLabel, m_settings.paceText(texts.sPace));
     setLabel(m_sizeLabel, texts.sSize);
+    m_wordTimeBox->setText(texts.sWordTime);
+    m_teacherPaceBox->setText(texts.sTeacherPace);
+    m_fitWordBox->setText(texts.sFitWord);
+    m_wordTimeSpin->setAccessibleName(texts.sWordTime);
+    // Seconds with the decimal separator of the interface language, as the pace line writes them.
+    m_wordTimeSpin->setLocale(
+        QLocale(m_settings.language().isEmpty() ? QStringLiteral("nl") : m_settings.language()));
+    showPace();
     setLabel(m_fontLabel, texts.sFont);
     setLabel(m_motionLabel, texts.sDisplay);
     setLabel(m_wordColourLabel, texts.sWordColor);
@@ -239,14 +323,36 @@ void PracticePage::showSpeed()
 {
     m_speedBar->setValue(m_settings.speed());
     setLabel(m_speedValue, QString::number(m_settings.speed()));
-    setLabel(m_paceLabel, m_settings.paceText(m_texts.sPace));
     showPreview();
+}
+
+void PracticePage::showPace()
+{
+    const bool chosen = m_settings.chosenWordTime() > 0;
+    {
+        const QSignalBlocker blockBox(m_wordTimeBox);
+        const QSignalBlocker blockSpin(m_wordTimeSpin);
+        m_wordTimeBox->setChecked(chosen);
+        m_wordTimeSpin->setValue(m_settings.wordTime() / 1000.0);
+    }
+    // A chosen word time rules instead of the speed bar.
+    m_wordTimeSpin->setEnabled(chosen);
+    m_speedBar->setEnabled(!chosen);
+    m_speedValue->setEnabled(!chosen);
+    setLabel(m_paceLabel, m_settings.paceText(m_texts.sPace));
 }
 
 void PracticePage::showSize()
 {
     m_sizeBar->setValue(m_settings.size());
     setLabel(m_sizeValue, QString::number(m_settings.size()));
+    {
+        const QSignalBlocker block(m_fitWordBox);
+        m_fitWordBox->setChecked(m_settings.fitsWord());
+    }
+    // A word fitted to the screen takes no size from the bar.
+    m_sizeBar->setEnabled(!m_settings.fitsWord());
+    m_sizeValue->setEnabled(!m_settings.fitsWord());
     showPreview();
 }
 
@@ -281,5 +387,14 @@ void PracticePage::showPreview()
     p.setColor(QPalette::Window, look.background);
     p.setColor(QPalette::WindowText, look.colour);
     m_preview->setPalette(p);
-    m_preview->setFont(look.font);
+    // A fitted word has the size the list's longest word fits the preview with, as the word window
+    // fits it to its word area.
+    m_previewArea = m_preview->contentsRect().size();
+    m_preview->setFont(
+        m_settings.fitsWord()
+            ? m_settings
+                  .wordLook(m_preview->font(), WordFit::pointSize(look.font, m_listWords, m_texts.sExample,
+                                                                  m_previewArea, m_preview))
+                  .font
+            : look.font);
 }

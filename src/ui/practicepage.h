@@ -7,7 +7,9 @@
 
 class ColourPicker;
 class DisplaySettings;
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -19,7 +21,8 @@ class QScrollBar;
 // Its controls, by the names they carry: Label1, sbSnelheid and Label2 (speed), Label3, sbGrootte
 // and Label4 (size), Label9 and cbFonts (font), Label10 and cbTonen (motion), Label11, Image1 and
 // Button2 (word colour), Label12, Image2 and Button3 (background colour), pWord (the preview),
-// Label8 (the word count) and btStartStop.
+// Label8 (the word count) and btStartStop. Beside the speed: wordTimeBox and wordTimeSpin (a word time
+// instead of the speed) and teacherPaceBox; beside the size: fitWordBox.
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -33,9 +36,16 @@ public:
     void setFonts(const QStringList &families);
     // The count label shows the number of words of the list loaded last.
     void showWordCount(int count);
+    // The words of the list loaded last, which the preview of a fitted word is sized for.
+    void setListWords(const QStringList &words);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showSpeed();
+    // The speed bar, or the word time in its place, with the pace under them.
+    void showPace();
     void showSize();
     void showFont();
     void showMotion();
@@ -49,11 +59,17 @@ private:
     ColourPicker &m_picker;
     TResources m_texts;
     int m_wordCount = -1;
+    QStringList m_listWords;
+    QSize m_previewArea; // the preview's inside, at the last fitting
 
     QLabel *m_speedLabel;
     QScrollBar *m_speedBar;
     QLabel *m_speedValue;
     QLabel *m_paceLabel;
+    QCheckBox *m_wordTimeBox;
+    QDoubleSpinBox *m_wordTimeSpin;
+    QCheckBox *m_teacherPaceBox;
+    QCheckBox *m_fitWordBox;
     QLabel *m_sizeLabel;
     QScrollBar *m_sizeBar;
     QLabel *m_sizeValue;

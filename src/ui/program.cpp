@@ -22,11 +22,13 @@ Program::Program(const AppPaths &paths)
 
     // The engine ticks at the speed's interval and moves the word as the motion says. A training
     // never runs over a list that changes under it.
-    m_engine->setInterval(m_settings->interval());
+    m_engine->setIntervalNs(m_settings->tickInterval());
     m_engine->setMotion(m_settings->motion());
-    connect(m_settings, &DisplaySettings::speedChanged, m_engine,
-            [this] { m_engine->setInterval(m_settings->interval()); });
+    m_engine->setTeacherPace(m_settings->teacherPace());
+    connect(m_settings, &DisplaySettings::paceChanged, m_engine,
+            [this] { m_engine->setIntervalNs(m_settings->tickInterval()); });
     connect(m_settings, &DisplaySettings::motionChanged, m_engine, &TrainingEngine::setMotion);
+    connect(m_settings, &DisplaySettings::teacherPaceChanged, m_engine, &TrainingEngine::setTeacherPace);
     connect(m_library, &WordLibrary::aboutToChange, m_engine, &TrainingEngine::stop);
 
     m_colourPicker = new ColourPicker(nullptr);
@@ -34,6 +36,10 @@ Program::Program(const AppPaths &paths)
         std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine, *m_colourPicker);
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
+    connect(m_library, &WordLibrary::listLoaded, m_wordWindow,
+            [this](const QString &, const QString &, const QStringList &words) {
+                m_wordWindow->setListWords(words);
+            });
 
     connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
         m_colourPicker->retranslate(texts);

@@ -3,7 +3,9 @@
 #include "core/displaysettings.h"
 #include "core/rewardpictures.h"
 #include "core/tinstellingen.h"
+#include "core/wordfit.h"
 #include "ui/controlnames.h"
+#include "ui/drawnicon.h"
 #include "ui/formfont.h"
 #include "ui/messages.h"
 #include "ui/picturebox.h"
@@ -14,7 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +34,21 @@ int roundHalfEven(qint64 numerator, qint64 denominator)
     }
     return int(quotient);
 }
+
+QToolButton *iconButton(const QIcon &icon, int side, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(side, side) * 3 / 4);
+    button->setFixedSize(side, side);
+    button->setAutoRaise(false);
+    // Keys belong to the training; the buttons are for the mouse and the finger.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// The side of the previous and next buttons, large enough for a finger on a whiteboard.
+constexpr int WordButtonSide = 64;
 
 } // namespace
 
@@ -77,6 +97,11 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     QPalette helpPalette = m_keyHelp->palette();
     helpPalette.setColor(QPalette::Window, helpPalette.color(QPalette::Window));
     m_keyHelp->setPalette(helpPalette);
+    m_fullScreenButton = iconButton(DrawnIcon::fullScreen(), 41, m_wordArea);
+    m_previousButton = iconButton(DrawnIcon::previous(), WordButtonSide, m_wordArea);
+    m_nextButton = iconButton(DrawnIcon::next(), WordButtonSide, m_wordArea);
+    m_previousButton->hide();
+    m_nextButton->hide();
     auto *area = new QVBoxLayout(m_wordArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addStretch(1);
@@ -90,15 +115,39 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         {m_progress, "Label1"},
         {m_startButton, "btStartStop"},
         {m_keyHelp, "Panel2"},
+        {m_fullScreenButton, "fullScreenButton"},
+        {m_previousButton, "previousButton"},
+        {m_nextButton, "nextButton"},
     });
+
+    // In full screen the controls come back for a while when the mouse moves over any part of the
+    // window, also over the word or a label.
+    m_controlsTimer = new QTimer(this);
+    m_controlsTimer->setSingleShot(true);
+    m_controlsTimer->setInterval(ControlsShowTime);
+    connect(m_controlsTimer, &QTimer::timeout, this, &WordWindow::showControls);
+    setMouseTracking(true);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->setMouseTracking(true);
+    }
 
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
     // Space pauses and resumes, also while the button has the focus: the window's shortcut comes
     // before the button's own use of the key.
     auto *pauseKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
     pauseKey->setAutoRepeat(false);
-    connect(pauseKey, &QShortcut::activated, &m_engine, &TrainingEngine::pauseOrResume);
-    connect(&m_engine, &TrainingEngine::pausedChanged, this, &WordWindow::showKeyHelp);
+    connect(pauseKey, &QShortcut::activated, &m_engine, &TrainingEngine::pauseOrNext);
+    auto *fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreenKey, &QShortcut::activated, this, &WordWindow::toggleFullScreen);
+    auto *escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &WordWindow::leaveFullScreenOrStop);
+    connect(m_fullScreenButton, &QToolButton::clicked, this, &WordWindow::toggleFullScreen);
+    connect(m_previousButton, &QToolButton::clicked, &m_engine, &TrainingEngine::previous);
+    connect(m_nextButton, &QToolButton::clicked, &m_engine, &TrainingEngine::next);
+    connect(&m_engine, &TrainingEngine::pausedChanged, this, [this] {
+        showKeyHelp();
+        showControls();
+    });
     connect(&m_engine, &TrainingEngine::stateChanged, this, &WordWindow::onStateChanged);
     connect(&m_engine, &TrainingEngine::blankBegan, this, &WordWindow::onBlankBegan);
     connect(&m_engine, &TrainingEngine::wordBegan, this, &WordWindow::onWordBegan);
@@ -106,12 +155,20 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_engine, &TrainingEngine::frontWanted, this, &WordWindow::onFrontWanted);
     connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
     // A change of speed shows at once in the progress line of a window on screen.
-    connect(&m_settings, &DisplaySettings::speedChanged, this, [this] {
+    connect(&m_settings, &DisplaySettings::paceChanged, this, [this] {
         m_paceText = m_settings.paceText(m_texts.sPace);
         if (isVisible()) {
             showProgress();
         }
     });
+    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, [this] {
+        showKeyHelp();
+        if (isVisible()) {
+            showProgress();
+        }
+    });
+    connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
+    connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
     m_engine.setView(this);
 }
 
@@ -121,6 +178,15 @@ void WordWindow::retranslate(const TResources &texts)
     m_paceText = m_settings.paceText(texts.sPace);
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
+    const std::pair<QToolButton *, QString> hints[] = {
+        {m_fullScreenButton, texts.sFullScreen},
+        {m_previousButton, texts.sPreviousWord},
+        {m_nextButton, texts.sNextWord},
+    };
+    for (const auto &[button, hint] : hints) {
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
+    }
     showKeyHelp();
     if (isVisible()) {
         showProgress();
@@ -130,7 +196,76 @@ void WordWindow::retranslate(const TResources &texts)
 void WordWindow::showKeyHelp()
 {
     // The keys, or while the training is paused, how it goes on. The word never covers this line.
-    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused : m_texts.sMessage2);
+    m_keyHelp->setText(m_engine.isPaused()        ? m_texts.sPaused
+                       : m_settings.teacherPace() ? m_texts.sTeacherKeys
+                                                  : m_texts.sMessage2);
+}
+
+void WordWindow::setListWords(const QStringList &words)
+{
+    m_listWords = words;
+    refit();
+}
+
+void WordWindow::refit()
+{
+    m_fittedPoints = m_settings.fitsWord()
+                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_listWords,
+                                              m_texts.sExample, m_wordArea->size(), m_word)
+                         : 0;
+}
+
+WordLook WordWindow::look() const
+{
+    return m_settings.wordLook(m_word->font(), m_fittedPoints);
+}
+
+void WordWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void WordWindow::leaveFullScreenOrStop()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        m_engine.stop();
+    }
+}
+
+void WordWindow::showControls()
+{
+    const bool full = isFullScreen();
+    const bool shown = !full || m_controlsTimer->isActive();
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_progress), static_cast<QWidget *>(m_stepCounter),
+          static_cast<QWidget *>(m_startButton), static_cast<QWidget *>(m_fullScreenButton)}) {
+        control->setVisible(shown);
+    }
+    m_keyHelp->setVisible(shown || m_engine.isPaused());
+    const bool wordButtons = full ? m_controlsTimer->isActive() : m_mouseInside;
+    m_previousButton->setVisible(wordButtons);
+    m_nextButton->setVisible(wordButtons);
+    // In full screen the pointer goes with the controls, so nothing but the word is seen.
+    if (shown) {
+        unsetCursor();
+    } else {
+        setCursor(Qt::BlankCursor);
+    }
+}
+
+void WordWindow::placeWordButtons()
+{
+    // In the lower corners, above the key line where it shows.
+    const int bottom = m_wordArea->height() - m_keyHelp->height() - 10;
+    m_previousButton->move(10, bottom - m_previousButton->height());
+    m_nextButton->move(m_wordArea->width() - m_nextButton->width() - 10, bottom - m_nextButton->height());
+    m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -168,7 +303,7 @@ void WordWindow::onDrawn(int x, int y, int step)
     setLabelText(m_stepCounter, QString::number(step));
     m_picture->hide();
     // Every widget is drawn through a back buffer, so the moving word does not flicker.
-    const WordLook look = m_settings.wordLook(m_word->font());
+    const WordLook look = this->look();
     setAreaColour(look.background);
     m_word->setWordText(m_engine.shownWord());
     m_word->setWordLook(look.font, look.colour);
@@ -203,7 +338,8 @@ void WordWindow::showProgress()
     setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
                                  QString::number(m_current.iw) + QStringLiteral("   ") + m_texts.sSpeed +
                                  QLatin1Char(' ') + QString::number(m_settings.speed()) +
-                                 QStringLiteral("   ") + m_paceText);
+                                 QStringLiteral("   ") +
+                                 (m_settings.teacherPace() ? m_texts.sTeacherPace : m_paceText));
 }
 
 void WordWindow::prepareWord(int index)
@@ -212,7 +348,7 @@ void WordWindow::prepareWord(int index)
     // that shows it does no drawing. Keys or a change of look may still bring another word; that
     // one is drawn when it shows.
     if (index >= 1 && index <= m_current.iw && index <= TInstellingen::MaxWords) {
-        const WordLook look = m_settings.wordLook(m_word->font());
+        const WordLook look = this->look();
         m_word->prepare(m_current.woorden[std::size_t(index)], look.font, look.colour);
     }
 }
@@ -287,6 +423,57 @@ void WordWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeByResizeRule();
+    placeWordButtons();
+    refit();
+}
+
+void WordWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_controlsTimer->stop();
+        showControls();
+    }
+}
+
+void WordWindow::mousePressEvent(QMouseEvent *event)
+{
+    // A click or a tap on the word area goes on in the teacher's pace.
+    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning()) {
+        m_engine.next();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void WordWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isFullScreen()) {
+        m_controlsTimer->start();
+        showControls();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void WordWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        toggleFullScreen();
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void WordWindow::enterEvent(QEnterEvent *event)
+{
+    m_mouseInside = true;
+    showControls();
+    QWidget::enterEvent(event);
+}
+
+void WordWindow::leaveEvent(QEvent *event)
+{
+    m_mouseInside = false;
+    showControls();
+    QWidget::leaveEvent(event);
 }
 
 void WordWindow::keyReleaseEvent(QKeyEvent *event)
@@ -301,6 +488,13 @@ void WordWindow::keyReleaseEvent(QKeyEvent *event)
             break;
         case Qt::Key_Right:
             m_engine.next();
+            break;
+        // In the teacher's pace Enter goes on as Space and the arrow do.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_settings.teacherPace() && m_engine.isRunning()) {
+                m_engine.next();
+            }
             break;
         // Plus and minus of the keypad and of the main keyboard alike; "=" is the plus key unshifted
         // on many keyboards, and is what is released when Shift is let go first.
@@ -317,7 +511,7 @@ void WordWindow::keyReleaseEvent(QKeyEvent *event)
         if (speedStep != 0) {
             // At either end of the range the speed stays; the progress line is written again all
             // the same.
-            m_settings.setSpeed(m_settings.speed() + speedStep);
+            m_settings.stepPace(speedStep);
             showProgress();
         }
     }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/displaysettings.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
 #include "core/tresources.h"
 
 #include <QWidget>
 
-class DisplaySettings;
 class PictureBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
+class QToolButton;
 class RewardPictures;
 class WordLabel;
 struct TInstellingen;
@@ -22,7 +24,8 @@ struct TInstellingen;
 //
 // Its controls from back to front: the word area (Panel1) holding the picture (plaatje), the word
 // (lWord), the step counter (Label2), the progress line (Label1), the Start/Stop button
-// (btStartStop) and the key help (Panel2). Centring, motions and the resize rule of the picture and
+// (btStartStop) and the key help (Panel2), then the full screen button and the previous and next
+// buttons in the lower corners. Centring, motions and the resize rule of the picture and
 // the button are the program's behaviour and stay exact.
 class WordWindow : public QWidget, private TrainingView
 {
@@ -35,12 +38,27 @@ public:
     void retranslate(const TResources &texts);
     // Puts a picture into the picture control (the logo from the info button).
     void setPicture(const QPixmap &picture);
+    // The words of the list loaded last, which a word fitted to the screen is sized for.
+    void setListWords(const QStringList &words);
+    // Full screen on the screen the window is on, and back.
+    void toggleFullScreen();
+    // The letter size of a word fitted to the word area, in points; 0 while the size bar rules.
+    int fittedPointSize() const { return m_fittedPoints; }
+
+    // How long the controls stay after the mouse moved in full screen, in milliseconds.
+    static constexpr int ControlsShowTime = 2000;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // TrainingView
@@ -58,6 +76,14 @@ private:
     void showProgress();
     void showKeyHelp();
     void placeByResizeRule();
+    void placeWordButtons();
+    // Shows or hides the lines and buttons around the word: all of them in a window, in full screen
+    // only for a while after the mouse moved (and the pause line while paused).
+    void showControls();
+    void leaveFullScreenOrStop();
+    // Works out the fitted size again, for the list, the font and the word area as they are now.
+    void refit();
+    WordLook look() const;
     void setAreaColour(const QColor &colour);
     // Draws word `index` of the list ahead of time, while the word area is blank.
     void prepareWord(int index);
@@ -71,6 +97,10 @@ private:
     // The speed in seconds a word and words a minute, made when the speed or the texts change, so
     // that a tick only joins it into the progress line.
     QString m_paceText;
+    QStringList m_listWords;
+    int m_fittedPoints = 0;
+    bool m_mouseInside = false;
+    QTimer *m_controlsTimer;
 
     QFrame *m_wordArea;
     PictureBox *m_picture;
@@ -79,4 +109,7 @@ private:
     QLabel *m_progress;
     QPushButton *m_startButton;
     QLabel *m_keyHelp;
+    QToolButton *m_fullScreenButton;
+    QToolButton *m_previousButton;
+    QToolButton *m_nextButton;
 };

@@ -63,6 +63,9 @@ QByteArray settingsFile(const QByteArray &language)
            "  <wKleur>0</wKleur>\n"
            "  <aKleur>12632256</aKleur>\n" +
            (language.isEmpty() ? QByteArray("  <taal/>\n") : "  <taal>" + language + "</taal>\n") +
+           "  <woordtijd>0</woordtijd>\n"
+           "  <tempoLeerkracht>0</tempoLeerkracht>\n"
+           "  <passend>0</passend>\n"
            "</zorbelin>\n";
 }
 

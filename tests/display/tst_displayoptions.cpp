@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/fontlist.h"
+#include "core/pacetimer.h"
 #include "core/trainingengine.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
@@ -105,6 +106,9 @@ private Q_SLOTS:
     void everythingComesBack();
     void valuesGoThroughTheControls_data();
     void valuesGoThroughTheControls();
+    void classroomSettings_data();
+    void classroomSettings();
+    void choosingAWordTimeKeepsThePace();
     void unreadableSettingsFile_data();
     void unreadableSettingsFile();
     void unreadableSettingsFileWithoutCopy();
@@ -201,14 +205,16 @@ void TestDisplayOptions::keyboardOrder()
     const MainWindowControls ui(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QList<QWidget *> expected = {ui.btStartStop, ui.sbGrootte, ui.cbFonts,
-                                       ui.cbTonen,     ui.Button2,   ui.Button3};
+    // The word time's spin box is left out while no word time is chosen.
+    const QList<QWidget *> expected = {ui.wordTimeBox, ui.teacherPaceBox, ui.btStartStop,
+                                       ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,
+                                       ui.cbTonen,     ui.Button2,        ui.Button3};
     QWidget *widget = ui.sbSnelheid;
     QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     for (QWidget *next : expected) {
         do {
             widget = widget->nextInFocusChain();
-        } while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+        } while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible() || !widget->isEnabled());
         QCOMPARE(widget, next);
     }
 }
@@ -372,6 +378,9 @@ void TestDisplayOptions::firstRun()
                         "  <wKleur>0</wKleur>\n"
                         "  <aKleur>12632256</aKleur>\n"
                         "  <taal/>\n"
+                        "  <woordtijd>0</woordtijd>\n"
+                        "  <tempoLeerkracht>0</tempoLeerkracht>\n"
+                        "  <passend>0</passend>\n"
                         "</zorbelin>\n"));
 }
 
@@ -462,6 +471,117 @@ void TestDisplayOptions::valuesGoThroughTheControls()
     const QByteArray saved = settingsFile(fixture);
     QVERIFY2(saved.startsWith("<andere>"), saved.constData());
     QVERIFY2(saved.contains("<tonen>" + QByteArray::number(motionIndex) + "</tonen>"), saved.constData());
+}
+
+void TestDisplayOptions::classroomSettings_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<int>("wordTime");
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray seven = "<snelheid>33</snelheid><grootte>50</grootte><font/><tonen>2</tonen>"
+                             "<wKleur>255</wKleur><aKleur>0</aKleur><taal/>";
+    // A file of an older version holds the seven values only: the new choices stay off.
+    QTest::addRow("older file") << seven << 0 << false << false
+                                << QByteArray("<woordtijd>0</woordtijd><tempoLeerkracht>0</tempoLeerkracht>"
+                                              "<passend>0</passend>");
+    QTest::addRow("all chosen") << seven + "<woordtijd>2500</woordtijd><tempoLeerkracht>1</tempoLeerkracht>"
+                                           "<passend>1</passend>"
+                                << 2500 << true << true
+                                << QByteArray(
+                                       "<woordtijd>2500</woordtijd><tempoLeerkracht>1</tempoLeerkracht>"
+                                       "<passend>1</passend>");
+    // Read with the conversion of the other values: hexadecimal, out of range, not a number.
+    QTest::addRow("word time in hex") << QByteArray("<woordtijd>$3E8</woordtijd>") << 1000 << false << false
+                                      << QByteArray("<woordtijd>1000</woordtijd>");
+    QTest::addRow("word time too short") << QByteArray("<woordtijd>50</woordtijd>") << 200 << false << false
+                                         << QByteArray("<woordtijd>200</woordtijd>");
+    QTest::addRow("word time too long") << QByteArray("<woordtijd>99999</woordtijd>") << 10000 << false
+                                        << false << QByteArray("<woordtijd>10000</woordtijd>");
+    QTest::addRow("word time not a number") << QByteArray("<woordtijd>snel</woordtijd>") << 0 << false
+                                            << false << QByteArray("<woordtijd>0</woordtijd>");
+    QTest::addRow("any number is on")
+        << QByteArray("<tempoLeerkracht>-1</tempoLeerkracht><passend>7</passend>") << 0 << true << true
+        << QByteArray("<tempoLeerkracht>1</tempoLeerkracht><passend>1</passend>");
+    QTest::addRow("elements in the file's order, the last wins")
+        << QByteArray("<passend>1</passend><woordtijd>400</woordtijd><passend>0</passend>") << 400 << false
+        << false << QByteArray("<passend>0</passend><woordtijd>400</woordtijd><passend>0</passend>");
+}
+
+void TestDisplayOptions::classroomSettings()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(int, wordTime);
+    QFETCH(bool, teacherPace);
+    QFETCH(bool, fit);
+    QFETCH(QByteArray, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, "<zorbelin>" + children + "</zorbelin>");
+    {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        QCOMPARE(program.settings().chosenWordTime(), wordTime);
+        QCOMPARE(program.settings().teacherPace(), teacherPace);
+        QCOMPARE(program.settings().fitsWord(), fit);
+        QCOMPARE(ui.wordTimeBox->isChecked(), wordTime > 0);
+        QCOMPARE(ui.teacherPaceBox->isChecked(), teacherPace);
+        QCOMPARE(program.engine().isTeacherPace(), teacherPace);
+        QCOMPARE(ui.fitWordBox->isChecked(), fit);
+        QCOMPARE(ui.sbGrootte->isEnabled(), !fit);
+        fixture.close();
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
+    // What was there stays in its place; values the file did not hold follow the seven.
+    const QByteArray file = settingsFile(fixture);
+    QByteArray compact = file;
+    compact.replace("\n", "").replace("  ", "");
+    QVERIFY2(compact.contains(saved), file.constData());
+    const qsizetype language = file.indexOf("<taal");
+    QVERIFY(language > 0);
+    for (const char *name : {"<woordtijd>", "<tempoLeerkracht>", "<passend>"}) {
+        QVERIFY2(file.indexOf(name) > language || children.contains(name), file.constData());
+    }
+
+    // And they come back as they were.
+    Program &program = fixture.start();
+    QCOMPARE(program.settings().chosenWordTime(), wordTime);
+    QCOMPARE(program.settings().teacherPace(), teacherPace);
+    QCOMPARE(program.settings().fitsWord(), fit);
+}
+
+void TestDisplayOptions::choosingAWordTimeKeepsThePace()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ui.sbSnelheid->setValue(40);
+    const qint64 interval = program.engine().timer().intervalNs();
+
+    // Choosing a word time starts from the time a word takes at the speed.
+    ui.wordTimeBox->click();
+    QCOMPARE(program.settings().chosenWordTime(), 3075);
+    QCOMPARE(ui.wordTimeSpin->value(), 3.1);
+    QCOMPARE(program.engine().timer().intervalNs(), interval);
+    QVERIFY(!ui.sbSnelheid->isEnabled());
+
+    ui.wordTimeSpin->setValue(0.2);
+    QCOMPARE(program.settings().chosenWordTime(), 200);
+    QCOMPARE(program.engine().timer().intervalNs(), qint64(2666667));
+    ui.wordTimeSpin->setValue(10);
+    QCOMPARE(program.engine().timer().intervalNs(), qint64(133333333));
+    QCOMPARE(control<QLabel>(program.mainWindow(), "paceLabel")->text(),
+             QStringLiteral("10,0 s per woord · 6 woorden/min"));
+
+    // Off again, the speed rules as it did.
+    ui.wordTimeBox->click();
+    QCOMPARE(program.settings().chosenWordTime(), 0);
+    QCOMPARE(program.engine().timer().intervalNs(), interval);
+    QVERIFY(ui.sbSnelheid->isEnabled());
+    QCOMPARE(ui.wordTimeSpin->value(), 3.1);
 }
 
 void TestDisplayOptions::unreadableSettingsFile_data()
@@ -577,31 +697,47 @@ void TestDisplayOptions::speedInSecondsAndWordsAMinute_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("wordTime");
     QTest::addColumn<QString>("shown");
     // A word and its blank last 75 ticks: at position 10, 75 x 71 ms.
-    QTest::addRow("nl, start value") << "nl" << 10 << "5,3 s per woord · 11 woorden/min";
-    QTest::addRow("nl, slowest") << "nl" << 1 << "6,0 s per woord · 10 woorden/min";
-    QTest::addRow("nl, fastest") << "nl" << 80 << "0,1 s per woord · 800 woorden/min";
-    QTest::addRow("built-in texts") << "" << 10 << "5,3 s per woord · 11 woorden/min";
-    QTest::addRow("en, a decimal point") << "en" << 10 << "5.3 s per word · 11 words/min";
-    QTest::addRow("de") << "de" << 40 << "3,1 s pro Wort · 20 Wörter/min";
-    QTest::addRow("fr") << "fr" << 60 << "1,6 s par mot · 38 mots/min";
+    QTest::addRow("nl, start value") << "nl" << 10 << QByteArray() << "5,3 s per woord · 11 woorden/min";
+    QTest::addRow("nl, slowest") << "nl" << 1 << QByteArray() << "6,0 s per woord · 10 woorden/min";
+    QTest::addRow("nl, fastest") << "nl" << 80 << QByteArray() << "0,1 s per woord · 800 woorden/min";
+    QTest::addRow("built-in texts") << "" << 10 << QByteArray() << "5,3 s per woord · 11 woorden/min";
+    QTest::addRow("en, a decimal point") << "en" << 10 << QByteArray() << "5.3 s per word · 11 words/min";
+    QTest::addRow("de") << "de" << 40 << QByteArray() << "3,1 s pro Wort · 20 Wörter/min";
+    QTest::addRow("fr") << "fr" << 60 << QByteArray() << "1,6 s par mot · 38 mots/min";
+    // A word time overrides the position, which is kept.
+    QTest::addRow("nl, 0.2 s") << "nl" << 10 << QByteArray("200") << "0,2 s per woord · 300 woorden/min";
+    QTest::addRow("de, 10 s") << "de" << 40 << QByteArray("10000") << "10,0 s pro Wort · 6 Wörter/min";
+    QTest::addRow("en, 2.5 s") << "en" << 80 << QByteArray("2500") << "2.5 s per word · 24 words/min";
+    QTest::addRow("fr, word time 0") << "fr" << 60 << QByteArray("0") << "1,6 s par mot · 38 mots/min";
 }
 
 void TestDisplayOptions::speedInSecondsAndWordsAMinute()
 {
     QFETCH(QString, language);
     QFETCH(int, position);
+    QFETCH(QByteArray, wordTime);
     QFETCH(QString, shown);
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     fixture.writeShippedResources();
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><snelheid>" + QByteArray::number(position) + "</snelheid><taal>" +
-                          language.toUtf8() + "</taal></zorbelin>");
+                          language.toUtf8() + "</taal><woordtijd>" + wordTime + "</woordtijd></zorbelin>");
     Program &program = fixture.start();
     const MainWindowControls ui(program.mainWindow());
     QCOMPARE(ui.sbSnelheid->value(), position);
+    // The speed bar rules unless a word time is chosen; the spin box shows the time a word takes.
+    const bool chosen = wordTime.toInt() > 0;
+    QCOMPARE(ui.wordTimeBox->isChecked(), chosen);
+    QCOMPARE(ui.sbSnelheid->isEnabled(), !chosen);
+    QCOMPARE(ui.wordTimeSpin->isEnabled(), chosen);
+    // In tenths of a second, from 0.2 s.
+    QCOMPARE(qRound(ui.wordTimeSpin->value() * 10),
+             std::max(2, qRound(program.settings().wordTime() / 100.0)));
+    QCOMPARE(program.engine().timer().intervalNs(), program.settings().tickInterval());
     // Under the speed bar, and in the word window's progress line.
     QCOMPARE(control<QLabel>(program.mainWindow(), "paceLabel")->text(), shown);
     // The first tick shows the window, which empties its lines; the next writes them.

@@ -163,6 +163,11 @@ private Q_SLOTS:
     void pauseKeepsTheRestOfThePhase_data();
     void pauseKeepsTheRestOfThePhase();
     void pauseOnlyWhileRunning();
+    void teacherPace_data();
+    void teacherPace();
+    void teacherPaceGlideComesAgain();
+    void wordTimeSetsTheTicks_data();
+    void wordTimeSetsTheTicks();
 };
 
 void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
@@ -573,3 +578,124 @@ void TestTrainingEngine::pauseOnlyWhileRunning()
 
 QTEST_MAIN(TestTrainingEngine)
 #include "tst_trainingengine.moc"
+
+void TestTrainingEngine::teacherPace_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    // Each step of `keys`: a number of single ticks, "t" and a number of ticks handed in at once (as
+    // by a timer that woke late; the word shown after them in brackets), "n" (next), "p" (previous)
+    // or "s" (the space key). The word stays until a key; the blank after it keeps its 25 ticks.
+    QTest::addRow("a word waits") << "1000"
+                                  << "-25 kam975";
+    QTest::addRow("late ticks wait too") << "25 t400 25"
+                                         << "-25 (kam) kam25";
+    QTest::addRow("next goes on") << "100 n 100"
+                                  << "-25 kam75 -25 pan75";
+    QTest::addRow("space goes on") << "100 s 100"
+                                   << "-25 kam75 -25 pan75";
+    QTest::addRow("previous goes back") << "100 n 100 p 100"
+                                        << "-25 kam75 -25 pan75 -25 kam75";
+    // A second press in the blank chooses the word after, and it comes at the next tick.
+    QTest::addRow("two presses in the blank") << "100 n 10 n 100"
+                                              << "-25 kam75 -10 dak100";
+    QTest::addRow("next on the last word ends") << "100 n 100 n 100 n 100"
+                                                << "-25 kam75 -25 pan75 -25 dak75 P";
+}
+
+void TestTrainingEngine::teacherPace()
+{
+    QFETCH(QString, keys);
+    Rig rig({"kam", "pan", "dak"});
+    rig.engine.setTeacherPace(true);
+    rig.engine.start();
+    QStringList shown;
+    for (const QString &key : keys.split(QLatin1Char(' '))) {
+        if (key == QLatin1String("n")) {
+            rig.engine.next();
+        } else if (key == QLatin1String("p")) {
+            rig.engine.previous();
+        } else if (key == QLatin1String("s")) {
+            rig.engine.pauseOrNext();
+            QVERIFY(!rig.engine.isPaused());
+        } else if (key.startsWith(QLatin1Char('t'))) {
+            // Ticks handed in at once, as by a timer that woke late.
+            const qsizetype draws = rig.view.draws.size();
+            rig.engine.tick(key.mid(1).toInt());
+            QCOMPARE(rig.view.draws.size(), draws + 1);
+            shown.append(QStringLiteral("(") + rig.engine.shownWord() + QStringLiteral(")"));
+        } else {
+            shown.append(rig.run(key.toInt()));
+        }
+    }
+    QTEST(shown.join(QLatin1Char(' ')), "shown");
+}
+
+void TestTrainingEngine::teacherPaceGlideComesAgain()
+{
+    // A gliding word glides by again while it waits, so it is never left outside the window.
+    Rig rig({"kam"});
+    rig.engine.setMotion(1);
+    rig.engine.setTeacherPace(true);
+    rig.engine.start();
+    rig.run(25 + 120);
+    QList<int> steps;
+    for (qsizetype i = 25; i < rig.view.draws.size(); ++i) {
+        steps.append(rig.view.draws.at(i).step);
+    }
+    QCOMPARE(steps.first(), 100);
+    QCOMPARE(steps.at(49), 2);
+    QCOMPARE(steps.at(50), 100);
+    QCOMPARE(steps.at(100), 100);
+    QCOMPARE(rig.view.draws.at(25).y, rig.view.draws.at(75).y);
+
+    // Without the teacher's pace the list goes on at the end of the word's time.
+    rig.engine.setTeacherPace(false);
+    QCOMPARE(rig.run(), QStringLiteral("kam30 P"));
+}
+
+void TestTrainingEngine::wordTimeSetsTheTicks_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("wordTime");
+    QTest::addColumn<qint64>("tickNs");
+    QTest::addColumn<int>("shownWordTime");
+    // 75 ticks make a word and its blank; a chosen word time overrides the speed's interval.
+    QTest::addRow("speed 10") << 10 << 0 << qint64(71000000) << 5325;
+    QTest::addRow("speed 80") << 80 << 0 << qint64(1000000) << 75;
+    QTest::addRow("0.2 s") << 10 << 200 << qint64(2666667) << 200;
+    QTest::addRow("10 s") << 10 << 10000 << qint64(133333333) << 10000;
+    QTest::addRow("below the range") << 10 << 50 << qint64(2666667) << 200;
+    QTest::addRow("above the range") << 10 << 60000 << qint64(133333333) << 10000;
+    QTest::addRow("none chosen") << 40 << -5 << qint64(41000000) << 3075;
+}
+
+void TestTrainingEngine::wordTimeSetsTheTicks()
+{
+    QFETCH(int, speed);
+    QFETCH(int, wordTime);
+    QFETCH(qint64, tickNs);
+    DisplaySettings settings;
+    settings.setSpeed(speed);
+    settings.setChosenWordTime(wordTime);
+    QCOMPARE(settings.tickInterval(), tickNs);
+    QTEST(settings.wordTime(), "shownWordTime");
+    // The speed keys step a chosen word time by a tenth of a second, and the speed otherwise.
+    settings.stepPace(1);
+    if (settings.chosenWordTime() > 0) {
+        QCOMPARE(settings.wordTime(), std::max(DisplaySettings::MinWordTime, settings.wordTime()));
+        QVERIFY(settings.tickInterval() <= tickNs);
+        QCOMPARE(settings.speed(), speed);
+    } else {
+        QCOMPARE(settings.speed(), std::min(speed + 1, DisplaySettings::MaxSpeed));
+    }
+
+    // The timer keeps the pace to the nanosecond.
+    PaceTimer timer;
+    timer.setIntervalNs(tickNs);
+    QCOMPARE(timer.intervalNs(), tickNs);
+    timer.start();
+    QVERIFY(timer.nextDeadline() - PaceTimer::now() <= tickNs);
+    QVERIFY(timer.nextDeadline() - PaceTimer::now() > tickNs - 50000000);
+    timer.stop();
+}

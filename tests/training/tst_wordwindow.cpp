@@ -88,6 +88,11 @@ private Q_SLOTS:
     void keys();
     void heldKeyCountsOnce();
     void spacePausesAndResumes();
+    void teacherPaceWaitsForTheAdult_data();
+    void teacherPaceWaitsForTheAdult();
+    void speedKeysStepTheWordTime();
+    void fittedWordFillsTheWordArea();
+    void fullScreenShowsOnlyTheWord();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
     void scanCountsEveryFileOfTheFolder();
@@ -113,7 +118,8 @@ void TestWordWindow::controlsFromBackToFront()
         }
     }
     QCOMPARE(order, (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1,
-                                      wordUi.btStartStop, wordUi.Panel2}));
+                                      wordUi.btStartStop, wordUi.Panel2, wordUi.fullScreenButton,
+                                      wordUi.previousButton, wordUi.nextButton}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);
@@ -613,6 +619,217 @@ void TestWordWindow::spacePausesAndResumes()
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
     QVERIFY(!engine.isRunning());
+}
+
+void TestWordWindow::teacherPaceWaitsForTheAdult_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addRow("space") << "space";
+    QTest::addRow("enter") << "enter";
+    QTest::addRow("right arrow") << "right";
+    QTest::addRow("click on the word area") << "click";
+    QTest::addRow("next button") << "button";
+}
+
+void TestWordWindow::teacherPaceWaitsForTheAdult()
+{
+    QFETCH(QString, action);
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan", "dak"}));
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    const TResources &texts = program.texts().current();
+    TrainingEngine &engine = program.engine();
+    ui.teacherPaceBox->click();
+    QVERIFY(program.settings().teacherPace());
+    ui.btStartStop->click();
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys);
+    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
+             qPrintable(wordUi.Label1->text()));
+
+    // However long the word stays, it waits.
+    for (int i = 0; i < 500; ++i) {
+        engine.tick();
+    }
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+    QVERIFY(wordUi.lWord->isVisible());
+    QCOMPARE(program.library().current().hw, 1);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (action == QLatin1String("space")) {
+        QTest::keyClick(window, Qt::Key_Space);
+    } else if (action == QLatin1String("enter")) {
+        QTest::keyClick(window, Qt::Key_Return);
+    } else if (action == QLatin1String("right")) {
+        QTest::keyClick(window, Qt::Key_Right);
+    } else if (action == QLatin1String("click")) {
+        QTest::mouseClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    } else {
+        QTest::mouseMove(window, QPoint(100, 100)); // the buttons show with the mouse
+        QTRY_VERIFY(wordUi.nextButton->isVisible());
+        wordUi.nextButton->click();
+    }
+    QVERIFY(!engine.isPaused());
+    // The blank keeps its time, then the next word comes.
+    engine.tick();
+    QCOMPARE(wordUi.lWord->text(), QString());
+    tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("pan"));
+    QCOMPARE(program.library().current().hw, 2);
+
+    // Back a word with the left arrow.
+    QTest::keyClick(window, Qt::Key_Left);
+    tickUntil(program, [&] { return wordUi.lWord->text().isEmpty(); });
+    tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
+    QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+}
+
+void TestWordWindow::speedKeysStepTheWordTime()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    program.settings().setChosenWordTime(1000);
+    window->show();
+    QTest::keyRelease(window, Qt::Key_Plus);
+    QCOMPARE(program.settings().chosenWordTime(), 900);
+    QTest::keyRelease(window, Qt::Key_Minus);
+    QTest::keyRelease(window, Qt::Key_Minus);
+    QCOMPARE(program.settings().chosenWordTime(), 1100);
+    QCOMPARE(program.settings().speed(), 10); // the position stays as it was
+    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("1,1 s per woord · 55 woorden/min")),
+             qPrintable(wordUi.Label1->text()));
+}
+
+void TestWordWindow::fittedWordFillsTheWordArea()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "schoenveter", "pan"}));
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    const int previewBefore = ui.pWord->font().pointSize();
+    ui.fitWordBox->click();
+    QVERIFY(!ui.sbGrootte->isEnabled());
+    // The preview is fitted by the same rule to its own panel.
+    QVERIFY(ui.pWord->font().pointSize() != previewBefore);
+
+    const auto wordOf = [&](const QString &word) {
+        tickUntil(program, [&] { return wordUi.lWord->text() == word; });
+        program.engine().tick(); // drawn in the look in force
+        return wordUi.lWord->size();
+    };
+    ui.btStartStop->click();
+    // The longest word fills at most 80 % of the width, and nearly that.
+    QSize longest = wordOf(QStringLiteral("schoenveter"));
+    const QSize area = wordUi.Panel1->size();
+    QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
+    QVERIFY2(longest.width() <= area.width() * 8 / 10 && longest.width() > area.width() * 6 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(longest.width()).arg(area.width())));
+    QVERIFY(longest.height() <= area.height() * 4 / 10);
+    // A short word has the list's size too.
+    QCOMPARE(wordOf(QStringLiteral("pan")).height(), longest.height());
+
+    // It follows the window's size.
+    const int before = window->fittedPointSize();
+    window->resize(window->width() * 2, window->height() * 2);
+    program.engine().stop();
+    program.engine().start();
+    longest = wordOf(QStringLiteral("schoenveter"));
+    QVERIFY(window->fittedPointSize() > before);
+    QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
+    QVERIFY(longest.width() <= wordUi.Panel1->width() * 8 / 10);
+
+    // Off, the size bar rules again.
+    ui.fitWordBox->click();
+    QCOMPARE(window->fittedPointSize(), 0);
+    QCOMPARE(ui.pWord->font().pointSize(), previewBefore);
+    const QSize shortWord = wordOf(QStringLiteral("pan"));
+    QCOMPARE(shortWord.height(), QFontMetrics(wordUi.lWord->font()).height());
+    QCOMPARE(wordUi.lWord->font().pointSize(), program.settings().size());
+    QVERIFY(program.engine().isRunning());
+    program.engine().stop();
+}
+
+void TestWordWindow::fullScreenShowsOnlyTheWord()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("Full screen needs a real window system; the X11 pass runs this");
+    }
+    WindowManager manager;
+    if (!manager.problem().isEmpty()) {
+        QSKIP(qPrintable(manager.problem()));
+    }
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "schoenveter"}));
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setFitWord(true);
+    program.settings().setMotion(1); // bottom to top
+    ui.btStartStop->click();
+    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int windowedSize = window->fittedPointSize();
+
+    QTest::keyClick(window, Qt::Key_F11);
+    const QRect screen = window->screen()->geometry();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen() && window->geometry() == screen, 5000);
+    // Only the word shows.
+    const QList<QWidget *> controls = {wordUi.Label1,    wordUi.Label2,           wordUi.btStartStop,
+                                       wordUi.Panel2,    wordUi.fullScreenButton, wordUi.previousButton,
+                                       wordUi.nextButton};
+    for (QWidget *control : controls) {
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    }
+    // The word is fitted to the screen, and glides over all of it: a word phase starts just below
+    // the screen's lower edge.
+    QVERIFY(window->fittedPointSize() > windowedSize);
+    tickUntil(program, [&] { return engine.shownWord().isEmpty(); });
+    tickUntil(program, [&] { return !engine.shownWord().isEmpty(); });
+    QCOMPARE(engine.shownWord(), QStringLiteral("schoenveter"));
+    QCOMPARE(engine.wordY(), screen.height());
+    QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
+
+    // The mouse brings the controls back for a while.
+    QTest::mouseMove(window, QPoint(screen.width() / 2, screen.height() / 2));
+    QTRY_VERIFY(wordUi.btStartStop->isVisible());
+    QVERIFY(wordUi.Label1->isVisible());
+    QVERIFY(wordUi.nextButton->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!wordUi.btStartStop->isVisible(), WordWindow::ControlsShowTime * 3);
+    QVERIFY(!wordUi.nextButton->isVisible());
+
+    // Paused, the key line shows how to go on, at the lower edge.
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(engine.isPaused());
+    QVERIFY(wordUi.Panel2->isVisible());
+    QVERIFY(!wordUi.Panel2->geometry().intersects(wordUi.lWord->geometry()) || !wordUi.lWord->isVisible() ||
+            wordUi.lWord->y() > wordUi.Panel2->y());
+    QTest::keyClick(window, Qt::Key_Space);
+
+    // Esc leaves full screen and the training runs on; a second Esc stops it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
+    QVERIFY(engine.isRunning());
+    QVERIFY(wordUi.btStartStop->isVisible());
+    QVERIFY(wordUi.Panel2->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!engine.isRunning());
+
+    // A double-click on the word area goes to full screen and back too.
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(30, 150));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(30, 150));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()

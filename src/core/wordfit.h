@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+class QPaintDevice;
+
+// The letter size at which the words of a list fill the word area: the longest word at most 80 % of
+// its width, and the line at most 40 % of its height, so that a word read from the back of a
+// classroom is as large as the screen allows and still never touches its edges.
+namespace WordFit {
+
+constexpr int WidthPercent = 80;
+constexpr int HeightPercent = 40;
+constexpr int MinPoints = 4;
+constexpr int MaxPoints = 1000;
+
+// The largest point size from MinPoints to MaxPoints at which every word of `words`, in `font`,
+// fits `area` so; MinPoints when not even that fits. The words are measured as on `device` (the
+// window that shows them: its resolution sets how large a point is), or on the screen without one.
+// A list without words is measured by `sample`.
+int pointSize(const QFont &font, const QStringList &words, const QString &sample, QSize area,
+              const QPaintDevice *device);
+
+} // namespace WordFit

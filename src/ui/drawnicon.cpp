@@ -1,0 +1,108 @@
+#include "drawnicon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace {
+
+using Drawing = std::function<void(QPainter &, const QRectF &)>;
+
+class DrawnEngine : public QIconEngine
+{
+public:
+    explicit DrawnEngine(Drawing drawing) : m_drawing(std::move(drawing)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(state);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor colour(0x00, 0x00, 0x80);
+        if (mode == QIcon::Disabled) {
+            colour = Qt::gray;
+        }
+        painter->setPen(
+            QPen(colour, std::max(1.0, rect.width() / 12.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(colour);
+        m_drawing(*painter, QRectF(rect));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), pixmap.size()), mode, state);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new DrawnEngine(m_drawing); }
+
+private:
+    Drawing m_drawing;
+};
+
+QIcon triangle(bool right)
+{
+    return QIcon(new DrawnEngine([right](QPainter &painter, const QRectF &r) {
+        const QRectF box =
+            r.adjusted(r.width() * 0.25, r.height() * 0.2, -r.width() * 0.25, -r.height() * 0.2);
+        QPainterPath path;
+        if (right) {
+            path.moveTo(box.topLeft());
+            path.lineTo(box.right(), box.center().y());
+            path.lineTo(box.bottomLeft());
+        } else {
+            path.moveTo(box.topRight());
+            path.lineTo(box.left(), box.center().y());
+            path.lineTo(box.bottomRight());
+        }
+        path.closeSubpath();
+        painter.drawPath(path);
+    }));
+}
+
+} // namespace
+
+namespace DrawnIcon {
+
+QIcon fullScreen()
+{
+    return QIcon(new DrawnEngine([](QPainter &painter, const QRectF &r) {
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box =
+            r.adjusted(r.width() * 0.15, r.height() * 0.15, -r.width() * 0.15, -r.height() * 0.15);
+        const qreal arm = box.width() * 0.35;
+        const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+        for (const QPointF &corner : corners) {
+            const qreal dx = corner.x() < box.center().x() ? arm : -arm;
+            const qreal dy = corner.y() < box.center().y() ? arm : -arm;
+            painter.drawPolyline(QPolygonF({corner + QPointF(dx, 0), corner, corner + QPointF(0, dy)}));
+        }
+    }));
+}
+
+QIcon previous()
+{
+    return triangle(false);
+}
+
+QIcon next()
+{
+    return triangle(true);
+}
+
+} // namespace DrawnIcon

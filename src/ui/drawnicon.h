@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+// Icons drawn with a painter at whatever size and pixel density they are shown, so they are sharp
+// on every screen and at every scale factor: no picture files to ship and none to blur.
+namespace DrawnIcon {
+
+// Four corners pointing outwards: full screen.
+QIcon fullScreen();
+// A triangle pointing left or right: the previous and the next word.
+QIcon previous();
+QIcon next();
+
+} // namespace DrawnIcon
