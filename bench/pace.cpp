@@ -2,13 +2,26 @@
 // each speed and letter size, the tick interval asked and measured, how long a word stays on
 // screen compared with 50 intervals, and how long a tick's own work takes.
 //
-//   pace [--words N] [--speeds 1,10,70-80] [--sizes 24,120] [--motion 0-4]
+//   pace [--words N] [--speeds 1,10,70-80] [--word-times 200,10000] [--sizes 24,120] [--motion 0-4]
+//        [--full-screen]
+//
+//   --word-times  word times in milliseconds (a word and the blank after it together), each measured
+//                 as a row like a speed, with the word time chosen instead of the speed. Given
+//                 without --speeds, only the word times run. A word time of 10 s takes 10 s a word
+//                 (6.7 s the word, 3.3 s the blank), so measure long ones with few words: --words 3.
+//   --full-screen puts the word window in full screen before the trainings and fits the word to
+//                 the screen, so the rows measure the tick at the fitted letter size (the size
+//                 column then changes nothing). It needs a window manager; under Xvfb:
+//                   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1;
+//                     ./pace --full-screen --speeds 10,40,75,80 --words 10'
 //
 // Run it under a real X server (xvfb-run -a ./pace) and under the offscreen platform
 // (./pace -platform offscreen). Every training begins with a blank, as one does after a training
 // that was stopped during a word. The columns:
 //
-//   interval   the tick interval the speed asks for
+//   speed      the speed, or the chosen word time in seconds ("0.2s")
+//   interval   the tick interval the speed or the word time asks for; a word time's is a 75th of it
+//              and need not be a whole number of milliseconds
 //   tick       time from the start of one timer tick to the start of the next (median, 99th
 //              percentile); a late timer tick moves the training on by every tick that fell due
 //   word       how long words stayed on screen (the tick that draws a word to the tick that draws
@@ -41,9 +54,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,11 +187,39 @@ QList<int> intList(const QString &text)
     return values;
 }
 
+// "200,10000": whole numbers above zero, without ranges; false when a value is none.
+bool positiveList(const QString &text, QList<int> &values)
+{
+    values.clear();
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok || value <= 0) {
+            return false;
+        }
+        values.append(value);
+    }
+    return !values.isEmpty();
+}
+
 void runEventsFor(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A row's pace: a speed, or a word time in milliseconds chosen instead of it.
+struct Pace
+{
+    int speed = 0;
+    int wordTime = 0;
+};
+
+// The window covers the whole of its screen in full screen.
+bool fillsScreen(const QWidget *window)
+{
+    return window->isFullScreen() && window->screen() && window->geometry() == window->screen()->geometry();
 }
 
 } // namespace
@@ -186,19 +229,43 @@ int main(int argc, char **argv)
     BenchApplication app(argc, argv);
     int words = 20;
     QList<int> speeds{1, 10, 40, 60, 70, 75, 80};
+    bool speedsGiven = false;
+    QList<int> wordTimes;
     QList<int> sizes{24, 120};
     int motion = 3;
+    bool fullScreen = false;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--words")) {
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--full-screen")) {
+            fullScreen = true;
+        } else if (i + 1 == args.size()) {
+            break;
+        } else if (arg == QLatin1String("--words")) {
             words = std::clamp(args.at(++i).toInt(), 1, 1000);
-        } else if (args.at(i) == QLatin1String("--speeds")) {
+        } else if (arg == QLatin1String("--speeds")) {
             speeds = intList(args.at(++i));
-        } else if (args.at(i) == QLatin1String("--sizes")) {
+            speedsGiven = true;
+        } else if (arg == QLatin1String("--word-times")) {
+            if (!positiveList(args.at(++i), wordTimes)) {
+                std::fprintf(stderr, "pace: --word-times takes milliseconds above zero, as 200,10000\n");
+                return 1;
+            }
+        } else if (arg == QLatin1String("--sizes")) {
             sizes = intList(args.at(++i));
-        } else if (args.at(i) == QLatin1String("--motion")) {
+        } else if (arg == QLatin1String("--motion")) {
             motion = std::clamp(args.at(++i).toInt(), 0, 4);
         }
+    }
+    // The speeds, then the word times; the default speeds only when no word time is asked for.
+    QList<Pace> paces;
+    if (speedsGiven || wordTimes.isEmpty()) {
+        for (const int speed : std::as_const(speeds)) {
+            paces.append(Pace{speed, 0});
+        }
+    }
+    for (const int wordTime : std::as_const(wordTimes)) {
+        paces.append(Pace{0, wordTime});
     }
 
     // The program installed in a temporary folder, with one list of `words` words.
@@ -285,12 +352,47 @@ int main(int argc, char **argv)
     window->show();
     runEventsFor(300);
 
+    // Full screen as the classroom uses it: the window covers its screen and the word is fitted
+    // to it. The window manager places the window some time after it is asked to.
+    int fittedPoints = 0;
+    if (fullScreen) {
+        constexpr int TimeoutMs = 5000;
+        window->toggleFullScreen();
+        QElapsedTimer waited;
+        waited.start();
+        while (!fillsScreen(window) && waited.elapsed() < TimeoutMs) {
+            runEventsFor(20);
+        }
+        if (!fillsScreen(window)) {
+            const QRect screen = window->screen() ? window->screen()->geometry() : QRect();
+            std::fprintf(
+                stderr,
+                "pace: the word window did not cover its screen within %d ms (full screen %s, window "
+                "%dx%d at %d,%d, screen %dx%d at %d,%d); under Xvfb full screen needs a window "
+                "manager, such as openbox\n",
+                TimeoutMs, window->isFullScreen() ? "asked" : "not asked", window->width(), window->height(),
+                window->x(), window->y(), screen.width(), screen.height(), screen.x(), screen.y());
+            return 1;
+        }
+        settings.setFitWord(true);
+        runEventsFor(300); // the repaint at the new size
+        fittedPoints = window->fittedPointSize();
+        if (fittedPoints <= 0) {
+            std::fprintf(stderr, "pace: the word window fitted no letter size in full screen\n");
+            return 1;
+        }
+    }
+
     const TResources &names = TextTable::defaults();
     const QString motionName = QStringList{names.sDisplayItem1, names.sDisplayItem2, names.sDisplayItem3,
                                            names.sDisplayItem4, names.sDisplayItem5}
                                    .value(motion);
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
                 qPrintable(motionName), qPrintable(QGuiApplication::platformName()), loadAverage());
+    if (fullScreen) {
+        std::printf("full screen: window %dx%d, word fitted at %d pt (the size column changes nothing)\n",
+                    window->width(), window->height(), fittedPoints);
+    }
     std::printf("%5s %4s %8s %7s %7s %6s %6s %6s %6s %6s %5s %7s %7s %7s %7s %7s\n", "speed", "size",
                 "interval", "tick", "tick", "word", "word", "blank", "blank", "first", "late", "work", "work",
                 "work", "flush", "flush");
@@ -298,10 +400,25 @@ int main(int argc, char **argv)
                 "p99 ms", "mean", "worst", "mean", "worst", "blank", "ticks", "cpu p50", "cpu p99", "p99 ms",
                 "p50 ms", "p99 ms");
     for (const int size : std::as_const(sizes)) {
-        for (const int speed : std::as_const(speeds)) {
+        for (const Pace &pace : std::as_const(paces)) {
             settings.setSize(size);
-            settings.setSpeed(speed);
-            const int interval = engine.interval();
+            settings.setChosenWordTime(pace.wordTime);
+            if (pace.wordTime == 0) {
+                settings.setSpeed(pace.speed);
+            }
+            // The interval in nanoseconds: a word time's need not be whole milliseconds.
+            const qint64 interval = settings.tickInterval();
+            if (engine.timer().intervalNs() != interval) {
+                std::fprintf(stderr, "pace: the timer ticks every %lld ns instead of %lld ns\n",
+                             static_cast<long long>(engine.timer().intervalNs()),
+                             static_cast<long long>(interval));
+                return 1;
+            }
+            const QString paceName =
+                pace.wordTime > 0 ? QString::number(settings.chosenWordTime() / 1000.0) + QLatin1Char('s')
+                                  : QString::number(pace.speed);
+            const QString intervalMs = pace.wordTime > 0 ? QString::number(double(interval) / 1e6, 'f', 3)
+                                                         : QString::number(interval / 1000000);
 
             // A training stopped during its first word leaves that word in the label, so the
             // training measured next opens with a blank.
@@ -353,12 +470,12 @@ int main(int argc, char **argv)
                 flush.push_back(double(tick.flushNs) / 1e6);
                 const bool ends = i + 1 == ticks.size(); // the picture
                 if ((tick.blankBegins || ends) && wordStart >= 0) {
-                    wordRatios.push_back(double(tick.start - wordStart) / (50.0 * interval * 1e6));
+                    wordRatios.push_back(double(tick.start - wordStart) / (50.0 * double(interval)));
                     wordStart = -1;
                 }
                 if (tick.wordBegins) {
                     if (blankStart >= 0) {
-                        const double ratio = double(tick.start - blankStart) / (25.0 * interval * 1e6);
+                        const double ratio = double(tick.start - blankStart) / (25.0 * double(interval));
                         if (firstWord) {
                             firstBlank = ratio;
                         } else {
@@ -376,12 +493,19 @@ int main(int argc, char **argv)
             const Ratios word = summarise(wordRatios);
             const Ratios blank = summarise(blankRatios);
             std::printf(
-                "%5d %4d %8d %7.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %5d %7.3f %7.3f %7.3f %7.3f %7.3f\n",
-                speed, size, interval, percentile(intervals, 0.5), percentile(intervals, 0.99), word.mean,
-                word.worst, blank.mean, blank.worst, firstBlank, late, percentile(work, 0.5),
-                percentile(work, 0.99), percentile(workWall, 0.99), percentile(flush, 0.5),
-                percentile(flush, 0.99));
+                "%5s %4d %8s %7.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %5d %7.3f %7.3f %7.3f %7.3f %7.3f\n",
+                qPrintable(paceName), size, qPrintable(intervalMs), percentile(intervals, 0.5),
+                percentile(intervals, 0.99), word.mean, word.worst, blank.mean, blank.worst, firstBlank, late,
+                percentile(work, 0.5), percentile(work, 0.99), percentile(workWall, 0.99),
+                percentile(flush, 0.5), percentile(flush, 0.99));
             std::fflush(stdout);
+            if (fullScreen && (!fillsScreen(window) || window->fittedPointSize() != fittedPoints)) {
+                std::fprintf(stderr,
+                             "pace: the word window left full screen or its fitted size during the row above "
+                             "(window %dx%d, fitted %d pt)\n",
+                             window->width(), window->height(), window->fittedPointSize());
+                return 1;
+            }
         }
     }
     std::printf("load average at the end %.2f\n", loadAverage());

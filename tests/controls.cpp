@@ -18,6 +18,18 @@ QWidget *namedControl(const QWidget *window, const char *name)
     qFatal("no control named %s in %s", name, window->metaObject()->className());
 }
 
+QString shownText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 void userPicks(QComboBox *box, int index)
 {
     box->setCurrentIndex(index);

@@ -102,6 +102,9 @@ struct MainWindowControls
     QLineEdit *eTarget;
 };
 
+// A label's or button's text as the user reads it: without the "&" that marks its Alt shortcut.
+QString shownText(const QString &text);
+
 struct WordWindowControls
 {
     explicit WordWindowControls(const QWidget *wordWindow);

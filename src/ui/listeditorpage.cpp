@@ -4,6 +4,7 @@
 #include "core/wordlibrary.h"
 #include "ui/controlnames.h"
 #include "ui/messages.h"
+#include "ui/mnemonics.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,12 +22,6 @@ namespace {
 QString memoText(const QPlainTextEdit *memo)
 {
     return memo->document()->toRawText();
-}
-
-void setLabel(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace
@@ -57,6 +52,10 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     m_wordsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_wordsEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_wordsEdit, 1);
+
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_kindLabel->setBuddy(m_kindEdit);
+    m_lineCountLabel->setBuddy(m_wordsEdit);
 
     nameControls({
         {m_fields, "Panel2"},
@@ -100,9 +99,6 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
 void ListEditorPage::retranslate(const TResources &texts)
 {
     m_texts = texts;
-    m_nameLabel->setText(texts.sList);
-    m_kindLabel->setText(texts.sKind);
-    m_saveButton->setText(texts.sSave);
     showLineCount();
 }
 
@@ -125,13 +121,18 @@ void ListEditorPage::showList(const QString &name, const QString &kind, const QS
 
 void ListEditorPage::showLineCount()
 {
-    if (!m_lineCountShown) {
-        setLabel(m_lineCountLabel, m_texts.sWords);
-        return;
+    QString words = m_texts.sWords;
+    if (m_lineCountShown) {
+        const qsizetype count = ListSaver::lines(memoText(m_wordsEdit)).size();
+        words += QLatin1Char('(') + QString::number(count) + QStringLiteral("):");
     }
-    const qsizetype count = ListSaver::lines(memoText(m_wordsEdit)).size();
-    setLabel(m_lineCountLabel,
-             m_texts.sWords + QLatin1Char('(') + QString::number(count) + QStringLiteral("):"));
+    // With their Alt shortcuts, which the line count must not move to another letter.
+    Mnemonics::setTexts({
+        {m_nameLabel, m_texts.sList},
+        {m_kindLabel, m_texts.sKind},
+        {m_lineCountLabel, words},
+        {m_saveButton, m_texts.sSave},
+    });
 }
 
 void ListEditorPage::onSaveClicked()

@@ -5,6 +5,7 @@
 #include "ui/colourpicker.h"
 #include "ui/controlnames.h"
 #include "ui/formfont.h"
+#include "ui/mnemonics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +111,14 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     // The preview's word may be wider than the page; it is cut at the panel's edges.
     m_preview->setMinimumWidth(1);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    // A label's Alt shortcut goes to the control it names.
+    m_speedLabel->setBuddy(m_speedBar);
+    m_sizeLabel->setBuddy(m_sizeBar);
+    m_fontLabel->setBuddy(m_fontBox);
+    m_motionLabel->setBuddy(m_motionBox);
+    m_wordColourLabel->setBuddy(m_wordColourButton);
+    m_backgroundLabel->setBuddy(m_backgroundButton);
 
     nameControls({
         {m_speedLabel, "Label1"},
@@ -259,20 +268,23 @@ void PracticePage::setListWords(const QStringList &words)
 void PracticePage::retranslate(const TResources &texts)
 {
     m_texts = texts;
-    setLabel(m_speedLabel, texts.sSpeed);
-    setLabel(m_sizeLabel, texts.sSize);
-    m_wordTimeBox->setText(texts.sWordTime);
-    m_teacherPaceBox->setText(texts.sTeacherPace);
-    m_fitWordBox->setText(texts.sFitWord);
+    // Each with an Alt shortcut, in the order of the page.
+    Mnemonics::setTexts({
+        {m_speedLabel, texts.sSpeed},
+        {m_wordTimeBox, texts.sWordTime},
+        {m_teacherPaceBox, texts.sTeacherPace},
+        {m_sizeLabel, texts.sSize},
+        {m_fitWordBox, texts.sFitWord},
+        {m_fontLabel, texts.sFont},
+        {m_motionLabel, texts.sDisplay},
+        {m_wordColourLabel, texts.sWordColor},
+        {m_backgroundLabel, texts.sWordBackground},
+    });
     m_wordTimeSpin->setAccessibleName(texts.sWordTime);
     // Seconds with the decimal separator of the interface language, as the pace line writes them.
     m_wordTimeSpin->setLocale(
         QLocale(m_settings.language().isEmpty() ? QStringLiteral("nl") : m_settings.language()));
     showPace();
-    setLabel(m_fontLabel, texts.sFont);
-    setLabel(m_motionLabel, texts.sDisplay);
-    setLabel(m_wordColourLabel, texts.sWordColor);
-    setLabel(m_backgroundLabel, texts.sWordBackground);
     showWordCountText();
     showRunning();
     m_wordColourButton->setText(texts.sChange);

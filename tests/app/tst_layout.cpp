@@ -60,13 +60,15 @@ QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
         const auto *button = qobject_cast<const QPushButton *>(widget);
         if ((label && !label->text().isEmpty() && label->pixmap().isNull()) ||
             (button && !button->text().isEmpty())) {
-            // A button's size hint has a least width of its own; its text and frame are what count.
+            // A button's size hint has a least width of its own; its text (without the mark of its
+            // Alt shortcut) and frame are what count.
             // A label that wraps its text needs the height of its lines at the width it has.
-            const QSize needed = button ? QSize(button->fontMetrics().horizontalAdvance(button->text()) + 8,
-                                                button->fontMetrics().height())
-                                 : label->wordWrap() ? QSize(label->minimumSizeHint().width(),
-                                                             label->heightForWidth(label->width()))
-                                                     : widget->sizeHint();
+            const QSize needed =
+                button ? QSize(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 8,
+                               button->fontMetrics().height())
+                : label->wordWrap()
+                    ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                    : widget->sizeHint();
             if (needed.width() > widget->width() || needed.height() > widget->height()) {
                 faults.append(describe(widget) + QStringLiteral(" is cut: %1 x %2 in %3 x %4")
                                                      .arg(needed.width())

@@ -11,6 +11,7 @@
 #include "ui/colourswatch.h"
 #include "ui/listbox.h"
 #include "ui/mainwindow.h"
+#include "ui/mnemonics.h"
 #include "ui/program.h"
 #include "ui/wordwindow.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -96,6 +98,10 @@ private Q_SLOTS:
     void speedInSecondsAndWordsAMinute();
     void accessibleNames_data();
     void accessibleNames();
+    void markedLetters_data();
+    void markedLetters();
+    void altShortcutsReachTheirControls_data();
+    void altShortcutsReachTheirControls();
     void previewFollowsOptions();
     void previewWidthFollowsPage();
     void keyboardOrder();
@@ -626,7 +632,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     // the texts, the preview and the word lists are there.
     QTEST(ui.sbSnelheid->value(), "speed");
     QCOMPARE(ui.sbGrootte->value(), 24);
-    QCOMPARE(ui.Label1->text(), program.texts().current().sSpeed);
+    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().sSpeed);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.lbLevels->count(), 1);
     QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
@@ -802,6 +808,114 @@ void TestDisplayOptions::accessibleNames()
         shown.append(control->accessibleName());
     }
     QCOMPARE(shown, names);
+}
+
+void TestDisplayOptions::markedLetters_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addRow("first letters") << QStringList{"Snelheid:", "Woordtijd", "Tempo van de leerkracht"}
+                                   << QStringList{"&Snelheid:", "&Woordtijd", "&Tempo van de leerkracht"};
+    QTest::addRow("a later word") << QStringList{"Couleur du mot :", "Couleur de fond :"}
+                                  << QStringList{"&Couleur du mot :", "Couleur &de fond :"};
+    QTest::addRow("a letter inside a word")
+        << QStringList{"Woordtijd", "Woordkleur:"} << QStringList{"&Woordtijd", "W&oordkleur:"};
+    QTest::addRow("case does not count")
+        << QStringList{"Taille :", "tempo"} << QStringList{"&Taille :", "t&empo"};
+    QTest::addRow("an ampersand stays one")
+        << QStringList{"& Co", "Tom & Jerry"} << QStringList{"&& &Co", "&Tom && Jerry"};
+    QTest::addRow("no letter left") << QStringList{"ab", "ba", "a:"} << QStringList{"&ab", "&ba", "a:"};
+    QTest::addRow("letters of other scripts")
+        << QStringList{"Скорость", "Über"} << QStringList{"&Скорость", "&Über"};
+}
+
+void TestDisplayOptions::markedLetters()
+{
+    QFETCH(QStringList, texts);
+    QString taken;
+    QStringList marked;
+    for (const QString &text : texts) {
+        marked.append(Mnemonics::mark(text, &taken));
+    }
+    QTEST(marked, "marked");
+}
+
+void TestDisplayOptions::altShortcutsReachTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("nl") << "nl";
+    QTest::addRow("de") << "de";
+    QTest::addRow("fr") << "fr";
+}
+
+void TestDisplayOptions::altShortcutsReachTheirControls()
+{
+    QFETCH(QString, language);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // The letter after the "&" that marks a text's Alt shortcut.
+    const auto markedLetter = [](const QString &text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        return at < 0 ? QChar() : text.at(at + 1).toLower();
+    };
+    // Every label of the page has a letter of its own, and Alt with it reaches the control it names.
+    const QList<std::pair<QLabel *, QWidget *>> labels = {
+        {ui.Label1, ui.sbSnelheid}, {ui.Label3, ui.sbGrootte}, {ui.Label9, ui.cbFonts},
+        {ui.Label10, ui.cbTonen},   {ui.Label11, ui.Button2},  {ui.Label12, ui.Button3},
+    };
+    QString letters;
+    for (const auto &[label, control] : labels) {
+        const QString text = label->text();
+        const QChar letter = markedLetter(text);
+        QVERIFY2(!letter.isNull(), qPrintable(text));
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters += letter;
+        QCOMPARE(label->buddy(), control);
+        ui.lbLevels->setFocus();
+        if (control == ui.Button2 || control == ui.Button3) {
+            continue; // a colour's label presses its button: last, below
+        }
+        QTest::keySequence(&form, QKeySequence(QStringLiteral("Alt+") + letter));
+        QVERIFY2(control->hasFocus(), qPrintable(text));
+    }
+    // The check boxes are switched by theirs.
+    for (QCheckBox *box : {ui.wordTimeBox, ui.teacherPaceBox, ui.fitWordBox}) {
+        const QString text = box->text();
+        const QChar letter = markedLetter(text);
+        QVERIFY2(!letter.isNull(), qPrintable(text));
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters += letter;
+        const bool checked = box->isChecked();
+        QTest::keySequence(&form, QKeySequence(QStringLiteral("Alt+") + letter));
+        QTRY_COMPARE(box->isChecked(), !checked); // a shortcut clicks as a short press
+    }
+    // A colour's label presses its Change button: the picker asks, and is cancelled here.
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (program.colourPicker()->isVisible()) {
+            asked = true;
+            poll.stop();
+            clickCancel(program.colourPicker());
+        }
+    });
+    poll.start();
+    QTest::keySequence(&form, QKeySequence(QStringLiteral("Alt+") + markedLetter(ui.Label11->text())));
+    QTRY_VERIFY(asked);
+
+    // What the user reads is the text without the mark.
+    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().sSpeed);
 }
 
 QTEST_MAIN(TestDisplayOptions)

@@ -368,9 +368,9 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QCOMPARE(texts.sWebsite, website);
     QCOMPARE(ui.lbLevels->toolTip(), texts.sLevelHint);
     QCOMPARE(ui.lbLijst->toolTip(), texts.sListHint);
-    QCOMPARE(ui.Label5->text(), texts.sList);
-    QCOMPARE(ui.Label6->text(), texts.sKind);
-    QVERIFY(ui.Label7->text().startsWith(texts.sWords));
+    QCOMPARE(shownText(ui.Label5->text()), texts.sList);
+    QCOMPARE(shownText(ui.Label6->text()), texts.sKind);
+    QVERIFY(shownText(ui.Label7->text()).startsWith(texts.sWords));
     QCOMPARE(WordWindowControls(program.wordWindow()).Panel2->text(), texts.sMessage2);
 
     // A save that fails says so in the language in force.

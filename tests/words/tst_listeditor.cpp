@@ -446,19 +446,19 @@ void TestListEditor::lineCountLabel()
 
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
-    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(3):"));
+    QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(3):"));
 
     // Typed by the user: a line break at the end adds an empty line that does not count yet.
     ui.mWords->moveCursor(QTextCursor::End);
     QTest::keyClick(ui.mWords, Qt::Key_Return);
-    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(3):"));
+    QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(3):"));
     QTest::keyClicks(ui.mWords, QStringLiteral(" "));
-    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(4):"));
+    QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(4):"));
 
     ui.mWords->setPlainText(QStringLiteral("  kam \n\n  \nde kat"));
-    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(4):"));
+    QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(4):"));
     ui.mWords->clear();
-    QCOMPARE(ui.Label7->text(), QStringLiteral("Woorden:(0):"));
+    QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(0):"));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class QWidget;
+
+// Alt shortcuts for the labels and buttons of one page, in any language: the texts come from the
+// resource file without a marked letter, so each gets one here. In the order given, a text takes
+// the first letter of a word that no text before it took, else any letter of it not taken yet, else
+// none. An "&" of the text itself stays a character. Labels go to the control they name (their
+// buddy), buttons are pressed.
+namespace Mnemonics {
+
+// The text with an "&" before its chosen letter; `taken` holds the letters chosen before, in lower
+// case, and gets this one.
+QString mark(const QString &text, QString *taken);
+
+// Sets the texts of labels and buttons, each marked so.
+void setTexts(std::initializer_list<std::pair<QWidget *, QString>> controls);
+
+} // namespace Mnemonics
