@@ -5,7 +5,7 @@
 bool WordLabel::Look::operator==(const Look &other) const
 {
     return text == other.text && size == other.size && ratio == other.ratio && alignment == other.alignment &&
-           colour == other.colour && font == other.font;
+           colour == other.colour && background == other.background && font == other.font;
 }
 
 WordLabel::WordLabel(const QString &text, QWidget *parent)
@@ -29,8 +29,13 @@ void WordLabel::setWordText(const QString &text)
     fitToText();
 }
 
-void WordLabel::setWordLook(const QFont &font, const QColor &colour)
+void WordLabel::setWordLook(const QFont &font, const QColor &colour, const QColor &background)
 {
+    if (background != m_background) {
+        m_background = background;
+        setAttribute(Qt::WA_OpaquePaintEvent, background.isValid());
+        update();
+    }
     if (palette().color(QPalette::WindowText) != colour) {
         QPalette p = palette();
         p.setColor(QPalette::WindowText, colour);
@@ -48,14 +53,16 @@ void WordLabel::fitToText()
     resize(sizeHint());
 }
 
-void WordLabel::prepare(const QString &text, const QFont &font, const QColor &colour)
+void WordLabel::prepare(const QString &text, const QFont &font, const QColor &colour,
+                        const QColor &background)
 {
     if (text.isEmpty()) {
         return;
     }
     // Asked again at every tick of a blank: the same request needs no measuring.
     if (m_prepared.valid() && text == m_preparedLook.text && colour == m_preparedLook.colour &&
-        font == m_preparedRequest && devicePixelRatioF() == m_preparedLook.ratio) {
+        background == m_preparedLook.background && font == m_preparedRequest &&
+        devicePixelRatioF() == m_preparedLook.ratio) {
         return;
     }
     Look look;
@@ -64,6 +71,7 @@ void WordLabel::prepare(const QString &text, const QFont &font, const QColor &co
     m_measure->setText(text);
     look.font = m_measure->font();
     look.colour = colour;
+    look.background = background;
     look.size = m_measure->sizeHint();
     look.ratio = devicePixelRatioF();
     look.alignment = int(alignment());
@@ -83,6 +91,7 @@ WordLabel::Look WordLabel::currentLook() const
     look.text = text();
     look.font = font();
     look.colour = palette().color(QPalette::WindowText);
+    look.background = m_background;
     look.size = size();
     look.ratio = devicePixelRatioF();
     look.alignment = int(alignment());
@@ -91,12 +100,14 @@ WordLabel::Look WordLabel::currentLook() const
 
 QImage WordLabel::draw(const Look &look, const QString &fontDescription)
 {
-    QImage image(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+    // On its background the picture is opaque, and drawing it is a plain copy.
+    const bool opaque = look.background.isValid();
+    QImage image(look.size * look.ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return image;
     }
     image.setDevicePixelRatio(look.ratio);
-    image.fill(Qt::transparent);
+    image.fill(opaque ? look.background : QColor(Qt::transparent));
     QFont font;
     if (fontDescription.isEmpty() || !font.fromString(fontDescription)) {
         font = look.font;
@@ -129,7 +140,14 @@ const QImage &WordLabel::picture()
 void WordLabel::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    if (text().isEmpty() || size().isEmpty()) {
+    if (size().isEmpty()) {
+        return;
+    }
+    if (text().isEmpty()) {
+        // An opaque label paints all of itself.
+        if (m_background.isValid()) {
+            QPainter(this).fillRect(rect(), m_background);
+        }
         return;
     }
     QPainter painter(this);

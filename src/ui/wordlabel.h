@@ -24,13 +24,16 @@ public:
 
     // Sets the text and at once takes the size the text needs in the label's font.
     void setWordText(const QString &text);
-    // Sets the look of the word; the size follows at once when the font changes it.
-    void setWordLook(const QFont &font, const QColor &colour);
+    // Sets the look of the word; the size follows at once when the font changes it. With a
+    // background colour (that of the area behind it) the label is opaque: a moving word then
+    // costs the window a copy of its picture and no blending with what lies beneath.
+    void setWordLook(const QFont &font, const QColor &colour, const QColor &background = QColor());
 
     // Starts drawing `text` in this font and colour away from the GUI thread; a later showing of
     // exactly that word in that look uses the result. Nothing happens when it is already drawn or
     // being drawn.
-    void prepare(const QString &text, const QFont &font, const QColor &colour);
+    void prepare(const QString &text, const QFont &font, const QColor &colour,
+                 const QColor &background = QColor());
 
     // Pictures of the word drawn on the GUI thread, and drawn ahead of time and used.
     int renderCount() const { return m_renderCount; }
@@ -45,6 +48,7 @@ private:
         QString text;
         QFont font;
         QColor colour;
+        QColor background; // invalid: transparent
         QSize size;
         qreal ratio = 0;
         int alignment = 0;
@@ -55,6 +59,7 @@ private:
     static QImage draw(const Look &look, const QString &fontDescription);
     void fitToText();
 
+    QColor m_background;
     QImage m_picture;
     Look m_pictureLook;
     Look m_preparedLook;

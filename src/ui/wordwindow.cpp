@@ -79,8 +79,10 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_word->move(160, 87);
     m_stepCounter = new QLabel(m_wordArea);
     m_stepCounter->move(8, 20);
+    m_stepCounter->setTextFormat(Qt::PlainText);
     m_progress = new QLabel(m_wordArea);
     m_progress->move(8, 4);
+    m_progress->setTextFormat(Qt::PlainText);
     m_startButton = new QPushButton(m_wordArea);
     m_startButton->setGeometry(540, 8, 113, 41);
     m_startButton->setFont(formFont(19, true));
@@ -242,10 +244,13 @@ void WordWindow::showControls()
 {
     const bool full = isFullScreen();
     const bool shown = !full || m_controlsTimer->isActive();
-    for (QWidget *control :
-         {static_cast<QWidget *>(m_progress), static_cast<QWidget *>(m_stepCounter),
-          static_cast<QWidget *>(m_startButton), static_cast<QWidget *>(m_fullScreenButton)}) {
+    QWidget *const lines[] = {m_progress, m_stepCounter, m_startButton, m_fullScreenButton};
+    for (QWidget *control : lines) {
         control->setVisible(shown);
+    }
+    if (shown && m_engine.isRunning()) {
+        showProgress();
+        setLabelText(m_stepCounter, QString::number(m_engine.step()));
     }
     m_keyHelp->setVisible(shown || m_engine.isPaused());
     const bool wordButtons = full ? m_controlsTimer->isActive() : m_mouseInside;
@@ -299,14 +304,17 @@ void WordWindow::onWordBegan(const QString &word)
 
 void WordWindow::onDrawn(int x, int y, int step)
 {
-    showProgress();
-    setLabelText(m_stepCounter, QString::number(step));
+    // Lines hidden in full screen are written when they show again.
+    if (!m_progress->isHidden()) {
+        showProgress();
+        setLabelText(m_stepCounter, QString::number(step));
+    }
     m_picture->hide();
     // Every widget is drawn through a back buffer, so the moving word does not flicker.
     const WordLook look = this->look();
     setAreaColour(look.background);
     m_word->setWordText(m_engine.shownWord());
-    m_word->setWordLook(look.font, look.colour);
+    m_word->setWordLook(look.font, look.colour, look.background);
     m_word->show();
     m_word->move(x, y);
     if (m_engine.shownWord().isEmpty()) {
@@ -349,7 +357,7 @@ void WordWindow::prepareWord(int index)
     // one is drawn when it shows.
     if (index >= 1 && index <= m_current.iw && index <= TInstellingen::MaxWords) {
         const WordLook look = this->look();
-        m_word->prepare(m_current.woorden[std::size_t(index)], look.font, look.colour);
+        m_word->prepare(m_current.woorden[std::size_t(index)], look.font, look.colour, look.background);
     }
 }
 

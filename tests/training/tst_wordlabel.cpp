@@ -13,6 +13,7 @@ class TestWordLabel : public QObject
 private Q_SLOTS:
     void sizeFollowsTextAndFontAtOnce();
     void drawnOncePerChangeNotPerMove();
+    void drawsLikeAPlainLabel_data();
     void drawsLikeAPlainLabel();
     void wordDrawnAheadIsUsedWhenItShows();
     void screenReadersReadTheWord();
@@ -83,9 +84,18 @@ void TestWordLabel::drawnOncePerChangeNotPerMove()
     QCOMPARE(label.renderCount() - before, 3);
 }
 
+void TestWordLabel::drawsLikeAPlainLabel_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::addRow("transparent") << false;
+    // Drawn on the area's colour, as the word window draws a moving word.
+    QTest::addRow("opaque") << true;
+}
+
 void TestWordLabel::drawsLikeAPlainLabel()
 {
     // The same pixels as a plain label with the same text, font and colours.
+    QFETCH(bool, opaque);
     QWidget area;
     area.resize(600, 300);
     QPalette palette = area.palette();
@@ -93,7 +103,8 @@ void TestWordLabel::drawsLikeAPlainLabel()
     area.setPalette(palette);
     area.setAutoFillBackground(true);
     WordLabel word(QString(), &area);
-    word.setWordLook(bigBold(60), QColor(0, 0, 0x80));
+    word.setWordLook(bigBold(60), QColor(0, 0, 0x80), opaque ? QColor(0xC0, 0xC0, 0xC0) : QColor());
+    QCOMPARE(word.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
     word.setWordText(QStringLiteral("boom"));
     QLabel plain(QStringLiteral("boom"), &area);
     plain.setAlignment(Qt::AlignCenter);
