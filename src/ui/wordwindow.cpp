@@ -419,6 +419,11 @@ void WordWindow::showEvent(QShowEvent *event)
         setLabelText(m_stepCounter, QString());
         showKeyHelp();
     }
+    // On a screen of another resolution a point has another size: a fitted word is fitted again.
+    if (!m_followsScreen && windowHandle()) {
+        m_followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::refit);
+    }
 }
 
 void WordWindow::closeEvent(QCloseEvent *event)

@@ -100,6 +100,7 @@ private:
     QStringList m_listWords;
     int m_fittedPoints = 0;
     bool m_mouseInside = false;
+    bool m_followsScreen = false;
     QTimer *m_controlsTimer;
 
     QFrame *m_wordArea;
