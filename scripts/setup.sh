@@ -8,10 +8,11 @@ ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 
 # Debian packages: compiler and CMake, Qt 6 (widgets, XML, SVG, test, image formats), the metafile
 # converters for reward pictures, fonts, and a virtual X server with a window manager for the
-# window tests.
+# window tests. Each by the name Debian 12 installs it under (not a name another package provides),
+# so that dpkg-query finds it and nothing is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libwmf-bin emf2svg
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick openbox
