@@ -6,15 +6,19 @@ set -euo pipefail
 ZORBELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 
-# Debian packages: compiler and CMake, Qt 6 (widgets, XML, SVG, test, image formats), the metafile
-# converters for reward pictures, fonts, and a virtual X server with a window manager for the
-# window tests. Each by the name Debian 12 installs it under (not a name another package provides),
-# so that dpkg-query finds it and nothing is installed again.
+# Debian packages the program needs to build and run: compiler and CMake, Qt 6 (widgets, XML, SVG,
+# image formats), the metafile converters it reads reward pictures with, and a font. Each by the
+# name Debian 12 installs it under (not a name another package provides), so that dpkg-query finds
+# it and nothing is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libwmf-bin emf2svg
   fonts-dejavu-core
+)
+# What the tests need besides: a virtual X server with a window manager, and tools that drive and
+# photograph the program in it.
+ZORBELIN_TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick openbox
 )
 
@@ -39,7 +43,8 @@ zorbelin_install_missing() {
   fi
 }
 
-# zorbelin_build [folder [cmake options...]]: configures (quick when nothing changed) and builds.
+# zorbelin_build [folder [cmake options...]]: configures (quick when nothing changed) and builds
+# everything, or only the targets named in ZORBELIN_TARGETS.
 zorbelin_build() {
   local folder="${1:-$ZORBELIN_BUILD}"
   shift || true
@@ -48,5 +53,10 @@ zorbelin_build() {
   elif [ $# -gt 0 ]; then
     cmake -S "$ZORBELIN_ROOT" -B "$folder" "$@" > /dev/null
   fi
-  cmake --build "$folder" -j"$(nproc)"
+  local targets=()
+  local target
+  for target in ${ZORBELIN_TARGETS:-}; do
+    targets+=(--target "$target")
+  done
+  cmake --build "$folder" -j"$(nproc)" "${targets[@]}"
 }
