@@ -142,11 +142,6 @@ QString DisplaySettings::paceText(const QString &format) const
     return format.arg(locale.toString(msec / 1000.0, 'f', 1), locale.toString(qRound(60000.0 / msec)));
 }
 
-WordLook DisplaySettings::wordLook(const QFont &base) const
-{
-    return wordLook(base, 0);
-}
-
 WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
 {
     QFont font = base;

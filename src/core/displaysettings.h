@@ -101,10 +101,9 @@ public:
 
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
     // family (none chosen keeps base's), at the chosen size in points, bold and nothing else, in the
-    // word colour on the background colour.
-    WordLook wordLook(const QFont &base) const;
-    // The same at a size fitted to the word area, in points; 0 takes the chosen size.
-    WordLook wordLook(const QFont &base, int fittedPoints) const;
+    // word colour on the background colour. A size fitted to the word area, in points, takes the
+    // chosen size's place; 0 keeps the chosen size.
+    WordLook wordLook(const QFont &base, int fittedPoints = 0) const;
 
     // Takes up the settings file at path, value by value in the file's order (a value given twice:
     // the last wins); values it does not hold keep what they were. A file that cannot be read

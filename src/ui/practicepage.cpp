@@ -402,11 +402,8 @@ void PracticePage::showPreview()
     // A fitted word has the size the list's longest word fits the preview with, as the word window
     // fits it to its word area.
     m_previewArea = m_preview->contentsRect().size();
-    m_preview->setFont(
-        m_settings.fitsWord()
-            ? m_settings
-                  .wordLook(m_preview->font(), WordFit::pointSize(look.font, m_listWords, m_texts.sExample,
-                                                                  m_previewArea, m_preview))
-                  .font
-            : look.font);
+    const int fitted = m_settings.fitsWord() ? WordFit::pointSize(look.font, m_listWords, m_texts.sExample,
+                                                                  m_previewArea, m_preview)
+                                             : 0;
+    m_preview->setFont(m_settings.wordLook(m_preview->font(), fitted).font);
 }
