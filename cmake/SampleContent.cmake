@@ -50,3 +50,34 @@ function(zorbelin_stage_sample_content exe_target)
     VERBATIM)
   add_dependencies(${exe_target} ${exe_target}_sample_content)
 endfunction()
+
+# zorbelin_install_sample_content(<program> <destination>) installs the sample word lists and texts
+# (as they are in data/, never the copies beside the built program, which may hold a developer's
+# edits) and the reward pictures into <destination>.
+function(zorbelin_install_sample_content exe_target destination)
+  set(root "${_zorbelin_sample_root}")
+  # Installed under ~/.local, the shared folder is the user's own data folder, which holds the
+  # lists and texts the teacher edits: there they are placed only where they are missing.
+  foreach(file "zorbelin.xml" "zorbelin Resources.xml")
+    install(CODE "
+      set(_source \"${root}/data/${file}\")
+      set(_target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/${file}\")
+      set(_own \"\$ENV{XDG_DATA_HOME}\")
+      if(NOT _own)
+        set(_own \"\$ENV{HOME}/.local/share\")
+      endif()
+      get_filename_component(_own \"\${_own}/zorbelin/${file}\" ABSOLUTE)
+      get_filename_component(_target \"\${_target}\" ABSOLUTE)
+      if(_target STREQUAL _own AND EXISTS \"\${_target}\")
+        message(STATUS \"Kept (the user's own): \${_target}\")
+      else()
+        file(INSTALL \"\${_source}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\")
+      endif()")
+  endforeach()
+  get_target_property(picture_names makeplaatjes ZORBELIN_PICTURES)
+  set(pictures "")
+  foreach(name IN LISTS picture_names)
+    list(APPEND pictures "${CMAKE_BINARY_DIR}/${exe_target}_plaatjes/${name}")
+  endforeach()
+  install(FILES ${pictures} DESTINATION "${destination}/plaatjes")
+endfunction()

@@ -16,10 +16,11 @@ ZORBELIN_PACKAGES=(
   libwmf-bin emf2svg
   fonts-dejavu-core
 )
-# What the tests need besides: a virtual X server with a window manager, and tools that drive and
-# photograph the program in it.
+# What the tests need besides: a virtual X server with a window manager, tools that drive and
+# photograph the program in it, and the desktop's validators of the menu entry and the metadata.
 ZORBELIN_TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick openbox
+  desktop-file-utils appstream
 )
 
 zorbelin_install_missing() {

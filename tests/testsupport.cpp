@@ -42,6 +42,12 @@ ProgramFixture::~ProgramFixture() = default;
 
 AppPaths ProgramFixture::paths() const
 {
+    if (m_installed) {
+        return AppPaths::forInstalledProgram(
+            m_dir.filePath(QStringLiteral("bin/zorbelin")), m_dir.filePath(QStringLiteral("home/data")),
+            m_dir.filePath(QStringLiteral("share/zorbelin")), m_dir.filePath(QStringLiteral("appdata")),
+            m_dir.filePath(QStringLiteral("config")));
+    }
     return AppPaths::forProgram(m_dir.filePath(QStringLiteral("zorbelin")),
                                 m_dir.filePath(QStringLiteral("appdata")),
                                 m_dir.filePath(QStringLiteral("config")));

@@ -37,6 +37,9 @@ public:
 
     QString dir() const { return m_dir.path(); }
     AppPaths paths() const;
+    // From now on the program is an installed one: {dir}/bin/zorbelin, its shared content in
+    // {dir}/share/zorbelin and the user's files in {dir}/home/data.
+    void makeInstalled() { m_installed = true; }
 
     // Writes a file into the program's folder (or anywhere below the temporary folder).
     void writeFile(const QString &relativePath, const QByteArray &content) const;
@@ -58,6 +61,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_installed = false;
     std::unique_ptr<Program> m_program;
 };
 

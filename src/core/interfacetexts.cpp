@@ -14,21 +14,27 @@ void InterfaceTexts::read(const QString &id)
 
     // Its reading is silent; whatever it found before a failure stays.
     bool languagesFound = false;
-    if (QFileInfo(m_path).isFile()) {
-        const ResourceReading reading = Resources::read(m_path, id, m_current);
-        if (reading.languagesRead) {
-            languagesFound = true;
-            m_languageIds = reading.languageIds;
-            m_languageItems = reading.languageItems;
-            for (const QString &item : reading.languageItems) {
-                if (!Resources::holdsItem(m_offeredItems, item)) {
-                    m_offeredItems.append(item);
-                }
+    const bool own = QFileInfo(m_path).isFile();
+    const bool shared = !m_sharedPath.isEmpty() && m_sharedPath != m_path && QFileInfo(m_sharedPath).isFile();
+    ResourceReading reading;
+    if (shared) {
+        reading = Resources::read(m_sharedPath, id, m_current);
+    }
+    if (own) {
+        reading = Resources::read(m_path, id, m_current);
+    }
+    if (reading.languagesRead) {
+        languagesFound = true;
+        m_languageIds = reading.languageIds;
+        m_languageItems = reading.languageItems;
+        for (const QString &item : reading.languageItems) {
+            if (!Resources::holdsItem(m_offeredItems, item)) {
+                m_offeredItems.append(item);
             }
         }
-        if (reading.entriesRead) {
-            m_entries = reading.entries;
-        }
+    }
+    if (reading.entriesRead) {
+        m_entries = reading.entries;
     }
     TextTable::applyLineBreaks(m_current);
     if (languagesFound) {

@@ -12,6 +12,9 @@
 //
 // A reading starts from the built-in texts, so a text the file lacks in the chosen language reads
 // in Dutch; a missing, unreadable or broken file leaves the built-in texts in force silently.
+// An installed program also has the shared resource file it came with: its texts are read before the
+// user's, so a text the user's file lacks (a file older than the text) reads from it, in the chosen
+// language. Without a file of the user's, the shared file's languages and entries are shown.
 class InterfaceTexts : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
     // The resource file.
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
+    // The shared resource file, read under the user's; empty when there is none.
+    void setSharedPath(const QString &path) { m_sharedPath = path; }
 
     // The texts in force.
     const TResources &current() const { return m_current; }
@@ -54,6 +59,7 @@ signals:
 
 private:
     QString m_path;
+    QString m_sharedPath;
     TResources m_current;
     QString m_language;
     QStringList m_languageIds;

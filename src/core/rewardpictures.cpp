@@ -4,12 +4,15 @@
 
 #include <QRandomGenerator>
 
-void RewardPictures::scan(const QString &folder)
+void RewardPictures::scan(const QStringList &folders)
 {
-    try {
-        m_paths = PictureFolder::scan(folder, folder);
-    } catch (...) {
-        m_paths.clear();
+    m_paths.clear();
+    for (const QString &folder : folders) {
+        try {
+            m_paths += PictureFolder::scan(folder, folder, PictureFolder::MaxPictures - count());
+        } catch (...) {
+            // A folder that cannot be read adds nothing; the others still count.
+        }
     }
 }
 

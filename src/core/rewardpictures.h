@@ -3,14 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// The reward pictures: every file of the picture folder, read once at start-up. A list ends with a
+// The reward pictures: every file of the picture folders, read once at start-up. A list ends with a
 // picture drawn from them at random.
 class RewardPictures
 {
 public:
-    // Reads the folder at `folder` (a path ending in a separator). A folder that is missing or
-    // cannot be read leaves no pictures, without a message.
-    void scan(const QString &folder);
+    // Reads the folders (paths ending in a separator), in their order, up to
+    // PictureFolder::MaxPictures in all. A folder that is missing or cannot be read adds no
+    // pictures, without a message.
+    void scan(const QStringList &folders);
 
     const QStringList &paths() const { return m_paths; }
     int count() const { return int(m_paths.size()); }

@@ -108,6 +108,8 @@ const std::array<Field, FieldCount> &fields()
         {u"sFullScreen", &TResources::sFullScreen, u"Volledig scherm (F11)"},
         {u"sPreviousWord", &TResources::sPreviousWord, u"Vorige woord"},
         {u"sNextWord", &TResources::sNextWord, u"Volgende woord"},
+        {u"sWordListsAt", &TResources::sWordListsAt, u"De woordenlijsten staan in de map:#%1"},
+        {u"sOpenFolder", &TResources::sOpenFolder, u"Map openen"},
     }};
     return table;
 }

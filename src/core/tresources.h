@@ -96,11 +96,15 @@ struct TResources
     // The hints of the word window's previous and next buttons.
     QString sPreviousWord;
     QString sNextWord;
+    // The info box's line that says where the word lists are (%1, the folder), and its button that
+    // opens that folder.
+    QString sWordListsAt;
+    QString sOpenFolder;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 75;
+inline constexpr int FieldCount = 77;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -334,10 +335,30 @@ void MainWindow::toggleEditingTabs()
     }
 }
 
+void MainWindow::setWordListFolder(const QString &folder)
+{
+    m_wordListFolder = folder;
+}
+
+void MainWindow::openWordListFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_wordListFolder));
+}
+
 void MainWindow::onInfoClicked()
 {
     emit infoRequested();
-    Messages::information(this, m_texts.current().sMessage3);
+    const TResources &texts = m_texts.current();
+    if (m_wordListFolder.isEmpty()) {
+        Messages::information(this, texts.sMessage3);
+        return;
+    }
+    const QString where =
+        Wording(&TResources::sWordListsAt, {QDir::toNativeSeparators(m_wordListFolder)}).toString(texts);
+    if (Messages::informationWithChoice(this, texts.sMessage3 + QStringLiteral("\n\n") + where,
+                                        texts.sOpenFolder)) {
+        openWordListFolder();
+    }
 }
 
 void MainWindow::onWebsiteClicked()

@@ -44,6 +44,10 @@ public:
     void showFirstState(const QStringList &fonts);
     // Shows the warning, if there is one, in the language in force.
     void showWarning(const Wording &warning);
+    // The folder of the word lists, which the info box names and can open.
+    void setWordListFolder(const QString &folder);
+    // Opens the folder of the word lists in the desktop's file manager.
+    void openWordListFolder();
 
 signals:
     // Shortly after the window was shown for the first time: the files are to be read.
@@ -82,6 +86,7 @@ private:
     }
 
     InterfaceTexts &m_texts;
+    QString m_wordListFolder;
     WordLibrary &m_library;
     DisplaySettings &m_settings;
     TrainingEngine &m_engine;

@@ -3,6 +3,7 @@
 #include "core/tresources.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Messages {
 namespace {
@@ -13,16 +14,24 @@ Recorder &recorder()
     return instance;
 }
 
+const QString Title = QStringLiteral("Zorbelin");
+
+// Texts may carry carriage returns as their line breaks; the message box wants line feeds.
+QString withLineFeeds(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 void show(QWidget *parent, Kind kind, const QString &text)
 {
     if (recorder()) {
         recorder()(kind, text);
         return;
     }
-    // Texts may carry carriage returns as their line breaks; the message box wants line feeds.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QString title = QStringLiteral("Zorbelin");
+    const QString shown = withLineFeeds(text);
+    const QString &title = Title;
     switch (kind) {
     case Kind::Information:
         QMessageBox::information(parent, title, shown);
@@ -41,6 +50,18 @@ void show(QWidget *parent, Kind kind, const QString &text)
 void information(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Information, text);
+}
+bool informationWithChoice(QWidget *parent, const QString &text, const QString &choice)
+{
+    if (recorder()) {
+        recorder()(Kind::Information, text);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Information, Title, withLineFeeds(text), QMessageBox::Ok, parent);
+    const QPushButton *chosen = box.addButton(choice, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == chosen;
 }
 void warning(QWidget *parent, const QString &text)
 {

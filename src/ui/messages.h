@@ -25,6 +25,9 @@ using Recorder = std::function<void(Kind kind, const QString &text)>;
 void information(QWidget *parent, const QString &text);
 void warning(QWidget *parent, const QString &text);
 void error(QWidget *parent, const QString &text);
+// An information message with a second button, captioned choice, beside OK: true when that button
+// was pressed. A recorder gets the text as an information message, and the answer is OK.
+bool informationWithChoice(QWidget *parent, const QString &text, const QString &choice);
 
 // While a recorder is set, messages go to it instead of to the screen. Pass {} to show them again.
 void setRecorder(Recorder recorder);

@@ -4,6 +4,7 @@
 #include "core/fontlist.h"
 #include "core/interfacetexts.h"
 #include "core/trainingengine.h"
+#include "core/userfiles.h"
 #include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
 #include "ui/logo.h"
@@ -19,6 +20,7 @@ Program::Program(const AppPaths &paths)
       m_logo(makeLogo())
 {
     m_texts->setPath(m_paths.resourceFile);
+    m_texts->setSharedPath(m_paths.sharedResourceFile());
 
     // The engine ticks at the speed's interval and moves the word as the motion says. A training
     // never runs over a list that changes under it.
@@ -34,6 +36,7 @@ Program::Program(const AppPaths &paths)
     m_colourPicker = new ColourPicker(nullptr);
     m_mainWindow =
         std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine, *m_colourPicker);
+    m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
     connect(m_library, &WordLibrary::listLoaded, m_wordWindow,
@@ -65,16 +68,21 @@ void Program::startUp()
     m_mainWindow->showFirstState(fonts);
     QCoreApplication::processEvents();
 
+    // An installed program's first start gives the user their own word lists and texts.
+    const Wording placingProblem = UserFiles::placeMissing(m_paths);
+
     // The settings and texts, on the defaults for what they do not hold. Why the settings could not
-    // be read is told once the texts of the language they chose are read.
+    // be read, or the user's files not placed, is told once the texts of the language they chose
+    // are read.
     const Wording settingsProblem = m_settings->read(m_paths.settingsFile, fonts);
     m_texts->read(m_settings->language());
     m_mainWindow->showWarning(settingsProblem);
+    m_mainWindow->showWarning(placingProblem);
 
     // A word data file that cannot be opened ends the start-up here.
     m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
 
-    m_pictures.scan(m_paths.pictureDir);
+    m_pictures.scan(m_paths.pictureDirs());
 }
 
 void Program::close()

@@ -1,5 +1,8 @@
 #include "core/apppaths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestAppPaths : public QObject
@@ -8,6 +11,8 @@ class TestAppPaths : public QObject
 private Q_SLOTS:
     void locations_data();
     void locations();
+    void portableOrInstalled_data();
+    void portableOrInstalled();
 };
 
 void TestAppPaths::locations_data()
@@ -60,6 +65,94 @@ void TestAppPaths::locations()
     QTEST(paths.resourceFile, "resourceFile");
     QTEST(paths.settingsFile, "settingsFile");
     QTEST(paths.pictureDir, "pictureDir");
+}
+
+void TestAppPaths::portableOrInstalled_data()
+{
+    // Folders under a temporary root: the program in prog/, the user's data in home/data. A listed
+    // folder is created, "file" is a file.
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("sharedCandidates");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<QString>("sharedDir");
+
+    QTest::addRow("word file beside the program: portable, the shared folder is not looked at")
+        << QStringList{"prog/zorbelin.xml", "share/zorbelin/"} << QStringList{"share/zorbelin"} << false
+        << "prog"
+        << "";
+    QTest::addRow("no word file beside the program: installed")
+        << QStringList{"prog/plaatjes/", "share/zorbelin/"} << QStringList{"share/zorbelin"} << true
+        << "home/data"
+        << "share/zorbelin";
+    QTest::addRow("the first shared folder that exists")
+        << QStringList{"usr/share/zorbelin/", "local/share/zorbelin/"}
+        << QStringList{"missing/zorbelin", "local/share/zorbelin", "usr/share/zorbelin"} << true
+        << "home/data"
+        << "local/share/zorbelin";
+    QTest::addRow("the user's own folder is never the shared one")
+        << QStringList{"home/data/", "usr/share/zorbelin/"}
+        << QStringList{"home/data", "home/data/../data/", "usr/share/zorbelin"} << true << "home/data"
+        << "usr/share/zorbelin";
+    QTest::addRow("a file is not a shared folder")
+        << QStringList{"share/zorbelin"} << QStringList{"share/zorbelin"} << true << "home/data"
+        << "";
+    QTest::addRow("no shared folder: installed all the same")
+        << QStringList{} << QStringList{"share/zorbelin"} << true << "home/data"
+        << "";
+    QTest::addRow("a folder named like the word file is not one")
+        << QStringList{"prog/zorbelin.xml/", "share/zorbelin/"} << QStringList{"share/zorbelin"} << true
+        << "home/data"
+        << "share/zorbelin";
+}
+
+void TestAppPaths::portableOrInstalled()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, sharedCandidates);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("prog")));
+    for (const QString &entry : present) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(dir.mkpath(entry));
+        } else {
+            QVERIFY(dir.mkpath(QFileInfo(dir.filePath(entry)).path()));
+            QFile file(dir.filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QStringList candidates;
+    for (const QString &candidate : sharedCandidates) {
+        candidates.append(dir.filePath(candidate));
+    }
+
+    const AppPaths paths = AppPaths::locate(
+        dir.filePath(QStringLiteral("prog/zorbelin")), dir.filePath(QStringLiteral("home/data")), candidates,
+        dir.filePath(QStringLiteral("appdata")), dir.filePath(QStringLiteral("config")));
+
+    QFETCH(QString, dataDir);
+    QFETCH(QString, sharedDir);
+    const auto under = [&dir](const QString &relative) {
+        return relative.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(relative));
+    };
+    QTEST(paths.installed, "installed");
+    QCOMPARE(paths.dataDir, under(dataDir));
+    QCOMPARE(paths.sharedDir, under(sharedDir));
+    QCOMPARE(paths.wordFile, under(dataDir) + QStringLiteral("/zorbelin.xml"));
+    QCOMPARE(paths.resourceFile, under(dataDir) + QStringLiteral("/zorbelin Resources.xml"));
+    QCOMPARE(paths.settingsFile, under(QStringLiteral("appdata/zorbelin.xml")));
+    QStringList pictureDirs{under(dataDir) + QStringLiteral("/plaatjes/")};
+    if (!sharedDir.isEmpty()) {
+        pictureDirs.append(under(sharedDir) + QStringLiteral("/plaatjes/"));
+        QCOMPARE(paths.sharedWordFile(), under(sharedDir) + QStringLiteral("/zorbelin.xml"));
+        QCOMPARE(paths.sharedResourceFile(), under(sharedDir) + QStringLiteral("/zorbelin Resources.xml"));
+    } else {
+        QVERIFY(paths.sharedWordFile().isEmpty());
+        QVERIFY(paths.sharedResourceFile().isEmpty());
+    }
+    QCOMPARE(paths.pictureDirs(), pictureDirs);
 }
 
 QTEST_GUILESS_MAIN(TestAppPaths)

@@ -13,6 +13,7 @@
 #include "ui/titlepanel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -83,14 +84,20 @@ void TestStartup::aboutTextHasTwelveLines()
     ui.btInfo->click();
     const QStringList shown = fixture.messages.texts(Messages::Kind::Information);
     QCOMPARE(shown.size(), 1);
-    const QStringList lines = shown.constFirst().split(TextTable::LineBreak);
+    // The about text, then after an empty line where the word lists are.
+    const qsizetype end = shown.constFirst().indexOf(QStringLiteral("\n\n"));
+    QVERIFY(end > 0);
+    const QString about = shown.constFirst().left(end);
+    const QStringList lines = about.split(TextTable::LineBreak);
     QCOMPARE(lines.size(), 12);
     QVERIFY(lines.at(4).isEmpty());
     QVERIFY(lines.at(9).isEmpty());
     QCOMPARE(lines.at(0), QStringLiteral("Dit zorbelin programma wordt u aangeboden door "));
     QCOMPARE(lines.at(6), QStringLiteral("toe te voegen. Dit werkt niet als je het programma "));
     QCOMPARE(lines.at(11), QStringLiteral("Stuur gerust een e-mail!"));
-    QVERIFY(!shown.constFirst().contains(QLatin1Char('\n')));
+    QVERIFY(!about.contains(QLatin1Char('\n')));
+    QCOMPARE(shown.constFirst().mid(end + 2), QStringLiteral("De woordenlijsten staan in de map:\n") +
+                                                  QDir::toNativeSeparators(fixture.dir()));
 }
 
 void TestStartup::lineBreaksOnlyInTheAboutText()

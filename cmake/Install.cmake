@@ -1,0 +1,70 @@
+# Zorbelin as an installed desktop program (cmake --install, and cpack -G DEB, which packs the same
+# files under /usr):
+#
+#   bin/zorbelin
+#   share/zorbelin/                       the sample word lists, interface texts and reward pictures:
+#                                         a first start copies the lists and texts into the user's
+#                                         data folder; the pictures are read from here
+#   share/applications/org.zorbelin.zorbelin.desktop     the menu entry
+#   share/metainfo/org.zorbelin.zorbelin.metainfo.xml    the software centre's description
+#   share/icons/hicolor/*/apps/org.zorbelin.zorbelin.*   the icon, scalable and in pixel sizes
+#
+# zorbelin_install(<program>) adds these install rules and the build of the icon files.
+
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+set(_zorbelin_install_root "${CMAKE_CURRENT_LIST_DIR}/..")
+get_filename_component(_zorbelin_install_root "${_zorbelin_install_root}" ABSOLUTE)
+
+function(zorbelin_install exe_target)
+  set(root "${_zorbelin_install_root}")
+  set(id org.zorbelin.zorbelin)
+
+  # The icon, drawn by the program's own code into the hicolor theme's folders.
+  add_subdirectory("${root}/tools/icon" "${CMAKE_BINARY_DIR}/tools/icon")
+  set(icon_sizes 16 22 24 32 48 64 128 256)
+  set(icon_dir "${CMAKE_BINARY_DIR}/icons/hicolor")
+  set(icons "${icon_dir}/scalable/apps/${id}.svg")
+  foreach(size IN LISTS icon_sizes)
+    list(APPEND icons "${icon_dir}/${size}x${size}/apps/${id}.png")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${icons}
+    COMMAND makeicon "${icon_dir}" ${icon_sizes}
+    DEPENDS makeicon
+    COMMENT "Drawing the program's icon"
+    VERBATIM)
+  add_custom_target(${exe_target}_icons DEPENDS ${icons})
+  add_dependencies(${exe_target} ${exe_target}_icons)
+
+  configure_file("${root}/data/desktop/${id}.metainfo.xml" "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" @ONLY)
+
+  install(TARGETS ${exe_target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  zorbelin_install_sample_content(${exe_target} "${CMAKE_INSTALL_DATADIR}/zorbelin")
+  install(FILES "${root}/data/desktop/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  install(DIRECTORY "${icon_dir}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+
+  # cpack -G DEB: a package of these files under /usr, depending on the libraries the program links
+  # (found by dpkg-shlibdeps) and recommending what reads the rarer picture formats.
+  set(CPACK_PACKAGE_NAME zorbelin)
+  set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+  set(CPACK_PACKAGE_VENDOR "The Zorbelin developers")
+  set(CPACK_PACKAGE_CONTACT "The Zorbelin developers <info@zorbelin.org>")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "help children learn to read by flashing words")
+  set(CPACK_PACKAGE_DESCRIPTION
+      "A teacher or parent keeps word lists, grouped in levels; the child picks a level and a list\n\
+and the words appear one at a time, at the chosen speed, size, font, colours and motion, and a\n\
+reward picture ends the list. With full screen and the teacher's pace for the classroom.")
+  set(CPACK_PACKAGE_HOMEPAGE_URL "https://zorbelin.org/")
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION education)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, libwmf-bin, emf2svg")
+  include(CPack)
+endfunction()

@@ -1,0 +1,36 @@
+#include "userfiles.h"
+
+#include "core/failure.h"
+#include "core/xmlfile.h"
+
+#include <QFileInfo>
+
+namespace UserFiles {
+namespace {
+
+Wording placeIfMissing(const QString &shared, const QString &own)
+{
+    if (shared.isEmpty() || QFileInfo::exists(own) || !QFileInfo(shared).isFile()) {
+        return Wording();
+    }
+    try {
+        XmlFile::save(XmlFile::readBytes(shared), own);
+    } catch (const Failure &failure) {
+        return failure.wording();
+    }
+    return Wording();
+}
+
+} // namespace
+
+Wording placeMissing(const AppPaths &paths)
+{
+    if (!paths.installed) {
+        return Wording();
+    }
+    const Wording words = placeIfMissing(paths.sharedWordFile(), paths.wordFile);
+    const Wording texts = placeIfMissing(paths.sharedResourceFile(), paths.resourceFile);
+    return words.isEmpty() ? texts : words;
+}
+
+} // namespace UserFiles
