@@ -4,6 +4,8 @@
 #include "core/tinstellingen.h"
 #include "core/trainingview.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 TrainingEngine::TrainingEngine(TInstellingen &current, QObject *parent)
@@ -34,6 +36,40 @@ void TrainingEngine::start()
     if (isRunning()) {
         return;
     }
+    // The words as the list holds them now: a list that changes later (it stops the training)
+    // never changes the training's.
+    QStringList words;
+    const int count = listWordCount();
+    words.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        words.append(m_current.woorden[std::size_t(i)]);
+    }
+    begin(std::move(words));
+}
+
+void TrainingEngine::startWith(const QStringList &words)
+{
+    if (isRunning()) {
+        return;
+    }
+    begin(words.mid(0, TInstellingen::MaxWords));
+}
+
+void TrainingEngine::begin(QStringList words)
+{
+    if (m_randomOrder) {
+        // Fisher-Yates: every order equally likely.
+        QRandomGenerator *random = QRandomGenerator::global();
+        for (qsizetype i = words.size() - 1; i > 0; --i) {
+            words.swapItemsAt(i, qsizetype(random->bounded(quint32(i + 1))));
+        }
+    }
+    m_words = std::move(words);
+    m_wordsTaken = true;
+    m_marks = QList<Mark>(m_words.size(), Mark::None);
+    m_shown = QList<bool>(m_words.size(), false);
+    m_lastShown = 0;
+
     // A training always begins again at the first word; the first tick changes phase.
     m_step = 0;
     m_current.hw = 0;
@@ -136,7 +172,7 @@ void TrainingEngine::tick(int ticks)
             continue;
         }
         // Words are only ever taken from slots 1 to iw, and never beyond the slots that exist.
-        if (m_current.hw >= m_current.iw || m_current.hw < 0 || m_current.hw >= TInstellingen::MaxWords) {
+        if (m_current.hw >= wordCount() || m_current.hw < 0) {
             if (m_bringToFront && m_view->isWordWindowShown()) {
                 emit frontWanted();
             }
@@ -157,7 +193,9 @@ void TrainingEngine::tick(int ticks)
             m_step = WordStep;
             ++m_current.hw;
             m_keyPending = false;
-            m_shownWord = m_current.woorden[std::size_t(m_current.hw)];
+            m_shownWord = wordAt(m_current.hw);
+            m_lastShown = m_current.hw;
+            m_shown[m_lastShown - 1] = true;
             m_labelHoldsText = !m_shownWord.isEmpty();
             m_wordPhase = m_labelHoldsText;
             change = Change::ToWord;
@@ -226,10 +264,76 @@ void TrainingEngine::chooseWord(int word)
 void TrainingEngine::next()
 {
     // Past the last word lies the end of the list.
-    chooseWord(std::min(keyedWord() + 1, std::max(m_current.iw, 0) + 1));
+    chooseWord(std::min(keyedWord() + 1, wordCount() + 1));
 }
 
 void TrainingEngine::previous()
 {
     chooseWord(std::max(keyedWord() - 1, 1));
+}
+
+int TrainingEngine::listWordCount() const
+{
+    return std::clamp(m_current.iw, 0, TInstellingen::MaxWords);
+}
+
+int TrainingEngine::wordCount() const
+{
+    return m_wordsTaken ? int(m_words.size()) : listWordCount();
+}
+
+QString TrainingEngine::wordAt(int position) const
+{
+    if (position < 1 || position > wordCount()) {
+        return QString();
+    }
+    return m_wordsTaken ? m_words.at(position - 1) : m_current.woorden[std::size_t(position)];
+}
+
+int TrainingEngine::markableWord() const
+{
+    return isRunning() ? m_lastShown : 0;
+}
+
+void TrainingEngine::mark(Mark mark)
+{
+    const int position = markableWord();
+    if (position < 1 || m_marks.at(position - 1) == mark) {
+        return;
+    }
+    m_marks[position - 1] = mark;
+    emit marked(position, mark);
+}
+
+TrainingEngine::Mark TrainingEngine::markOf(int position) const
+{
+    return position >= 1 && position <= m_marks.size() ? m_marks.at(position - 1) : Mark::None;
+}
+
+bool TrainingEngine::hasMarks() const
+{
+    return std::any_of(m_marks.cbegin(), m_marks.cend(), [](Mark mark) { return mark != Mark::None; });
+}
+
+TrainingEngine::Summary TrainingEngine::summary() const
+{
+    Summary summary;
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        summary.shown += m_shown.at(i) ? 1 : 0;
+        switch (m_marks.at(i)) {
+        case Mark::Read:
+            ++summary.read;
+            break;
+        case Mark::Missed:
+            ++summary.missed;
+            if (!summary.missedWords.contains(m_words.at(i))) {
+                summary.missedWords.append(m_words.at(i));
+            }
+            break;
+        case Mark::None:
+            ++summary.unmarked;
+            break;
+        }
+    }
+    return summary;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 struct TInstellingen;
 class PaceTimer;
@@ -12,8 +14,14 @@ class TrainingView;
 // phase (25 ticks) and works out where the word stands for the chosen motion; after the last word
 // a reward picture ends the list and the training stops itself.
 //
-// The engine holds the running state, the phase counter, the shown word and its position; the list
-// and the index of the current word stay in `current`. It tells what is to be seen through its
+// The engine holds the running state, the phase counter, the shown word and its position, and the
+// words of the training in the order they are shown: the current list's as they were at the start
+// (drawn into a random order when that is chosen), or the words a training was started with. The
+// index of the word shown (its place in that order, counted from 1) stays in `current`.
+//
+// While a training runs the adult marks the word shown last (also during the blank after it) as
+// read well or missed; a later mark of the same word replaces the earlier one. The marks stay after
+// the training ends, until the next one starts. It tells what is to be seen through its
 // signals, in the order of a tick: the phase that begins (blankBegan or wordBegan), then drawn, or
 // listEnded. The word window listens and draws; it answers only the engine's questions of size.
 class TrainingEngine : public QObject
@@ -30,6 +38,24 @@ public:
     static constexpr int WordStep = 100;  // Step at the start of a word phase
     static constexpr int BlankStep = 50;  // Step at the start of a blank phase
     static constexpr int StepPerTick = 2; // a word phase lasts 50 ticks, a blank 25
+
+    enum class Mark
+    {
+        None,
+        Read,
+        Missed
+    };
+    Q_ENUM(Mark)
+
+    // What the marks of a training come to.
+    struct Summary
+    {
+        int shown = 0; // words shown at least once
+        int read = 0;
+        int missed = 0;
+        int unmarked = 0;        // of the words of the training
+        QStringList missedWords; // in the order shown, each once
+    };
 
     explicit TrainingEngine(TInstellingen &current, QObject *parent = nullptr);
     ~TrainingEngine() override;
@@ -60,6 +86,24 @@ public:
     void setTeacherPace(bool on) { m_teacherPace = on; }
     bool isTeacherPace() const { return m_teacherPace; }
 
+    // The words of the training in the order they are shown come in a random order, drawn anew at
+    // every start.
+    void setRandomOrder(bool on) { m_randomOrder = on; }
+    bool isRandomOrder() const { return m_randomOrder; }
+
+    // The words of the training, in the order shown: those of the last start, or, before the first,
+    // the current list's.
+    int wordCount() const;
+    // The word at place `position` of that order, counted from 1; empty outside it.
+    QString wordAt(int position) const;
+
+    // The place of the word a mark goes to now: the word shown last, while a training runs; 0
+    // when there is none (before the first word, or no training runs).
+    int markableWord() const;
+    Mark markOf(int position) const;
+    bool hasMarks() const;
+    Summary summary() const;
+
     int step() const { return m_step; }
     const QString &shownWord() const { return m_shownWord; }
     int wordX() const { return m_wordX; }
@@ -73,6 +117,15 @@ public slots:
     void stop();
     // Start and Stop in one button.
     void startOrStop();
+    // Starts a training of `words` (the missed words of the last one, say) instead of the current
+    // list's, in the same settings. Does nothing while a training runs.
+    void startWith(const QStringList &words);
+
+    // Marks the word shown last as read well or missed (Mark::None takes the mark away). Does
+    // nothing when there is no such word.
+    void mark(TrainingEngine::Mark mark);
+    void markRead() { mark(Mark::Read); }
+    void markMissed() { mark(Mark::Missed); }
 
     // Pause holds a running training where it is: the word or blank stays on screen, and the ticks
     // wait. Resume goes on with the rest of the phase, its next tick one interval later. Both do
@@ -110,8 +163,12 @@ signals:
     void frontWanted();
     // The list is done: a reward picture ends it. The training has stopped.
     void listEnded();
+    // The word at `position` got a mark, or lost it.
+    void marked(int position, TrainingEngine::Mark mark);
 
 private:
+    void begin(QStringList words);
+    int listWordCount() const;
     void computePosition();
     // The word counted from by the keys: the word shown last, or the one a key chose since.
     int keyedWord() const;
@@ -123,7 +180,15 @@ private:
     State m_state = State::Stopped;
     bool m_paused = false;
     bool m_teacherPace = false;
+    bool m_randomOrder = false;
     int m_motion = 0;
+
+    // The words of the training in the order shown, with a mark and whether it was shown for each.
+    QStringList m_words;
+    bool m_wordsTaken = false; // a training has started and taken its words
+    QList<Mark> m_marks;
+    QList<bool> m_shown;
+    int m_lastShown = 0; // place of the word shown last; 0 before the first
 
     int m_step = 0;
     QString m_shownWord;

@@ -344,8 +344,8 @@ void WordWindow::onListEnded()
 void WordWindow::showProgress()
 {
     setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
-                                 QString::number(m_current.iw) + QStringLiteral("   ") + m_texts.sSpeed +
-                                 QLatin1Char(' ') + QString::number(m_settings.speed()) +
+                                 QString::number(m_engine.wordCount()) + QStringLiteral("   ") +
+                                 m_texts.sSpeed + QLatin1Char(' ') + QString::number(m_settings.speed()) +
                                  QStringLiteral("   ") +
                                  (m_settings.teacherPace() ? m_texts.sTeacherPace : m_paceText));
 }
@@ -355,9 +355,9 @@ void WordWindow::prepareWord(int index)
     // While the word area is blank, the word that comes next is drawn ahead of time, so the tick
     // that shows it does no drawing. Keys or a change of look may still bring another word; that
     // one is drawn when it shows.
-    if (index >= 1 && index <= m_current.iw && index <= TInstellingen::MaxWords) {
+    if (index >= 1 && index <= m_engine.wordCount()) {
         const WordLook look = this->look();
-        m_word->prepare(m_current.woorden[std::size_t(index)], look.font, look.colour, look.background);
+        m_word->prepare(m_engine.wordAt(index), look.font, look.colour, look.background);
     }
 }
 

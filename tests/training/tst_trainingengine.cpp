@@ -6,6 +6,7 @@
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -168,6 +169,11 @@ private Q_SLOTS:
     void teacherPaceGlideComesAgain();
     void wordTimeSetsTheTicks_data();
     void wordTimeSetsTheTicks();
+    void marks_data();
+    void marks();
+    void summaryCounts();
+    void randomOrderIsAPermutation();
+    void startWithTrainsExactlyThoseWords();
 };
 
 void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
@@ -574,6 +580,207 @@ void TestTrainingEngine::pauseOnlyWhileRunning()
     // Stopped in the opening blank, the label is empty: the next training opens with word 1.
     rig.engine.start();
     QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 P"));
+}
+
+namespace {
+
+// "R....M": the marks of the training's words in order, "R" read well, "M" missed, "." none.
+QString markLine(const TrainingEngine &engine)
+{
+    QString line;
+    for (int position = 1; position <= engine.wordCount(); ++position) {
+        switch (engine.markOf(position)) {
+        case TrainingEngine::Mark::Read:
+            line += QLatin1Char('R');
+            break;
+        case TrainingEngine::Mark::Missed:
+            line += QLatin1Char('M');
+            break;
+        case TrainingEngine::Mark::None:
+            line += QLatin1Char('.');
+            break;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+void TestTrainingEngine::marks_data()
+{
+    // Words a, b, c from an empty word area: a shows at ticks 1-50, a blank 51-75, b 76-125, a blank
+    // 126-150, c 151-200, the picture at 201. Keys: tN N ticks, R read, M missed, N no mark, > next,
+    // < previous, p pause or resume, s stop.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("marks");
+
+    QTest::newRow("before the first word there is none to mark") << "R"
+                                                                 << "...";
+    QTest::newRow("the word on screen") << "t1 R"
+                                        << "R..";
+    QTest::newRow("the blank after a word marks that word") << "t60 M"
+                                                            << "M..";
+    QTest::newRow("a later mark replaces the earlier") << "t1 R t10 M t5 R t5 M"
+                                                       << "M..";
+    QTest::newRow("no mark takes it away") << "t1 M N"
+                                           << "...";
+    QTest::newRow("each word its own") << "t1 R t80 M t80 R"
+                                       << "RMR";
+    QTest::newRow("the last word") << "t199 M"
+                                   << "..M";
+    QTest::newRow("a word shown again keeps its mark until replaced") << "t1 M t80 < t1 t30 R"
+                                                                      << "R..";
+    QTest::newRow("in the blank that previous brings, the word that was shown") << "t80 < t1 M"
+                                                                                << ".M.";
+    QTest::newRow("next skips ahead; the mark goes to what shows") << "t1 > t1 t30 M"
+                                                                   << ".M.";
+    QTest::newRow("while paused") << "t1 p R p"
+                                  << "R..";
+    QTest::newRow("after the list ended") << "t201 M"
+                                          << "...";
+    QTest::newRow("after a stop") << "t1 s M"
+                                  << "...";
+}
+
+void TestTrainingEngine::marks()
+{
+    QFETCH(QString, keys);
+    Rig rig({"a", "b", "c"});
+    rig.emptyWordArea();
+    QList<QPair<int, TrainingEngine::Mark>> signalled;
+    connect(&rig.engine, &TrainingEngine::marked, this, [&](int position, TrainingEngine::Mark mark) {
+        signalled.append({position, mark});
+    });
+    rig.engine.start();
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (key.startsWith(QLatin1Char('t'))) {
+            for (int i = key.mid(1).toInt(); i > 0; --i) {
+                rig.engine.tick();
+            }
+        } else if (key == QLatin1String("R")) {
+            rig.engine.markRead();
+        } else if (key == QLatin1String("M")) {
+            rig.engine.markMissed();
+        } else if (key == QLatin1String("N")) {
+            rig.engine.mark(TrainingEngine::Mark::None);
+        } else if (key == QLatin1String(">")) {
+            rig.engine.next();
+        } else if (key == QLatin1String("<")) {
+            rig.engine.previous();
+        } else if (key == QLatin1String("p")) {
+            rig.engine.pauseOrResume();
+        } else if (key == QLatin1String("s")) {
+            rig.engine.stop();
+        } else {
+            QFAIL(qPrintable(key));
+        }
+    }
+    QTEST(markLine(rig.engine), "marks");
+    // Every change was told, and the last one told of each word is the mark it keeps.
+    for (const auto &[position, mark] : signalled) {
+        QVERIFY(position >= 1 && position <= 3);
+    }
+    for (int position = 1; position <= 3; ++position) {
+        TrainingEngine::Mark last = TrainingEngine::Mark::None;
+        for (const auto &[at, mark] : signalled) {
+            if (at == position) {
+                last = mark;
+            }
+        }
+        QCOMPARE(last, rig.engine.markOf(position));
+    }
+}
+
+void TestTrainingEngine::summaryCounts()
+{
+    Rig rig({"kam", "pan", "kam", "dak", "vis"});
+    rig.emptyWordArea();
+    rig.engine.start();
+    rig.engine.tick();
+    rig.engine.markMissed(); // kam
+    for (int i = 0; i < 75; ++i) {
+        rig.engine.tick();
+    }
+    rig.engine.markRead(); // pan
+    for (int i = 0; i < 75; ++i) {
+        rig.engine.tick();
+    }
+    rig.engine.markMissed(); // kam again
+    for (int i = 0; i < 75; ++i) {
+        rig.engine.tick();
+    }
+    QCOMPARE(rig.engine.shownWord(), QStringLiteral("dak"));
+    rig.engine.stop(); // vis never shows
+
+    const TrainingEngine::Summary summary = rig.engine.summary();
+    QCOMPARE(summary.shown, 4);
+    QCOMPARE(summary.read, 1);
+    QCOMPARE(summary.missed, 2);
+    QCOMPARE(summary.unmarked, 2);
+    QCOMPARE(summary.missedWords, QStringList{QStringLiteral("kam")});
+    QVERIFY(rig.engine.hasMarks());
+
+    // The next training starts without marks.
+    rig.engine.start();
+    QVERIFY(!rig.engine.hasMarks());
+    QCOMPARE(rig.engine.summary().unmarked, 5);
+}
+
+void TestTrainingEngine::randomOrderIsAPermutation()
+{
+    QStringList words;
+    for (int i = 1; i <= 30; ++i) {
+        words.append(QStringLiteral("w%1").arg(i));
+    }
+    Rig rig(words);
+    rig.engine.setRandomOrder(true);
+    QSet<QString> orders;
+    for (int training = 0; training < 3; ++training) {
+        rig.emptyWordArea();
+        rig.engine.start();
+        QStringList shown;
+        QList<int> places;
+        connect(&rig.engine, &TrainingEngine::wordBegan, this, [&](const QString &word) {
+            shown.append(word);
+            places.append(rig.current.hw);
+        });
+        rig.run();
+        rig.engine.disconnect(this);
+        // Every word once, and the progress counts 1, 2, 3, ... in the order shown.
+        QStringList sorted = shown;
+        sorted.sort();
+        QStringList expected = words;
+        expected.sort();
+        QCOMPARE(sorted, expected);
+        for (int i = 0; i < places.size(); ++i) {
+            QCOMPARE(places.at(i), i + 1);
+            QCOMPARE(rig.engine.wordAt(i + 1), shown.at(i));
+        }
+        orders.insert(shown.join(QLatin1Char(',')));
+    }
+    // Drawn anew at every start (three equal orders of 30 words would not be chance).
+    QVERIFY(orders.size() > 1);
+    QVERIFY(!orders.contains(words.join(QLatin1Char(','))));
+
+    // Without the choice the list's own order.
+    rig.engine.setRandomOrder(false);
+    rig.emptyWordArea();
+    rig.engine.start();
+    QCOMPARE(rig.run(), words.join(QStringLiteral("50 -25 ")) + QStringLiteral("50 P"));
+}
+
+void TestTrainingEngine::startWithTrainsExactlyThoseWords()
+{
+    Rig rig({"kam", "pan", "dak", "vis"});
+    rig.emptyWordArea();
+    rig.engine.startWith({QStringLiteral("pan"), QStringLiteral("vis")});
+    QCOMPARE(rig.engine.wordCount(), 2);
+    QCOMPARE(rig.run(), QStringLiteral("pan50 -25 vis50 P"));
+    QCOMPARE(rig.current.iw, 4); // the list itself is as it was
+
+    // Start trains the list again.
+    rig.engine.start();
+    QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 -25 dak50 -25 vis50 P"));
 }
 
 QTEST_MAIN(TestTrainingEngine)
