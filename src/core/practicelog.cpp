@@ -1,0 +1,276 @@
+#include "practicelog.h"
+
+#include "core/failure.h"
+#include "core/tresources.h"
+#include "core/xmlfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+bool PracticeRecord::operator==(const PracticeRecord &other) const
+{
+    return when == other.when && learner == other.learner && level == other.level && list == other.list &&
+           speed == other.speed && qFuzzyCompare(secondsPerWord + 1, other.secondsPerWord + 1) &&
+           shown == other.shown && read == other.read && missed == other.missed &&
+           missedWords == other.missedWords;
+}
+
+namespace PracticeLog {
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+constexpr int FieldCount = 10;
+
+bool looksLikeAFormula(const QString &field)
+{
+    if (field.isEmpty()) {
+        return false;
+    }
+    const QChar first = field.front();
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
+           first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
+}
+
+QString csvField(const QString &value)
+{
+    QString field = looksLikeAFormula(value) ? QLatin1Char('\'') + value : value;
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
+        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+QString plainValue(const QString &field)
+{
+    if (field.size() > 1 && field.front() == QLatin1Char('\'') && looksLikeAFormula(field.mid(1))) {
+        return field.mid(1);
+    }
+    return field;
+}
+
+QString joinWords(const QStringList &words)
+{
+    QStringList escaped;
+    for (QString word : words) {
+        word.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char(';'), QStringLiteral("\\;"));
+        escaped.append(word);
+    }
+    return escaped.join(QStringLiteral("; "));
+}
+
+QStringList splitWords(const QString &joined)
+{
+    QStringList words;
+    if (joined.isEmpty()) {
+        return words;
+    }
+    QString word;
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        const QChar c = joined.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < joined.size()) {
+            word += joined.at(++i);
+        } else if (c == QLatin1Char(';')) {
+            words.append(word);
+            word.clear();
+            if (i + 1 < joined.size() && joined.at(i + 1) == QLatin1Char(' ')) {
+                ++i;
+            }
+        } else {
+            word += c;
+        }
+    }
+    words.append(word);
+    return words;
+}
+
+// The rows of CSV text: fields split at commas outside quotes, rows at line breaks outside quotes.
+QList<QStringList> csvRows(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    const auto endRow = [&] {
+        if (fieldStarted || !row.isEmpty()) {
+            row.append(field);
+            rows.append(row);
+        }
+        row.clear();
+        field.clear();
+        fieldStarted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == QLatin1Char(',')) {
+            row.append(field);
+            field.clear();
+            fieldStarted = true;
+        } else if (c == QLatin1Char('\n')) {
+            endRow();
+        } else if (c == QLatin1Char('\r')) {
+            // A line break of CR LF; a lone CR outside quotes ends the row as well.
+            if (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')) {
+                endRow();
+            }
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    endRow();
+    return rows;
+}
+
+bool toRecord(const QStringList &fields, PracticeRecord *record)
+{
+    if (fields.size() != FieldCount) {
+        return false;
+    }
+    QStringList values;
+    for (const QString &field : fields) {
+        values.append(plainValue(field));
+    }
+    bool ok[6] = {};
+    record->when = QDateTime::fromString(values.at(0), DateFormat);
+    record->learner = values.at(1);
+    record->level = values.at(2);
+    record->list = values.at(3);
+    record->speed = values.at(4).toInt(&ok[0]);
+    record->secondsPerWord = values.at(5).toDouble(&ok[1]);
+    record->shown = values.at(6).toInt(&ok[2]);
+    record->read = values.at(7).toInt(&ok[3]);
+    record->missed = values.at(8).toInt(&ok[4]);
+    record->missedWords = splitWords(values.at(9));
+    ok[5] = record->when.isValid();
+    return std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; });
+}
+
+} // namespace
+
+QByteArray header()
+{
+    return QByteArrayLiteral(
+        "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden");
+}
+
+QByteArray line(const PracticeRecord &record)
+{
+    const QStringList fields{record.when.toString(DateFormat), csvField(record.learner),
+                             csvField(record.level),           csvField(record.list),
+                             QString::number(record.speed),    QString::number(record.secondsPerWord, 'f', 1),
+                             QString::number(record.shown),    QString::number(record.read),
+                             QString::number(record.missed),   csvField(joinWords(record.missedWords))};
+    return fields.join(QLatin1Char(',')).toUtf8();
+}
+
+void append(const QString &path, const PracticeRecord &record)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw Failure(XmlFile::cannotWrite(
+            path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
+    }
+    // Appending only: the file is never opened in a way that cuts it short.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
+    }
+    QByteArray bytes;
+    if (file.size() == 0) {
+        bytes = header() + '\n';
+    } else if (file.seek(file.size() - 1) && file.read(1) != "\n") {
+        // A line that was cut short gets its end, so this one starts a line of its own.
+        bytes = "\n";
+    }
+    bytes += line(record) + '\n';
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
+    }
+}
+
+QList<PracticeRecord> read(const QString &path)
+{
+    QList<PracticeRecord> records;
+    QFile file(path);
+    if (!file.exists()) {
+        return records;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Failure(
+            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
+    }
+    if (file.size() > MaxSize) {
+        const double megabyte = 1024 * 1024;
+        throw Failure(
+            Wording(&TResources::sCannotRead,
+                    {QDir::toNativeSeparators(path),
+                     Wording(&TResources::sTooLarge, {QString::number(double(file.size()) / megabyte, 'f', 1),
+                                                      QString::number(double(MaxSize) / megabyte)})}));
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QStringList &row : csvRows(text)) {
+        PracticeRecord record;
+        if (toRecord(row, &record)) {
+            records.append(record);
+        }
+    }
+    return records;
+}
+
+QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner)
+{
+    QList<PracticeRecord> result;
+    for (const PracticeRecord &record : records) {
+        if (record.learner.compare(learner, Qt::CaseInsensitive) == 0) {
+            result.append(record);
+        }
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const PracticeRecord &a, const PracticeRecord &b) { return a.when > b.when; });
+    return result;
+}
+
+QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records)
+{
+    QList<QPair<QString, int>> counts;
+    QHash<QString, qsizetype> index;
+    for (const PracticeRecord &record : records) {
+        for (const QString &word : record.missedWords) {
+            const auto found = index.constFind(word);
+            if (found == index.cend()) {
+                index.insert(word, counts.size());
+                counts.append({word, 1});
+            } else {
+                ++counts[*found].second;
+            }
+        }
+    }
+    std::stable_sort(
+        counts.begin(), counts.end(),
+        [](const QPair<QString, int> &a, const QPair<QString, int> &b) { return a.second > b.second; });
+    return counts;
+}
+
+} // namespace PracticeLog

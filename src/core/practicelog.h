@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// One training that the adult marked: who read which list, how fast, and how it went.
+struct PracticeRecord
+{
+    QDateTime when;
+    QString learner;
+    QString level;
+    QString list;
+    int speed = 0;             // the speed bar's position
+    double secondsPerWord = 0; // a word and its blank
+    int shown = 0;             // words shown at least once
+    int read = 0;              // marked read well
+    int missed = 0;            // marked missed
+    QStringList missedWords;   // each once, in the order shown
+
+    bool operator==(const PracticeRecord &other) const;
+};
+
+// The practice log: a CSV file in UTF-8 with a header line, one line a training, as a spreadsheet
+// opens it. Lines are only ever appended; nothing that is there is rewritten.
+//
+// The fields: datum (yyyy-MM-dd HH:mm, local time), leerling, niveau, lijst, snelheid, seconden per
+// woord (with a decimal point), getoond, goed, gemist, gemiste woorden (the words joined by "; ", a
+// ";" or "\" of a word written after a "\"). A field holding a comma, a quote or a line break is
+// quoted, its quotes doubled; a field that a spreadsheet would take for a formula (it begins with
+// "=", "+", "-", "@", a tab or a carriage return) is written after a "'".
+namespace PracticeLog {
+
+// The header line, without its line break.
+QByteArray header();
+
+// The line of a record, without its line break.
+QByteArray line(const PracticeRecord &record);
+
+// Appends the record to the log at path, with the header first when the file is new or empty, and
+// flushes it. The folder is made when it is missing. Fails, naming the file and the reason, when it
+// cannot be written; what the file held stays.
+void append(const QString &path, const PracticeRecord &record);
+
+// The records of the log at path, in the file's order. Lines that are not records (the header, a
+// line cut short) are passed over; a missing file has none. Fails when the file cannot be read or
+// is larger than MaxSize.
+QList<PracticeRecord> read(const QString &path);
+
+// The largest log that is read: some hundred thousand trainings.
+constexpr qint64 MaxSize = 64 * 1024 * 1024;
+
+// The records of one learner (the names compared as typed, ignoring case), newest first.
+QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner);
+
+// The words missed in the records with how often, most often first (ties in the order first met).
+QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records);
+
+} // namespace PracticeLog

@@ -1,0 +1,185 @@
+// The practice log: its lines as a spreadsheet reads them, appending that never cuts the file
+// short, a log that cannot be written, and what the results are made of.
+
+#include "core/failure.h"
+#include "core/practicelog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+PracticeRecord record(const QString &learner, const QStringList &missed,
+                      const QString &when = "2026-12-16 09:05")
+{
+    PracticeRecord r;
+    r.when = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm"));
+    r.learner = learner;
+    r.level = QStringLiteral("Niveau 1");
+    r.list = QStringLiteral("korte a");
+    r.speed = 10;
+    r.secondsPerWord = 5.3;
+    r.shown = 27;
+    r.read = 25;
+    r.missed = int(missed.size());
+    r.missedWords = missed;
+    return r;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestPracticeLog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void appendsWithoutCuttingShort();
+    void logThatCannotBeWritten_data();
+    void logThatCannotBeWritten();
+    void learnerAndMostMissed();
+};
+
+void TestPracticeLog::lines_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QStringList>("missed");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray start = "2026-12-16 09:05,";
+    const QByteArray middle = ",Niveau 1,korte a,10,5.3,27,25,";
+    QTest::newRow("plain") << "Sam" << QStringList{"kam", "pan"} << start + "Sam" + middle + "2,kam; pan";
+    QTest::newRow("nothing missed") << "" << QStringList{} << start + middle + "0,";
+    QTest::newRow("a comma in a name")
+        << "Bakker, Sam" << QStringList{"kam"} << start + "\"Bakker, Sam\"" + middle + "1,kam";
+    QTest::newRow("quotes in a word")
+        << "Sam" << QStringList{"zeg \"aa\""} << start + "Sam" + middle + "1,\"zeg \"\"aa\"\"\"";
+    QTest::newRow("a line break in a word and a name")
+        << "Sam\nJr" << QStringList{"a\nb", "c"} << start + "\"Sam\nJr\"" + middle + "2,\"a\nb; c\"";
+    QTest::newRow("semicolons and backslashes in words")
+        << "Sam" << QStringList{"a;b", "c\\", "d"} << start + "Sam" + middle + "3,a\\;b; c\\\\; d";
+    QTest::newRow("what a spreadsheet takes for a formula")
+        << "=HYPERLINK(\"x\")" << QStringList{"-heid", "@a"}
+        << start + "\"'=HYPERLINK(\"\"x\"\")\"" + middle + "2,'-heid; @a";
+    QTest::newRow("not UTF-8 in the program, UTF-8 in the file")
+        << "Zoë" << QStringList{"één"} << start + "Zoë" + middle + "1,één";
+}
+
+void TestPracticeLog::lines()
+{
+    QFETCH(QString, learner);
+    QFETCH(QStringList, missed);
+    const PracticeRecord written = record(learner, missed);
+    QTEST(PracticeLog::line(written), "line");
+
+    // What is written reads back as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
+    PracticeLog::append(path, written);
+    PracticeLog::append(path, record(QStringLiteral("Noor"), {QStringLiteral("vis")}));
+    const QList<PracticeRecord> read = PracticeLog::read(path);
+    QCOMPARE(read.size(), 2);
+    QVERIFY(read.at(0) == written);
+    QCOMPARE(read.at(1).learner, QStringLiteral("Noor"));
+}
+
+void TestPracticeLog::appendsWithoutCuttingShort()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log/oefenlog.csv"));
+    // A new file (in a folder that is made) gets the header first.
+    PracticeLog::append(path, record(QStringLiteral("Sam"), {QStringLiteral("kam")}));
+    const QByteArray first = contents(path);
+    QCOMPARE(first, PracticeLog::header() + '\n' + PracticeLog::line(record("Sam", {"kam"})) + '\n');
+
+    // A line cut short, as a power cut leaves it: the next starts on a line of its own and what was
+    // there stays byte for byte.
+    const QByteArray cut = first + "2026-12-16 09:06,Noor,Niv";
+    write(path, cut);
+    PracticeLog::append(path, record(QStringLiteral("Daan"), {}));
+    const QByteArray after = contents(path);
+    QVERIFY(after.startsWith(cut));
+    QCOMPARE(after.mid(cut.size()), '\n' + PracticeLog::line(record("Daan", {})) + '\n');
+    const QList<PracticeRecord> read = PracticeLog::read(path);
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(1).learner, QStringLiteral("Daan"));
+
+    // An empty file gets the header too.
+    write(path, QByteArray());
+    PracticeLog::append(path, record(QStringLiteral("Sam"), {}));
+    QVERIFY(contents(path).startsWith(PracticeLog::header() + '\n'));
+}
+
+void TestPracticeLog::logThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("blocker"); // what stands where the log or its folder should be
+    QTest::addColumn<QString>("logPath");
+    QTest::newRow("its folder is a file") << "folder"
+                                          << "folder/oefenlog.csv";
+    QTest::newRow("the log is a folder") << "oefenlog.csv/"
+                                         << "oefenlog.csv";
+}
+
+void TestPracticeLog::logThatCannotBeWritten()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QString, logPath);
+    QTemporaryDir dir;
+    if (blocker.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir(dir.path()).mkpath(blocker));
+    } else {
+        write(dir.filePath(blocker), "not a folder");
+    }
+    const QString path = dir.filePath(logPath);
+    try {
+        PracticeLog::append(path, record(QStringLiteral("Sam"), {}));
+        QFAIL("the log was written");
+    } catch (const Failure &failure) {
+        QVERIFY2(failure.text().contains(QDir::toNativeSeparators(path)), qPrintable(failure.text()));
+    }
+    if (!blocker.endsWith(QLatin1Char('/'))) {
+        QCOMPARE(contents(dir.filePath(blocker)), QByteArray("not a folder"));
+    }
+}
+
+void TestPracticeLog::learnerAndMostMissed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
+    PracticeLog::append(path,
+                        record(QStringLiteral("Sam"), {"kam", "pan"}, QStringLiteral("2026-12-14 09:00")));
+    PracticeLog::append(path, record(QStringLiteral("Noor"), {"kam"}, QStringLiteral("2026-12-15 09:00")));
+    PracticeLog::append(path,
+                        record(QStringLiteral("sam"), {"dak", "pan"}, QStringLiteral("2026-12-16 09:00")));
+    PracticeLog::append(
+        path, record(QStringLiteral("Sam"), {"vis", "pan", "dak"}, QStringLiteral("2026-12-15 10:00")));
+
+    const QList<PracticeRecord> sam = PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Sam"));
+    QStringList order;
+    for (const PracticeRecord &r : sam) {
+        order.append(r.when.toString(QStringLiteral("dd HH")));
+    }
+    QCOMPARE(order, QStringList({"16 09", "15 10", "14 09"}));
+    const QList<QPair<QString, int>> expected{{"pan", 3}, {"dak", 2}, {"vis", 1}, {"kam", 1}};
+    QCOMPARE(PracticeLog::mostMissed(sam), expected);
+    QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Daan")).isEmpty());
+    QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPracticeLog)
+#include "tst_practicelog.moc"
