@@ -119,6 +119,13 @@ struct WordWindowControls
     QToolButton *fullScreenButton;
     QToolButton *previousButton;
     QToolButton *nextButton;
+    QToolButton *markReadButton;
+    QToolButton *markMissedButton;
+    QLabel *markSign;
+    QFrame *summaryPanel;
+    QLabel *summaryText;
+    QPushButton *practiseMissedButton;
+    QPushButton *saveMissedButton;
 };
 
 struct ColourPickerControls

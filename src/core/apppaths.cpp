@@ -36,6 +36,7 @@ AppPaths withDataIn(const QString &programFile, const QString &dataDir, const QS
     paths.pictureDir = pictureFolder(paths.dataDir);
     const QString settingsDir = appData.isEmpty() ? configDir : appData;
     paths.settingsFile = QDir::cleanPath(QDir(settingsDir).absoluteFilePath(wordFileName(paths.exeBase)));
+    paths.practiceLog = dir.filePath(QStringLiteral("oefenlog.csv"));
     return paths;
 }
 
@@ -60,9 +61,15 @@ QString AppPaths::sharedResourceFile() const
     return sharedDir.isEmpty() ? QString() : QDir(sharedDir).filePath(resourceFileName(exeBase));
 }
 
-AppPaths AppPaths::forProgram(const QString &programFile, const QString &appData, const QString &configDir)
+AppPaths AppPaths::forProgram(const QString &programFile, const QString &appData, const QString &configDir,
+                              const QString &userDataDir)
 {
-    return withDataIn(programFile, QString(), appData, configDir);
+    AppPaths paths = withDataIn(programFile, QString(), appData, configDir);
+    if (!userDataDir.isEmpty()) {
+        paths.practiceLog =
+            QDir::cleanPath(QDir(userDataDir).absoluteFilePath(QStringLiteral("oefenlog.csv")));
+    }
+    return paths;
 }
 
 AppPaths AppPaths::forInstalledProgram(const QString &programFile, const QString &userDataDir,
@@ -81,11 +88,11 @@ AppPaths AppPaths::locate(const QString &programFile, const QString &userDataDir
                           const QStringList &sharedCandidates, const QString &appData,
                           const QString &configDir)
 {
-    const AppPaths portable = forProgram(programFile, appData, configDir);
+    const QString userDir = QDir::cleanPath(QDir(userDataDir).absolutePath());
+    const AppPaths portable = forProgram(programFile, appData, configDir, userDir);
     if (QFileInfo(portable.wordFile).isFile()) {
         return portable;
     }
-    const QString userDir = QDir::cleanPath(QDir(userDataDir).absolutePath());
     QString shared;
     for (const QString &candidate : sharedCandidates) {
         const QString dir = QDir::cleanPath(QDir(candidate).absolutePath());

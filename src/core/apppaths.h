@@ -20,6 +20,7 @@ struct AppPaths
     QString resourceFile; // {data dir}/{exe base} Resources.xml
     QString settingsFile; // {APPDATA}/{exe base}.xml, or the user's config folder when APPDATA is unset
     QString pictureDir;   // {data dir}/plaatjes/, with the trailing separator
+    QString practiceLog;  // {user's data folder}/oefenlog.csv: the log of marked trainings
     QString sharedDir;    // an installed program's shared folder; empty when there is none
     bool installed = false;
     // The folders the reward pictures come from: the user's, then the shared one.
@@ -31,8 +32,10 @@ struct AppPaths
 
     // Locations of a portable copy at programFile. appData is the value of APPDATA; when it is empty
     // the settings file goes into configDir instead (never into the working directory, where it
-    // would land wherever the program happened to be started).
-    static AppPaths forProgram(const QString &programFile, const QString &appData, const QString &configDir);
+    // would land wherever the program happened to be started). The practice log goes into
+    // userDataDir, or beside the program when that is empty.
+    static AppPaths forProgram(const QString &programFile, const QString &appData, const QString &configDir,
+                               const QString &userDataDir = QString());
 
     // Locations of an installed program: its files in userDataDir, its shared content in sharedDir.
     static AppPaths forInstalledProgram(const QString &programFile, const QString &userDataDir,

@@ -40,6 +40,23 @@ void DisplaySettings::stepPace(int steps)
     }
 }
 
+void DisplaySettings::setRandomOrder(bool on)
+{
+    if (on != m_randomOrder) {
+        m_randomOrder = on;
+        emit randomOrderChanged(on);
+    }
+}
+
+void DisplaySettings::setLearner(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed != m_learner) {
+        m_learner = trimmed;
+        emit learnerChanged(m_learner);
+    }
+}
+
 void DisplaySettings::setTeacherPace(bool on)
 {
     if (on != m_teacherPace) {
@@ -181,6 +198,10 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             setTeacherPace(SettingsFile::StringToInt(setting.text) != 0);
         } else if (name == QLatin1String("passend")) {
             setFitWord(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("willekeurig")) {
+            setRandomOrder(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("leerling")) {
+            setLearner(setting.text);
         }
     }
     if (result.problem.isEmpty()) {
@@ -217,6 +238,8 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("woordtijd"), QString::number(m_chosenWordTime)},
         {QStringLiteral("tempoLeerkracht"), QString::number(int(m_teacherPace))},
         {QStringLiteral("passend"), QString::number(int(m_fitWord))},
+        {QStringLiteral("willekeurig"), QString::number(int(m_randomOrder))},
+        {QStringLiteral("leerling"), m_learner},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

@@ -71,6 +71,14 @@ public:
     bool fitsWord() const { return m_fitWord; }
     void setFitWord(bool on);
 
+    // The words of a training in a random order, drawn anew at every start.
+    bool randomOrder() const { return m_randomOrder; }
+    void setRandomOrder(bool on);
+
+    // The name of the learner who practises, saved with each marked training; may be empty.
+    const QString &learner() const { return m_learner; }
+    void setLearner(const QString &name);
+
     // The letter size of the flashed word and the preview, in points.
     int size() const { return m_size; }
     void setSize(int points);
@@ -120,6 +128,8 @@ signals:
     // The speed or the chosen word time changed: the tick interval and the word time with them.
     void paceChanged();
     void teacherPaceChanged(bool on);
+    void randomOrderChanged(bool on);
+    void learnerChanged(const QString &name);
     void fitWordChanged(bool on);
     void sizeChanged(int points);
     void fontChanged(const QString &family);
@@ -132,6 +142,8 @@ private:
     int m_chosenWordTime = 0;
     bool m_teacherPace = false;
     bool m_fitWord = false;
+    bool m_randomOrder = false;
+    QString m_learner;
     int m_size = 24;
     QString m_font;
     int m_motion = 0;

@@ -158,10 +158,10 @@ int hexDigit(QChar c)
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("snelheid"), QStringLiteral("grootte"),   QStringLiteral("font"),
-        QStringLiteral("tonen"),    QStringLiteral("wKleur"),    QStringLiteral("aKleur"),
-        QStringLiteral("taal"),     QStringLiteral("woordtijd"), QStringLiteral("tempoLeerkracht"),
-        QStringLiteral("passend")};
+        QStringLiteral("snelheid"), QStringLiteral("grootte"),     QStringLiteral("font"),
+        QStringLiteral("tonen"),    QStringLiteral("wKleur"),      QStringLiteral("aKleur"),
+        QStringLiteral("taal"),     QStringLiteral("woordtijd"),   QStringLiteral("tempoLeerkracht"),
+        QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling")};
     return list;
 }
 

@@ -110,6 +110,17 @@ const std::array<Field, FieldCount> &fields()
         {u"sNextWord", &TResources::sNextWord, u"Volgende woord"},
         {u"sWordListsAt", &TResources::sWordListsAt, u"De woordenlijsten staan in de map:#%1"},
         {u"sOpenFolder", &TResources::sOpenFolder, u"Map openen"},
+        {u"sMarkRead", &TResources::sMarkRead, u"Goed gelezen (pijl omhoog of G)"},
+        {u"sMarkMissed", &TResources::sMarkMissed, u"Gemist (pijl omlaag of F)"},
+        {u"sSummary", &TResources::sSummary, u"Goed gelezen: %1   Gemist: %2   Niet gemarkeerd: %3"},
+        {u"sMissedWords", &TResources::sMissedWords, u"Gemist: %1"},
+        {u"sPractiseMissed", &TResources::sPractiseMissed, u"Oefen de gemiste woorden"},
+        {u"sSaveMissed", &TResources::sSaveMissed, u"Bewaar als lijst"},
+        {u"sMissedList", &TResources::sMissedList, u"gemist"},
+        {u"sNothingMissed", &TResources::sNothingMissed, u"Er zijn geen gemiste woorden om als lijst te bewaren."},
+        {u"sMissedSaved", &TResources::sMissedSaved, u"De gemiste woorden staan nu in de lijst \"%1\"."},
+        {u"sLearner", &TResources::sLearner, u"Leerling"},
+        {u"sRandomOrder", &TResources::sRandomOrder, u"Willekeurige volgorde"},
     }};
     return table;
 }

@@ -100,11 +100,26 @@ struct TResources
     // opens that folder.
     QString sWordListsAt;
     QString sOpenFolder;
+    // The marks of a training: the hints of the word window's two mark buttons, the summary at the end of a
+    // list with its two buttons, the word in the name of a list of missed words, the message when there are
+    // none to save and when they were saved.
+    QString sMarkRead;
+    QString sMarkMissed;
+    QString sSummary;
+    QString sMissedWords;
+    QString sPractiseMissed;
+    QString sSaveMissed;
+    QString sMissedList;
+    QString sNothingMissed;
+    QString sMissedSaved;
+    // The learner's name and the random order on the practice page.
+    QString sLearner;
+    QString sRandomOrder;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 77;
+inline constexpr int FieldCount = 88;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -1,5 +1,7 @@
 #include "wordlibrary.h"
 
+#include <algorithm>
+
 #include "core/failure.h"
 #include "core/listsaver.h"
 #include "core/tresources.h"
@@ -40,6 +42,13 @@ QStringList WordLibrary::listEntries() const
         entries.append(list.text);
     }
     return entries;
+}
+
+bool WordLibrary::hasList(const QString &name) const
+{
+    return std::any_of(m_lists.cbegin(), m_lists.cend(), [&name](const WordData::Entry &list) {
+        return getAttribute(list.element, QStringLiteral("naam")) == name;
+    });
 }
 
 int WordLibrary::listRow() const

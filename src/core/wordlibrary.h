@@ -36,6 +36,8 @@ public:
     // name with its kind in brackets when it has one.
     QStringList levelEntries() const;
     QStringList listEntries() const;
+    // Whether the level in force has a list of that name.
+    bool hasList(const QString &name) const;
     // The entries in force, -1 for none.
     int levelRow() const { return m_levelRow; }
     int listRow() const;

@@ -14,14 +14,17 @@ using Drawing = std::function<void(QPainter &, const QRectF &)>;
 class DrawnEngine : public QIconEngine
 {
 public:
-    explicit DrawnEngine(Drawing drawing) : m_drawing(std::move(drawing)) {}
+    explicit DrawnEngine(Drawing drawing, const QColor &colour = QColor(0x00, 0x00, 0x80))
+        : m_drawing(std::move(drawing)), m_colour(colour)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         Q_UNUSED(state);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        QColor colour(0x00, 0x00, 0x80);
+        QColor colour = m_colour;
         if (mode == QIcon::Disabled) {
             colour = Qt::gray;
         }
@@ -49,10 +52,11 @@ public:
         return pixmap;
     }
 
-    QIconEngine *clone() const override { return new DrawnEngine(m_drawing); }
+    QIconEngine *clone() const override { return new DrawnEngine(m_drawing, m_colour); }
 
 private:
     Drawing m_drawing;
+    QColor m_colour;
 };
 
 QIcon triangle(bool right)
@@ -103,6 +107,33 @@ QIcon previous()
 QIcon next()
 {
     return triangle(true);
+}
+
+QIcon tick()
+{
+    return QIcon(new DrawnEngine(
+        [](QPainter &painter, const QRectF &r) {
+            painter.setPen(
+                QPen(painter.pen().color(), r.width() / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(
+                QPolygonF({QPointF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.52),
+                           QPointF(r.left() + r.width() * 0.42, r.top() + r.height() * 0.72),
+                           QPointF(r.left() + r.width() * 0.78, r.top() + r.height() * 0.28)}));
+        },
+        QColor(0x00, 0x80, 0x00)));
+}
+
+QIcon cross()
+{
+    return QIcon(new DrawnEngine(
+        [](QPainter &painter, const QRectF &r) {
+            painter.setPen(QPen(painter.pen().color(), r.width() / 8.0, Qt::SolidLine, Qt::RoundCap));
+            const QRectF box =
+                r.adjusted(r.width() * 0.27, r.height() * 0.27, -r.width() * 0.27, -r.height() * 0.27);
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomLeft());
+        },
+        QColor(0xC0, 0x00, 0x00)));
 }
 
 } // namespace DrawnIcon

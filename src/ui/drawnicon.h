@@ -11,5 +11,8 @@ QIcon fullScreen();
 // A triangle pointing left or right: the previous and the next word.
 QIcon previous();
 QIcon next();
+// A green tick and a red cross: the word read well, and missed.
+QIcon tick();
+QIcon cross();
 
 } // namespace DrawnIcon

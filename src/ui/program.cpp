@@ -1,8 +1,10 @@
 #include "program.h"
 
 #include "core/displaysettings.h"
+#include "core/failure.h"
 #include "core/fontlist.h"
 #include "core/interfacetexts.h"
+#include "core/practicelog.h"
 #include "core/trainingengine.h"
 #include "core/userfiles.h"
 #include "core/wordlibrary.h"
@@ -13,6 +15,7 @@
 #include "ui/wordwindow.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
@@ -31,6 +34,8 @@ Program::Program(const AppPaths &paths)
             [this] { m_engine->setIntervalNs(m_settings->tickInterval()); });
     connect(m_settings, &DisplaySettings::motionChanged, m_engine, &TrainingEngine::setMotion);
     connect(m_settings, &DisplaySettings::teacherPaceChanged, m_engine, &TrainingEngine::setTeacherPace);
+    m_engine->setRandomOrder(m_settings->randomOrder());
+    connect(m_settings, &DisplaySettings::randomOrderChanged, m_engine, &TrainingEngine::setRandomOrder);
     connect(m_library, &WordLibrary::aboutToChange, m_engine, &TrainingEngine::stop);
 
     m_colourPicker = new ColourPicker(nullptr);
@@ -43,6 +48,21 @@ Program::Program(const AppPaths &paths)
             [this](const QString &, const QString &, const QStringList &words) {
                 m_wordWindow->setListWords(words);
             });
+
+    connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
+            [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
+    connect(m_engine, &TrainingEngine::stateChanged, this, [this](TrainingEngine::State state) {
+        if (state == TrainingEngine::State::Stopped) {
+            logTraining();
+        } else {
+            const TInstellingen &current = m_library->current();
+            m_trainedLevel = current.nNaam;
+            m_trainedList = current.lNaam;
+            m_trainedKind = current.lSoort;
+        }
+    });
+    // The summary speaks of the list trained: once the lists change (a save among them) it goes.
+    connect(m_library, &WordLibrary::aboutToChange, m_wordWindow, &WordWindow::hideSummary);
 
     connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
         m_colourPicker->retranslate(texts);
@@ -83,6 +103,51 @@ void Program::startUp()
     m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
 
     m_pictures.scan(m_paths.pictureDirs());
+}
+
+void Program::saveMissedWords(const QStringList &words)
+{
+    const TResources &texts = m_texts->current();
+    if (words.isEmpty()) {
+        Messages::information(m_mainWindow.get(), texts.sNothingMissed);
+        return;
+    }
+    const QString base = m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
+                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // Never into a list that is there: a second save of the day gets a number.
+    QString name = base;
+    for (int number = 2; m_library->hasList(name); ++number) {
+        name = base + QStringLiteral(" (%1)").arg(number);
+    }
+    m_mainWindow->showWarning(m_library->save(name, m_trainedKind, words));
+    Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
+}
+
+void Program::logTraining()
+{
+    if (!m_engine->hasMarks()) {
+        return;
+    }
+    const TrainingEngine::Summary summary = m_engine->summary();
+    PracticeRecord record;
+    record.when = QDateTime::currentDateTime();
+    record.learner = m_settings->learner();
+    record.level = m_trainedLevel;
+    record.list = m_trainedList;
+    record.speed = m_settings->speed();
+    record.secondsPerWord = m_settings->wordTime() / 1000.0;
+    record.shown = summary.shown;
+    record.read = summary.read;
+    record.missed = summary.missed;
+    record.missedWords = summary.missedWords;
+    try {
+        PracticeLog::append(m_paths.practiceLog, record);
+    } catch (const Failure &failure) {
+        if (!m_logProblemTold) {
+            m_logProblemTold = true;
+            m_mainWindow->showWarning(failure.wording());
+        }
+    }
 }
 
 void Program::close()

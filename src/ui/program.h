@@ -42,8 +42,16 @@ public:
     // the reward pictures; each problem is told in that language. A failure ends it and is thrown.
     void startUp();
 
+    // Saves the words as a new list of the level in force, named after the list trained last, the word
+    // for missed and today's date (made unique in the level), through the list editor's save.
+    // Refused with a message when there are none.
+    void saveMissedWords(const QStringList &words);
+
 private:
     void close();
+    // Adds the training that just ended to the practice log, when the adult marked a word in it. A
+    // log that cannot be written is told once; the training goes on as ever.
+    void logTraining();
     template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
@@ -58,4 +66,9 @@ private:
     WordWindow *m_wordWindow;
     // The picture the word window shows with the program's information.
     const QPixmap m_logo;
+    bool m_logProblemTold = false;
+    // The level, list and kind of the training that runs or ran last, as they were at its start.
+    QString m_trainedLevel;
+    QString m_trainedList;
+    QString m_trainedKind;
 };

@@ -102,11 +102,36 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_fullScreenButton = iconButton(DrawnIcon::fullScreen(), 41, m_wordArea);
     m_previousButton = iconButton(DrawnIcon::previous(), WordButtonSide, m_wordArea);
     m_nextButton = iconButton(DrawnIcon::next(), WordButtonSide, m_wordArea);
-    m_previousButton->hide();
-    m_nextButton->hide();
+    m_markReadButton = iconButton(DrawnIcon::tick(), WordButtonSide, m_wordArea);
+    m_markMissedButton = iconButton(DrawnIcon::cross(), WordButtonSide, m_wordArea);
+    for (QWidget *button : {m_previousButton, m_nextButton, m_markReadButton, m_markMissedButton}) {
+        button->hide();
+    }
+    // The sign stands at the edge, clear of the word's middle; the child sees the word.
+    m_markSign = new QLabel(m_wordArea);
+    m_markSign->setTextFormat(Qt::PlainText);
+    m_markSign->setAlignment(Qt::AlignCenter);
+    m_markSign->setFixedSize(36, 36);
+    m_markSign->setFont(formFont(24, true));
+    m_markSign->hide();
+    // The summary of the marks, below the reward picture.
+    m_summary = new QFrame(m_wordArea);
+    m_summary->setFrameShape(QFrame::StyledPanel);
+    m_summary->setAutoFillBackground(true);
+    m_summaryText = new QLabel(m_summary);
+    m_summaryText->setTextFormat(Qt::PlainText);
+    m_summaryText->setWordWrap(true);
+    m_practiseMissedButton = new QPushButton(m_summary);
+    m_saveMissedButton = new QPushButton(m_summary);
+    auto *summaryLayout = new QHBoxLayout(m_summary);
+    summaryLayout->addWidget(m_summaryText, 1);
+    summaryLayout->addWidget(m_practiseMissedButton);
+    summaryLayout->addWidget(m_saveMissedButton);
+    m_summary->hide();
     auto *area = new QVBoxLayout(m_wordArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addStretch(1);
+    area->addWidget(m_summary);
     area->addWidget(m_keyHelp);
 
     nameControls({
@@ -120,6 +145,13 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         {m_fullScreenButton, "fullScreenButton"},
         {m_previousButton, "previousButton"},
         {m_nextButton, "nextButton"},
+        {m_markReadButton, "markReadButton"},
+        {m_markMissedButton, "markMissedButton"},
+        {m_markSign, "markSign"},
+        {m_summary, "summaryPanel"},
+        {m_summaryText, "summaryText"},
+        {m_practiseMissedButton, "practiseMissedButton"},
+        {m_saveMissedButton, "saveMissedButton"},
     });
 
     // In full screen the controls come back for a while when the mouse moves over any part of the
@@ -146,6 +178,13 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(m_fullScreenButton, &QToolButton::clicked, this, &WordWindow::toggleFullScreen);
     connect(m_previousButton, &QToolButton::clicked, &m_engine, &TrainingEngine::previous);
     connect(m_nextButton, &QToolButton::clicked, &m_engine, &TrainingEngine::next);
+    connect(m_markReadButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markRead);
+    connect(m_markMissedButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markMissed);
+    connect(&m_engine, &TrainingEngine::marked, this, &WordWindow::onMarked);
+    connect(m_practiseMissedButton, &QPushButton::clicked, this,
+            [this] { m_engine.startWith(m_engine.summary().missedWords); });
+    connect(m_saveMissedButton, &QPushButton::clicked, this,
+            [this] { emit saveMissedRequested(m_engine.summary().missedWords); });
     connect(&m_engine, &TrainingEngine::pausedChanged, this, [this] {
         showKeyHelp();
         showControls();
@@ -181,13 +220,18 @@ void WordWindow::retranslate(const TResources &texts)
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
     const std::pair<QToolButton *, QString> hints[] = {
-        {m_fullScreenButton, texts.sFullScreen},
-        {m_previousButton, texts.sPreviousWord},
-        {m_nextButton, texts.sNextWord},
+        {m_fullScreenButton, texts.sFullScreen}, {m_previousButton, texts.sPreviousWord},
+        {m_nextButton, texts.sNextWord},         {m_markReadButton, texts.sMarkRead},
+        {m_markMissedButton, texts.sMarkMissed},
     };
     for (const auto &[button, hint] : hints) {
         button->setToolTip(hint);
         button->setAccessibleName(hint);
+    }
+    m_practiseMissedButton->setText(texts.sPractiseMissed);
+    m_saveMissedButton->setText(texts.sSaveMissed);
+    if (m_summary->isVisible()) {
+        showSummary();
     }
     showKeyHelp();
     if (isVisible()) {
@@ -256,6 +300,8 @@ void WordWindow::showControls()
     const bool wordButtons = full ? m_controlsTimer->isActive() : m_mouseInside;
     m_previousButton->setVisible(wordButtons);
     m_nextButton->setVisible(wordButtons);
+    m_markReadButton->setVisible(wordButtons && m_engine.isRunning());
+    m_markMissedButton->setVisible(wordButtons && m_engine.isRunning());
     // In full screen the pointer goes with the controls, so nothing but the word is seen.
     if (shown) {
         unsetCursor();
@@ -270,6 +316,13 @@ void WordWindow::placeWordButtons()
     const int bottom = m_wordArea->height() - m_keyHelp->height() - 10;
     m_previousButton->move(10, bottom - m_previousButton->height());
     m_nextButton->move(m_wordArea->width() - m_nextButton->width() - 10, bottom - m_nextButton->height());
+    // The mark buttons side by side in the middle of the lower edge.
+    const int middle = m_wordArea->width() / 2;
+    m_markReadButton->move(middle - m_markReadButton->width() - 10, bottom - m_markReadButton->height());
+    m_markMissedButton->move(middle + 10, bottom - m_markMissedButton->height());
+    // The mark's sign at the right edge, below the Start button.
+    m_markSign->move(m_wordArea->width() - m_markSign->width() - 8,
+                     m_startButton->y() + m_startButton->height() + 8);
     m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
 }
 
@@ -283,9 +336,16 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
     const bool running = state == TrainingEngine::State::Running;
     m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
     if (running) {
+        // A new training has no marks yet.
+        m_summary->hide();
+        m_markSign->hide();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
     }
+    // The mark buttons are there while a training runs.
+    const bool markButtons = m_previousButton->isVisible() && running;
+    m_markReadButton->setVisible(markButtons);
+    m_markMissedButton->setVisible(markButtons);
 }
 
 void WordWindow::onBlankBegan()
@@ -296,6 +356,8 @@ void WordWindow::onBlankBegan()
 
 void WordWindow::onWordBegan(const QString &word)
 {
+    // A word shown again shows the mark it has.
+    showMarkSign(m_current.hw);
     // The label stays hidden until the draw that follows shows it in its new place.
     m_word->hide();
     m_word->setWordText(word);
@@ -339,6 +401,54 @@ void WordWindow::onListEnded()
         m_picture->showFile(m_pictures.pick());
     } catch (...) {
     }
+    // What the adult marked comes with the picture; a training without marks ends as always.
+    m_markSign->hide();
+    if (m_engine.hasMarks()) {
+        showSummary();
+    }
+}
+
+void WordWindow::onMarked(int position, TrainingEngine::Mark)
+{
+    showMarkSign(position);
+}
+
+void WordWindow::showMarkSign(int position)
+{
+    const TrainingEngine::Mark mark = m_engine.markOf(position);
+    if (mark == TrainingEngine::Mark::None) {
+        m_markSign->hide();
+        return;
+    }
+    const bool read = mark == TrainingEngine::Mark::Read;
+    m_markSign->setText(read ? QStringLiteral("✓") : QStringLiteral("✗"));
+    QPalette palette = m_markSign->palette();
+    palette.setColor(QPalette::WindowText, read ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
+    m_markSign->setPalette(palette);
+    m_markSign->show();
+    m_markSign->raise();
+}
+
+void WordWindow::showSummary()
+{
+    const TrainingEngine::Summary summary = m_engine.summary();
+    QString text =
+        Wording(&TResources::sSummary, {QString::number(summary.read), QString::number(summary.missed),
+                                        QString::number(summary.unmarked)})
+            .toString(m_texts);
+    if (!summary.missedWords.isEmpty()) {
+        text += QLatin1Char('\n') +
+                Wording(&TResources::sMissedWords, {summary.missedWords.join(QStringLiteral(", "))})
+                    .toString(m_texts);
+    }
+    m_summaryText->setText(text);
+    m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
+    m_summary->show();
+}
+
+void WordWindow::hideSummary()
+{
+    m_summary->hide();
 }
 
 void WordWindow::showProgress()
@@ -501,6 +611,14 @@ void WordWindow::keyReleaseEvent(QKeyEvent *event)
             break;
         case Qt::Key_Right:
             m_engine.next();
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_G:
+            m_engine.markRead();
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_F:
+            m_engine.markMissed();
             break;
         // In the teacher's pace Enter goes on as Space and the arrow do.
         case Qt::Key_Return:

@@ -25,8 +25,9 @@ struct TInstellingen;
 // Its controls from back to front: the word area (Panel1) holding the picture (plaatje), the word
 // (lWord), the step counter (Label2), the progress line (Label1), the Start/Stop button
 // (btStartStop) and the key help (Panel2), then the full screen button and the previous and next
-// buttons in the lower corners. Centring, motions and the resize rule of the picture and
-// the button are the program's behaviour and stay exact.
+// buttons in the lower corners, the two mark buttons between them, the sign of the shown word's
+// mark at the right edge, and the summary of the marks that comes with the reward picture. Centring, motions
+// and the resize rule of the picture and the button are the program's behaviour and stay exact.
 class WordWindow : public QWidget, private TrainingView
 {
     Q_OBJECT
@@ -40,11 +41,18 @@ public:
     void setPicture(const QPixmap &picture);
     // The words of the list loaded last, which a word fitted to the screen is sized for.
     void setListWords(const QStringList &words);
+    // Takes the summary of the marks away.
+    void hideSummary();
     // Full screen on the screen the window is on, and back.
     void toggleFullScreen();
     // The letter size of a word fitted to the word area, in points; 0 while the size bar rules.
     int fittedPointSize() const { return m_fittedPoints; }
 
+signals:
+    // The summary's button that saves the missed words as a list was pressed.
+    void saveMissedRequested(const QStringList &words);
+
+public:
     // How long the controls stay after the mouse moved in full screen, in milliseconds.
     static constexpr int ControlsShowTime = 2000;
 
@@ -73,6 +81,10 @@ private:
     void onDrawn(int x, int y, int step);
     void onFrontWanted();
     void onListEnded();
+    void onMarked(int position, TrainingEngine::Mark mark);
+    // The sign of the mark of the word at position, at the edge of the word area.
+    void showMarkSign(int position);
+    void showSummary();
     void showProgress();
     void showKeyHelp();
     void placeByResizeRule();
@@ -113,4 +125,11 @@ private:
     QToolButton *m_fullScreenButton;
     QToolButton *m_previousButton;
     QToolButton *m_nextButton;
+    QToolButton *m_markReadButton;
+    QToolButton *m_markMissedButton;
+    QLabel *m_markSign;
+    QFrame *m_summary;
+    QLabel *m_summaryText;
+    QPushButton *m_practiseMissedButton;
+    QPushButton *m_saveMissedButton;
 };

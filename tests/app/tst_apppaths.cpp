@@ -143,6 +143,8 @@ void TestAppPaths::portableOrInstalled()
     QCOMPARE(paths.wordFile, under(dataDir) + QStringLiteral("/zorbelin.xml"));
     QCOMPARE(paths.resourceFile, under(dataDir) + QStringLiteral("/zorbelin Resources.xml"));
     QCOMPARE(paths.settingsFile, under(QStringLiteral("appdata/zorbelin.xml")));
+    // The practice log is the user's, also beside a portable copy.
+    QCOMPARE(paths.practiceLog, under(QStringLiteral("home/data/oefenlog.csv")));
     QStringList pictureDirs{under(dataDir) + QStringLiteral("/plaatjes/")};
     if (!sharedDir.isEmpty()) {
         pictureDirs.append(under(sharedDir) + QStringLiteral("/plaatjes/"));

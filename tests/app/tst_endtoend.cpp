@@ -66,6 +66,8 @@ QByteArray settingsFile(const QByteArray &language)
            "  <woordtijd>0</woordtijd>\n"
            "  <tempoLeerkracht>0</tempoLeerkracht>\n"
            "  <passend>0</passend>\n"
+           "  <willekeurig>0</willekeurig>\n"
+           "  <leerling/>\n"
            "</zorbelin>\n";
 }
 

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void classroomSettings_data();
     void classroomSettings();
     void choosingAWordTimeKeepsThePace();
+    void learnerAndRandomOrder_data();
+    void learnerAndRandomOrder();
     void unreadableSettingsFile_data();
     void unreadableSettingsFile();
     void unreadableSettingsFileWithoutCopy();
@@ -387,6 +389,8 @@ void TestDisplayOptions::firstRun()
                         "  <woordtijd>0</woordtijd>\n"
                         "  <tempoLeerkracht>0</tempoLeerkracht>\n"
                         "  <passend>0</passend>\n"
+                        "  <willekeurig>0</willekeurig>\n"
+                        "  <leerling/>\n"
                         "</zorbelin>\n"));
 }
 
@@ -477,6 +481,44 @@ void TestDisplayOptions::valuesGoThroughTheControls()
     const QByteArray saved = settingsFile(fixture);
     QVERIFY2(saved.startsWith("<andere>"), saved.constData());
     QVERIFY2(saved.contains("<tonen>" + QByteArray::number(motionIndex) + "</tonen>"), saved.constData());
+}
+
+void TestDisplayOptions::learnerAndRandomOrder_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid>") << "" << false
+                                << QByteArray("<willekeurig>0</willekeurig><leerling/>");
+    QTest::addRow("both") << QByteArray("<willekeurig>1</willekeurig><leerling>Noor</leerling>") << "Noor"
+                          << true << QByteArray("<willekeurig>1</willekeurig><leerling>Noor</leerling>");
+    QTest::addRow("a name to escape, trimmed")
+        << QByteArray("<leerling>  Sam &amp; &lt;Bo&gt; </leerling><willekeurig>x</willekeurig>")
+        << "Sam & <Bo>" << false
+        << QByteArray("<leerling>Sam &amp; &lt;Bo&gt;</leerling><willekeurig>0</willekeurig>");
+}
+
+void TestDisplayOptions::learnerAndRandomOrder()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QString, learner);
+    QFETCH(bool, random);
+    QFETCH(QByteArray, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, "<zorbelin>" + children + "</zorbelin>");
+    for (int run = 0; run < 2; ++run) {
+        Program &program = fixture.start();
+        QCOMPARE(program.settings().learner(), learner);
+        QCOMPARE(program.settings().randomOrder(), random);
+        QCOMPARE(program.engine().isRandomOrder(), random);
+        fixture.close();
+        QByteArray compact = settingsFile(fixture);
+        compact.replace("\n", "").replace("  ", "");
+        QVERIFY2(compact.contains(saved), compact.constData());
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestDisplayOptions::classroomSettings_data()

@@ -119,7 +119,8 @@ void TestWordWindow::controlsFromBackToFront()
     }
     QCOMPARE(order, (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1,
                                       wordUi.btStartStop, wordUi.Panel2, wordUi.fullScreenButton,
-                                      wordUi.previousButton, wordUi.nextButton}));
+                                      wordUi.previousButton, wordUi.nextButton, wordUi.markReadButton,
+                                      wordUi.markMissedButton, wordUi.markSign, wordUi.summaryPanel}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);

@@ -1,0 +1,242 @@
+// What the child read: the adult's marks in the word window, the summary at the end of a list, a
+// training of the missed words, saving them as a list, and the practice log.
+
+#include "controls.h"
+#include "core/displaysettings.h"
+#include "core/practicelog.h"
+#include "core/trainingengine.h"
+#include "core/wordlibrary.h"
+#include "testsupport.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
+#include "ui/wordlabel.h"
+#include "ui/wordwindow.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray WordFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<zorbelin>\n"
+                            "  <niveau naam=\"Niveau 1\">\n"
+                            "    <lijst naam=\"Week 1\" soort=\"mkm\">\n"
+                            "      <woord>kam</woord>\n"
+                            "      <woord>pan</woord>\n"
+                            "      <woord>dak</woord>\n"
+                            "    </lijst>\n"
+                            "    <lijst naam=\"Week 2\" soort=\"mkm\">\n"
+                            "      <woord>vis</woord>\n"
+                            "    </lijst>\n"
+                            "  </niveau>\n"
+                            "  <niveau naam=\"Niveau 2\">\n"
+                            "    <lijst naam=\"Week 3\">\n"
+                            "      <woord>boom</woord>\n"
+                            "    </lijst>\n"
+                            "  </niveau>\n"
+                            "</zorbelin>\n";
+
+// Ticks until the word window shows `word`, or the training ends.
+void tickToWord(Program &program, const QString &word)
+{
+    for (int i = 0; i < 1000 && program.engine().isRunning() && program.engine().shownWord() != word; ++i) {
+        program.engine().tick();
+    }
+    QCOMPARE(program.engine().shownWord(), word);
+}
+
+void tickToEnd(Program &program)
+{
+    for (int i = 0; i < 1000 && program.engine().isRunning(); ++i) {
+        program.engine().tick();
+    }
+    QVERIFY(!program.engine().isRunning());
+}
+
+// A training of Week 1 with kam read (up arrow), pan missed (F) and dak missed (the cross button).
+void markedTraining(Program &program)
+{
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    window->show();
+    program.engine().start();
+    tickToWord(program, QStringLiteral("kam"));
+    QTest::keyClick(window, Qt::Key_Up);
+    QVERIFY(ui.markSign->isVisible());
+    QCOMPARE(ui.markSign->text(), QStringLiteral("✓"));
+    tickToWord(program, QStringLiteral("pan"));
+    QVERIFY(!ui.markSign->isVisible()); // the next word starts unmarked
+    QTest::keyClick(window, Qt::Key_G); // read, then corrected
+    QTest::keyClick(window, Qt::Key_F);
+    QCOMPARE(ui.markSign->text(), QStringLiteral("✗"));
+    tickToWord(program, QStringLiteral("dak"));
+    ui.markMissedButton->click();
+    // The sign stands clear of the word.
+    QVERIFY(!ui.markSign->geometry().intersects(ui.lWord->geometry()));
+    tickToEnd(program);
+}
+
+} // namespace
+
+class TestMarks : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void summaryAndPractiseTheMissedWords();
+    void noSummaryWithoutMarks();
+    void saveTheMissedWordsAsAList();
+    void practiceLogLines();
+    void logThatCannotBeWrittenIsToldOnce();
+};
+
+void TestMarks::summaryAndPractiseTheMissedWords()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    const WordWindowControls ui(program.wordWindow());
+    markedTraining(program);
+
+    QVERIFY(ui.summaryPanel->isVisible());
+    QCOMPARE(ui.summaryText->text(),
+             QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGemist: pan, dak"));
+    QVERIFY(!ui.markSign->isVisible());
+
+    // A training of exactly the missed words; the summary goes with the start.
+    ui.practiseMissedButton->click();
+    QVERIFY(program.engine().isRunning());
+    QVERIFY(!ui.summaryPanel->isVisible());
+    QCOMPARE(program.engine().wordCount(), 2);
+    QStringList shown;
+    connect(&program.engine(), &TrainingEngine::wordBegan, this,
+            [&](const QString &word) { shown.append(word); });
+    tickToEnd(program);
+    QCOMPARE(shown, QStringList({"pan", "dak"}));
+    // Without marks this time: the picture alone.
+    QVERIFY(!ui.summaryPanel->isVisible());
+}
+
+void TestMarks::noSummaryWithoutMarks()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    const WordWindowControls ui(program.wordWindow());
+    program.wordWindow()->show();
+    program.engine().start();
+    tickToEnd(program);
+    QVERIFY(!ui.summaryPanel->isVisible());
+    QVERIFY(!QFile::exists(program.paths().practiceLog));
+}
+
+void TestMarks::saveTheMissedWordsAsAList()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    const WordWindowControls ui(program.wordWindow());
+    markedTraining(program);
+
+    ui.saveMissedButton->click();
+    const QString name =
+        QStringLiteral("Week 1 - gemist ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+             QStringList{QStringLiteral("De gemiste woorden staan nu in de lijst \"%1\".").arg(name)});
+    // The new list is in the same level, after its lists; the rest of the file (laid out as the
+    // program writes it) is as it was, byte for byte.
+    const QByteArray after = fixture.readFile(QStringLiteral("zorbelin.xml"));
+    const QByteArray added = "<lijst naam=\"" + name.toUtf8() + "\" soort=\"mkm\">";
+    const qsizetype start = after.indexOf(added);
+    QVERIFY2(start > after.indexOf("Week 2") && start < after.indexOf("Niveau 2"), after.constData());
+    const qsizetype end = after.indexOf("</lijst>", start) + int(strlen("</lijst>"));
+    const QByteArray list = after.mid(start, end - start);
+    QVERIFY2(list.contains("<woord>pan</woord>") && list.contains("<woord>dak</woord>") &&
+                 !list.contains("kam"),
+             list.constData());
+    // The list with its line: its indentation before it, its line break after it.
+    const qsizetype lineStart = after.lastIndexOf('\n', start) + 1;
+    QByteArray rest = after;
+    rest.remove(lineStart, end + 1 - lineStart);
+    QCOMPARE(rest, WordFile);
+
+    // The summary went with the save. The list is trained again and its missed words saved again the
+    // same day: a list of its own, never over the first.
+    QVERIFY(!ui.summaryPanel->isVisible());
+    QVERIFY(program.library().chooseList(0).isEmpty());
+    markedTraining(program);
+    ui.saveMissedButton->click();
+    const QByteArray twice = fixture.readFile(QStringLiteral("zorbelin.xml"));
+    QVERIFY(twice.contains(added));
+    QVERIFY(twice.contains("<lijst naam=\"" + name.toUtf8() + " (2)\" soort=\"mkm\">"));
+
+    // Nothing missed: refused, and the file stays.
+    fixture.messages.clear();
+    program.saveMissedWords({});
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+             QStringList{QStringLiteral("Er zijn geen gemiste woorden om als lijst te bewaren.")});
+    QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), twice);
+}
+
+void TestMarks::practiceLogLines()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><snelheid>20</snelheid><leerling>Noor, \"de\" Vries</leerling></zorbelin>");
+    Program &program = fixture.start();
+    QCOMPARE(program.settings().learner(), QStringLiteral("Noor, \"de\" Vries"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+    markedTraining(program);
+
+    // A stopped training with a mark counts too; one without marks does not.
+    program.engine().start();
+    tickToWord(program, QStringLiteral("kam"));
+    program.engine().markMissed();
+    program.engine().stop();
+    program.engine().start();
+    program.engine().stop();
+
+    const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog);
+    QCOMPARE(records.size(), 2);
+    const PracticeRecord &first = records.at(0);
+    QVERIFY(first.when >= before && first.when <= QDateTime::currentDateTime().addSecs(60));
+    QCOMPARE(first.learner, QStringLiteral("Noor, \"de\" Vries"));
+    QCOMPARE(first.level, QStringLiteral("Niveau 1"));
+    QCOMPARE(first.list, QStringLiteral("Week 1"));
+    QCOMPARE(first.speed, 20);
+    QCOMPARE(first.secondsPerWord, 4.6); // 75 ticks of 61 ms
+    QCOMPARE(first.shown, 3);
+    QCOMPARE(first.read, 1);
+    QCOMPARE(first.missed, 2);
+    QCOMPARE(first.missedWords, QStringList({"pan", "dak"}));
+    const PracticeRecord &second = records.at(1);
+    QCOMPARE(second.shown, 1);
+    QCOMPARE(second.missedWords, QStringList{QStringLiteral("kam")});
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestMarks::logThatCannotBeWrittenIsToldOnce()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    // Where the log should be, there is a folder.
+    QVERIFY(QDir().mkpath(program.paths().practiceLog));
+    for (int training = 0; training < 2; ++training) {
+        markedTraining(program);
+        // The training ended as ever, with its summary.
+        QVERIFY(WordWindowControls(program.wordWindow()).summaryPanel->isVisible());
+    }
+    const QStringList warnings = fixture.messages.texts(Messages::Kind::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.constFirst().contains(QDir::toNativeSeparators(program.paths().practiceLog)),
+             qPrintable(warnings.constFirst()));
+}
+
+QTEST_MAIN(TestMarks)
+#include "tst_marks.moc"
