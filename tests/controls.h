@@ -77,6 +77,7 @@ struct MainWindowControls
     QDoubleSpinBox *wordTimeSpin;
     QCheckBox *teacherPaceBox;
     QCheckBox *fitWordBox;
+    QCheckBox *randomOrderBox;
 
     // The list editor.
     QFrame *Panel2;

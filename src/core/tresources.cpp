@@ -120,7 +120,7 @@ const std::array<Field, FieldCount> &fields()
         {u"sNothingMissed", &TResources::sNothingMissed, u"Er zijn geen gemiste woorden om als lijst te bewaren."},
         {u"sMissedSaved", &TResources::sMissedSaved, u"De gemiste woorden staan nu in de lijst \"%1\"."},
         {u"sLearner", &TResources::sLearner, u"Leerling"},
-        {u"sRandomOrder", &TResources::sRandomOrder, u"Willekeurige volgorde"},
+        {u"sRandomOrder", &TResources::sRandomOrder, u"Door elkaar"},
     }};
     return table;
 }

@@ -76,6 +76,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     m_wordTimeSpin->setAccelerated(true);
     m_teacherPaceBox = new QCheckBox(this);
     m_fitWordBox = new QCheckBox(this);
+    m_randomOrderBox = new QCheckBox(this);
     m_sizeLabel = label();
     m_sizeBar = pageBar(this, 121, 23, DisplaySettings::MinSize, DisplaySettings::MaxSize);
     m_sizeValue = label();
@@ -145,6 +146,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
         {m_wordTimeSpin, "wordTimeSpin"},
         {m_teacherPaceBox, "teacherPaceBox"},
         {m_fitWordBox, "fitWordBox"},
+        {m_randomOrderBox, "randomOrderBox"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
@@ -185,18 +187,21 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     grid->addWidget(m_backgroundSwatch, 8, 1, right);
     grid->addWidget(m_backgroundButton, 8, 2, left);
     grid->addWidget(m_wordCountLabel, 9, 0, left);
+    // The order of the words beside the count, just before Start.
+    grid->addWidget(m_randomOrderBox, 9, 1, left);
     grid->addWidget(m_startButton, 9, 2, left);
     grid->addWidget(m_preview, 10, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     // The preview takes the room below the controls, up to its full height; the rest stays empty.
     grid->setRowStretch(10, 100);
     grid->setRowStretch(11, 1);
-    // The keyboard order: speed with the word time and the teacher's pace, Start/Stop, size with
-    // the fitting, font, motion, the two colours.
+    // The keyboard order: speed with the word time and the teacher's pace, the order of the words,
+    // Start/Stop, size with the fitting, font, motion, the two colours.
     setTabOrder(m_speedBar, m_wordTimeBox);
     setTabOrder(m_wordTimeBox, m_wordTimeSpin);
     setTabOrder(m_wordTimeSpin, m_teacherPaceBox);
-    setTabOrder(m_teacherPaceBox, m_startButton);
+    setTabOrder(m_teacherPaceBox, m_randomOrderBox);
+    setTabOrder(m_randomOrderBox, m_startButton);
     setTabOrder(m_startButton, m_sizeBar);
     setTabOrder(m_sizeBar, m_fitWordBox);
     setTabOrder(m_fitWordBox, m_fontBox);
@@ -218,6 +223,8 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     });
     connect(m_teacherPaceBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setTeacherPace);
     connect(m_fitWordBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setFitWord);
+    connect(m_randomOrderBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setRandomOrder);
+    connect(&m_settings, &DisplaySettings::randomOrderChanged, m_randomOrderBox, &QCheckBox::setChecked);
     connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
     connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
     connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
@@ -275,6 +282,7 @@ void PracticePage::retranslate(const TResources &texts)
         {m_teacherPaceBox, texts.sTeacherPace},
         {m_sizeLabel, texts.sSize},
         {m_fitWordBox, texts.sFitWord},
+        {m_randomOrderBox, texts.sRandomOrder},
         {m_fontLabel, texts.sFont},
         {m_motionLabel, texts.sDisplay},
         {m_wordColourLabel, texts.sWordColor},

@@ -70,6 +70,7 @@ private:
     QDoubleSpinBox *m_wordTimeSpin;
     QCheckBox *m_teacherPaceBox;
     QCheckBox *m_fitWordBox;
+    QCheckBox *m_randomOrderBox;
     QLabel *m_sizeLabel;
     QScrollBar *m_sizeBar;
     QLabel *m_sizeValue;

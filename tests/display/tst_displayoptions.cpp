@@ -214,9 +214,9 @@ void TestDisplayOptions::keyboardOrder()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The word time's spin box is left out while no word time is chosen.
-    const QList<QWidget *> expected = {ui.wordTimeBox, ui.teacherPaceBox, ui.btStartStop,
-                                       ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,
-                                       ui.cbTonen,     ui.Button2,        ui.Button3};
+    const QList<QWidget *> expected = {ui.wordTimeBox, ui.teacherPaceBox, ui.randomOrderBox, ui.btStartStop,
+                                       ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,        ui.cbTonen,
+                                       ui.Button2,     ui.Button3};
     QWidget *widget = ui.sbSnelheid;
     QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     for (QWidget *next : expected) {
@@ -513,6 +513,12 @@ void TestDisplayOptions::learnerAndRandomOrder()
         QCOMPARE(program.settings().learner(), learner);
         QCOMPARE(program.settings().randomOrder(), random);
         QCOMPARE(program.engine().isRandomOrder(), random);
+        const MainWindowControls ui(program.mainWindow());
+        QCOMPARE(ui.randomOrderBox->isChecked(), random);
+        // The box chooses for the next training, and the choice is kept.
+        ui.randomOrderBox->click();
+        QCOMPARE(program.engine().isRandomOrder(), !random);
+        ui.randomOrderBox->click();
         fixture.close();
         QByteArray compact = settingsFile(fixture);
         compact.replace("\n", "").replace("  ", "");
