@@ -1,6 +1,7 @@
 // startup: how long the program takes to show its main window, how much memory it holds once it
 // has started, and how long a large word file keeps the level box waiting. Measured against the
-// smallest Qt Widgets program that shows a window (minimalwindow, built beside it).
+// smallest Qt Widgets program that shows a window (minimalwindow, built beside it), and against
+// what any window like the main window costs (floorwindow, built beside it too).
 //
 //   startup [--runs N] [--program PATH] [--against PATH] [--skip-window] [--skip-words]
 //
@@ -21,19 +22,24 @@
 // "zorbelin Resources.xml", plaatjes/). A second folder holds the same with a large word file in
 // place of the sample's: 10 levels of 20 lists of 1000 words, 200 lists and 200,000 words of 4 to 9
 // letters, about 4.3 MiB in the sample file's format. Every launch gets new empty HOME, APPDATA and
-// XDG folders, so that no settings carry over. Launches alternate between the two programs being
-// compared (their order swaps every round), N rounds (default 5); the tables give medians.
+// XDG folders, so that no settings carry over. Launches take turns (program, minimal, floor, then
+// the next round starts one further on), N rounds (default 5); the tables give medians.
 //
-// Table 1, the main window, for the program and the minimal window:
+// Table 1, the main window, for the program, the minimal window and the floor:
 //   mapped  time from just before the process is forked to the X server's MapNotify for its first
 //           top-level window (a child of the root window, not override-redirect, whose _NET_WM_PID
 //           is the process's): median, min and max in ms. The bench watches the root window's
 //           SubstructureNotify with xcb; nothing in the program is hooked.
+//   cpu     the processor time all the process's threads had used when the bench saw the window
+//           mapped (/proc/<pid>/task/*/schedstat), median in ms: what the start-up costs itself,
+//           which other programs on the machine inflate far less than the mapped time.
 //   rss     VmRSS of /proc/<pid>/status once the start-up has settled: the process used no
 //           processor time for 300 ms, at least 500 ms after its window mapped. Median, min, max
 //           in MiB.
 //   peak    VmHWM at the same moment: the most it held at any time until then.
-//   The last row divides the program's medians by the minimal window's; the goal is x1.3.
+//   Then the ratios of the medians: the program to the minimal window (the goal is x1.3 for mapped
+//   and rss), the floor to the minimal window (what no window like the main window gets under),
+//   and the program to the floor (what the program's own windows and state cost).
 //
 // Table 2, the word file: the bench starts itself again in a child process that runs the program's
 // start-up as src/app/main.cpp does (a QApplication, a Program, its main window shown, the
@@ -141,6 +147,20 @@ qint64 cpuTicks(pid_t pid)
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     // utime and stime are fields 14 and 15 of the whole line, 12 and 13 from the state on.
     return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// The processor time all threads of the process have used, in ns (/proc/<pid>/task/*/schedstat).
+qint64 cpuNs(pid_t pid)
+{
+    qint64 total = 0;
+    QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile file(tasks.next() + QStringLiteral("/schedstat"));
+        if (file.open(QIODevice::ReadOnly)) {
+            total += file.readAll().split(' ').value(0).toLongLong();
+        }
+    }
+    return total;
 }
 
 struct Spread
@@ -556,6 +576,7 @@ private:
 struct WindowRun
 {
     double mappedMs = 0;
+    double cpuMs = 0;
     double rssMb = 0;
     double peakMb = 0;
 };
@@ -575,6 +596,7 @@ std::optional<WindowRun> measureWindow(MapWatcher &watcher, const QString &progr
         return std::nullopt;
     }
     WindowRun run;
+    run.cpuMs = double(cpuNs(launch.pid())) / 1e6;
     run.mappedMs = double(*mapped - launch.started()) / 1e6;
     // Settled: no processor time for 300 ms, at least 500 ms after the window mapped (at most 10 s).
     const qint64 earliest = *mapped + 500 * 1000000LL;
@@ -799,10 +821,11 @@ void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int ru
     }
 }
 
-void printRow(const char *name, const Spread &a, const Spread &b, const Spread &c)
+void printRow(const char *name, const Spread &mapped, const Spread &cpu, const Spread &rss,
+              const Spread &peak)
 {
-    std::printf("%-9s %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f   %6.1f\n", name, a.median, a.min, a.max,
-                b.median, b.min, b.max, c.median);
+    std::printf("%-16s %7.1f %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f   %6.1f\n", name, mapped.median,
+                mapped.min, mapped.max, cpu.median, rss.median, rss.min, rss.max, peak.median);
 }
 
 } // namespace
@@ -817,6 +840,7 @@ int main(int argc, char **argv)
     const QDir here(QCoreApplication::applicationDirPath());
     QString program = here.filePath(QStringLiteral("zorbelin"));
     QString minimal = here.filePath(QStringLiteral("minimalwindow"));
+    QString floor = here.filePath(QStringLiteral("floorwindow"));
     bool windows = true;
     bool words = true;
     const QStringList args = app.arguments();
@@ -871,30 +895,54 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     if (windows) {
-        std::vector<double> mapped[2], rss[2], peak[2];
-        const QString programs[2] = {QDir(sampleFolder).filePath(QStringLiteral("zorbelin")), minimal};
+        // The program, the minimal window, and the floor: the same launch for each, in turn.
+        struct Row
+        {
+            const char *name;
+            QString file;
+            std::vector<double> mapped, cpu, rss, peak;
+        };
+        std::vector<Row> rows = {
+            {"zorbelin", QDir(sampleFolder).filePath(QStringLiteral("zorbelin")), {}, {}, {}, {}},
+            {"minimal", minimal, {}, {}, {}, {}}};
+        if (QFileInfo(floor).isExecutable()) {
+            rows.push_back({"floor", floor, {}, {}, {}, {}});
+        }
+        const int count = int(rows.size());
         for (int round = 0; round < runs; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const int which = (round + k) % 2;
-                const std::optional<WindowRun> run = measureWindow(watcher, programs[which], &problem);
+            for (int k = 0; k < count; ++k) {
+                Row &row = rows[std::size_t((round + k) % count)];
+                const std::optional<WindowRun> run = measureWindow(watcher, row.file, &problem);
                 if (!run) {
                     std::fprintf(stderr, "startup: %s\n", qPrintable(problem));
                     return 1;
                 }
-                mapped[which].push_back(run->mappedMs);
-                rss[which].push_back(run->rssMb);
-                peak[which].push_back(run->peakMb);
+                row.mapped.push_back(run->mappedMs);
+                row.cpu.push_back(run->cpuMs);
+                row.rss.push_back(run->rssMb);
+                row.peak.push_back(run->peakMb);
             }
         }
         std::printf("\nmain window mapped (ms from fork) and memory once settled (MiB)\n");
-        std::printf("%-9s %7s %7s %7s   %6s %6s %6s   %6s\n", "program", "mapped", "min", "max", "rss", "min",
-                    "max", "peak");
-        printRow("zorbelin", spread(mapped[0]), spread(rss[0]), spread(peak[0]));
-        printRow("minimal", spread(mapped[1]), spread(rss[1]), spread(peak[1]));
-        std::printf("%-9s   x%.2f %15s   x%.2f %13s   x%.2f   (goal x1.30)\n", "ratio",
-                    spread(mapped[0]).median / spread(mapped[1]).median, "",
-                    spread(rss[0]).median / spread(rss[1]).median, "",
-                    spread(peak[0]).median / spread(peak[1]).median);
+        std::printf("%-16s %7s %7s %7s %7s   %6s %6s %6s   %6s\n", "program", "mapped", "min", "max", "cpu",
+                    "rss", "min", "max", "peak");
+        for (const Row &row : rows) {
+            printRow(row.name, spread(row.mapped), spread(row.cpu), spread(row.rss), spread(row.peak));
+        }
+        const auto ratio = [](const Row &a, const Row &b) {
+            std::printf("%-16s   x%.2f %15s   x%.2f   x%.2f %13s   x%.2f\n",
+                        qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(a.name), QLatin1String(b.name))),
+                        spread(a.mapped).median / spread(b.mapped).median, "",
+                        spread(a.cpu).median / spread(b.cpu).median,
+                        spread(a.rss).median / spread(b.rss).median, "",
+                        spread(a.peak).median / spread(b.peak).median);
+        };
+        ratio(rows[0], rows[1]);
+        if (count == 3) {
+            ratio(rows[2], rows[1]);
+            ratio(rows[0], rows[2]);
+        }
+        std::printf("goal: zorbelin/minimal x1.30 or less for mapped and rss\n");
         std::fflush(stdout);
     }
 
