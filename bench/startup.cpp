@@ -54,11 +54,13 @@
 //   levels), list (the first level's lists in the list box, the first list loaded into the
 //   list editor and the practice page), then filled; rss is VmRSS when filled.
 //
-// Table 3, where a word file's time goes, measured in this process (median of N repetitions):
-// reading the bytes, the check that refuses entities and deep nesting (XmlFile::refusal), the
-// document model's parse (QDomDocument::setContent), the writer's scan of the attribute order
-// (WordFileWriter::forSource), the level entries, the first level's list entries, the first list's
-// words (WordData::wordText), and WordLibrary::open as a whole (which does all of these).
+// Table 3, where a word file's time goes, measured in this process (median of N repetitions), in
+// ms: reading the bytes (read); the check that refuses entities and deep nesting, alone
+// (XmlFile::refusal: check) and while it teaches the writer the attribute order as WordLibrary::open
+// has it do (+order); the document model's parse (QDomDocument::setContent: parse); the writer's
+// scan of the attribute order as a pass of its own (WordFileWriter::forSource: order, which open
+// no longer makes); the level entries, the first level's list entries, the first list's words
+// (WordData::wordText); and WordLibrary::open as a whole.
 //
 // The machine's load average is printed at the start and the end: other programs on a shared
 // machine delay launches; repeat a run whose load was high.
@@ -82,6 +84,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <xcb/xcb.h>
 
@@ -764,10 +767,10 @@ int fillChild(int argc, char **argv, const QString &folder)
 void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int runs)
 {
     std::printf("\nword file phases in this process (median of %d, ms)\n", runs);
-    std::printf("%-8s %6s %7s %7s %7s %7s %7s %7s %7s %7s\n", "file", "MiB", "read", "refuse", "parse",
-                "order", "levels", "lists", "words", "open");
+    std::printf("%-8s %6s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "file", "MiB", "read", "check", "+order",
+                "parse", "order", "levels", "lists", "words", "open");
     for (const auto &[name, path] : files) {
-        std::vector<double> reading, refuse, parse, order, levels, lists, words, opening;
+        std::vector<double> reading, check, checkNoting, parse, order, levels, lists, words, opening;
         double size = 0;
         for (int run = 0; run < runs; ++run) {
             qint64 t = nowNs();
@@ -783,7 +786,11 @@ void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int ru
                 std::fprintf(stderr, "startup: %s is refused\n", qPrintable(path));
                 return;
             }
-            lap(refuse);
+            lap(check);
+            XmlDocumentWriter noted = WordFileWriter::toNote();
+            XmlFile::refusal(bytes, XmlFile::MaxSize,
+                             [&noted](const QXmlStreamReader &reader) { noted.note(reader); });
+            lap(checkNoting);
             QDomDocument doc;
             if (!doc.setContent(bytes)) {
                 std::fprintf(stderr, "startup: %s is not well-formed\n", qPrintable(path));
@@ -814,10 +821,10 @@ void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int ru
                 lap(opening);
             }
         }
-        std::printf("%-8s %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", qPrintable(name), size,
-                    spread(reading).median, spread(refuse).median, spread(parse).median, spread(order).median,
-                    spread(levels).median, spread(lists).median, spread(words).median,
-                    spread(opening).median);
+        std::printf("%-8s %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", qPrintable(name),
+                    size, spread(reading).median, spread(check).median, spread(checkNoting).median,
+                    spread(parse).median, spread(order).median, spread(levels).median, spread(lists).median,
+                    spread(words).median, spread(opening).median);
     }
 }
 
