@@ -3,11 +3,14 @@
 // smallest Qt Widgets program that shows a window (minimalwindow, built beside it), and against
 // what any window like the main window costs (floorwindow, built beside it too).
 //
-//   startup [--runs N] [--program PATH] [--against PATH] [--skip-window] [--skip-words]
+//   startup [--runs N] [--program PATH] [--against PATH] [--also PATH]... [--skip-window] [--skip-words]
 //
 //   --program   the program to install and launch instead of the zorbelin beside the bench; its
 //               folder must hold the sample content (an older build, to compare with)
 //   --against   the program to measure against instead of the minimalwindow beside the bench
+//   --also      one more program for table 1, launched in the same turns as the others and shown as
+//               a row of its own (also1, also2, ...) with its ratios: an older build run from a
+//               folder that holds the sample content, to see a change under the same load
 //   --skip-window, --skip-words  leave out table 1, or tables 2 and 3
 //
 // Run it from the build folder in an X server without a window manager:
@@ -848,6 +851,7 @@ int main(int argc, char **argv)
     QString program = here.filePath(QStringLiteral("zorbelin"));
     QString minimal = here.filePath(QStringLiteral("minimalwindow"));
     QString floor = here.filePath(QStringLiteral("floorwindow"));
+    QStringList also;
     bool windows = true;
     bool words = true;
     const QStringList args = app.arguments();
@@ -859,14 +863,16 @@ int main(int argc, char **argv)
             program = QFileInfo(args.at(++i)).absoluteFilePath();
         } else if (arg == QLatin1String("--against") && i + 1 < args.size()) {
             minimal = QFileInfo(args.at(++i)).absoluteFilePath();
+        } else if (arg == QLatin1String("--also") && i + 1 < args.size()) {
+            also.append(QFileInfo(args.at(++i)).absoluteFilePath());
         } else if (arg == QLatin1String("--skip-window")) {
             windows = false;
         } else if (arg == QLatin1String("--skip-words")) {
             words = false;
         } else {
-            std::fprintf(stderr,
-                         "usage: startup [--runs N] [--program PATH] [--against PATH] [--skip-window] "
-                         "[--skip-words]\n");
+            std::fprintf(stderr, "usage: startup [--runs N] [--program PATH] [--against PATH] [--also "
+                                 "PATH]... [--skip-window] "
+                                 "[--skip-words]\n");
             return 2;
         }
     }
@@ -899,21 +905,28 @@ int main(int argc, char **argv)
 
     std::printf("startup: %d launches of each, alternating; load average %.2f\n", runs, loadAverage());
     std::printf("program %s\nagainst %s\n", qPrintable(program), qPrintable(minimal));
+    for (qsizetype i = 0; i < also.size(); ++i) {
+        std::printf("also%lld   %s\n", static_cast<long long>(i + 1), qPrintable(also.at(i)));
+    }
     std::fflush(stdout);
 
     if (windows) {
         // The program, the minimal window, and the floor: the same launch for each, in turn.
         struct Row
         {
-            const char *name;
+            QByteArray name;
             QString file;
             std::vector<double> mapped, cpu, rss, peak;
         };
         std::vector<Row> rows = {
             {"zorbelin", QDir(sampleFolder).filePath(QStringLiteral("zorbelin")), {}, {}, {}, {}},
             {"minimal", minimal, {}, {}, {}, {}}};
-        if (QFileInfo(floor).isExecutable()) {
+        const bool hasFloor = QFileInfo(floor).isExecutable();
+        if (hasFloor) {
             rows.push_back({"floor", floor, {}, {}, {}, {}});
+        }
+        for (qsizetype i = 0; i < also.size(); ++i) {
+            rows.push_back({"also" + QByteArray::number(i + 1), also.at(i), {}, {}, {}, {}});
         }
         const int count = int(rows.size());
         for (int round = 0; round < runs; ++round) {
@@ -934,20 +947,24 @@ int main(int argc, char **argv)
         std::printf("%-16s %7s %7s %7s %7s   %6s %6s %6s   %6s\n", "program", "mapped", "min", "max", "cpu",
                     "rss", "min", "max", "peak");
         for (const Row &row : rows) {
-            printRow(row.name, spread(row.mapped), spread(row.cpu), spread(row.rss), spread(row.peak));
+            printRow(row.name.constData(), spread(row.mapped), spread(row.cpu), spread(row.rss),
+                     spread(row.peak));
         }
         const auto ratio = [](const Row &a, const Row &b) {
-            std::printf("%-16s   x%.2f %15s   x%.2f   x%.2f %13s   x%.2f\n",
-                        qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(a.name), QLatin1String(b.name))),
-                        spread(a.mapped).median / spread(b.mapped).median, "",
-                        spread(a.cpu).median / spread(b.cpu).median,
-                        spread(a.rss).median / spread(b.rss).median, "",
-                        spread(a.peak).median / spread(b.peak).median);
+            std::printf(
+                "%-16s   x%.2f %15s   x%.2f   x%.2f %13s   x%.2f\n", (a.name + '/' + b.name).constData(),
+                spread(a.mapped).median / spread(b.mapped).median, "",
+                spread(a.cpu).median / spread(b.cpu).median, spread(a.rss).median / spread(b.rss).median, "",
+                spread(a.peak).median / spread(b.peak).median);
         };
         ratio(rows[0], rows[1]);
-        if (count == 3) {
+        if (hasFloor) {
             ratio(rows[2], rows[1]);
             ratio(rows[0], rows[2]);
+        }
+        for (std::size_t i = hasFloor ? 3 : 2; i < rows.size(); ++i) {
+            ratio(rows[i], rows[1]);
+            ratio(rows[0], rows[i]);
         }
         std::printf("goal: zorbelin/minimal x1.30 or less for mapped and rss\n");
         std::fflush(stdout);
