@@ -751,7 +751,9 @@ int fillChild(int argc, char **argv, const QString &folder)
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     app.exec();
     if (app.filledAt == 0 || !messages.isEmpty()) {
-        std::fprintf(stderr, "the level box was %s filled; messages: %s\n", app.filledAt == 0 ? "not" : "",
+        // A message box would hold the start-up up in a real run: the measurement does not count.
+        std::fprintf(stderr, "%s; the program's messages: %s\n",
+                     app.filledAt == 0 ? "the level box was never filled" : "the start-up told something",
                      qPrintable(messages.join(QStringLiteral(" | "))));
         return 1;
     }
