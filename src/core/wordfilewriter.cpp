@@ -11,4 +11,9 @@ XmlDocumentWriter forSource(const QByteArray &source)
     return XmlDocumentWriter(source, {WordData::Naam, WordData::Soort});
 }
 
+XmlDocumentWriter toNote()
+{
+    return XmlDocumentWriter({WordData::Naam, WordData::Soort}, XmlDocumentWriter::Layout::Indented);
+}
+
 } // namespace WordFileWriter

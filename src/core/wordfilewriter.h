@@ -13,4 +13,8 @@ namespace WordFileWriter {
 // order.
 XmlDocumentWriter forSource(const QByteArray &source);
 
+// The same writer before it has learnt its source: XmlDocumentWriter::note() teaches it token by
+// token, as the check before parsing reads them (XmlFile::parse).
+XmlDocumentWriter toNote();
+
 } // namespace WordFileWriter

@@ -9,17 +9,21 @@
 #include "core/xmlfile.h"
 
 #include <QDir>
+#include <QXmlStreamReader>
 
 WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
 
 Wording WordLibrary::open(const QString &path)
 {
     m_path = path;
-    // The writer learns the attribute order from the very bytes the document is parsed from.
+    // The writer learns the attribute order from the very bytes the document is parsed from, in
+    // the pass that checks them before parsing: a large file is read twice instead of three times.
     const QByteArray source = XmlFile::readBytes(path);
-    m_document = XmlFile::parse(source, path);
+    XmlDocumentWriter writer = WordFileWriter::toNote();
+    m_document =
+        XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
     m_open = true;
-    m_writer = WordFileWriter::forSource(source);
+    m_writer = std::move(writer);
     m_levels = WordData::levels(m_document.documentElement());
     m_levelRow = -1;
     emit levelsChanged();

@@ -128,54 +128,64 @@ private:
 
 XmlDocumentWriter::XmlDocumentWriter(const QByteArray &source, const QStringList &leadingAttributes,
                                      Layout layout)
-    : m_leading(leadingAttributes), m_layout(layout)
+    : XmlDocumentWriter(leadingAttributes, layout)
 {
     // The same parser as QDomDocument's, so the positions are the ones its elements carry.
     QXmlStreamReader reader(source);
     reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        note(reader);
+    }
+}
+
+XmlDocumentWriter::XmlDocumentWriter(const QStringList &leadingAttributes, Layout layout)
+    : m_leading(leadingAttributes), m_layout(layout)
+{
+}
+
+void XmlDocumentWriter::note(const QXmlStreamReader &reader)
+{
     // The reader reports the comments and instructions inside the document type declaration
     // before the declaration itself, which it reports whole once it has ended.
-    QList<std::pair<qint64, qint64>> beforeDoctype; // character offset, place
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction) {
-            if (m_doctype.isEmpty()) {
-                beforeDoctype.append(
-                    {reader.characterOffset(), positionKey(reader.lineNumber(), reader.columnNumber())});
-            }
-            continue;
+    const QXmlStreamReader::TokenType token = reader.tokenType();
+    if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction) {
+        if (m_doctype.isEmpty()) {
+            m_beforeDoctype.append(
+                {reader.characterOffset(), positionKey(reader.lineNumber(), reader.columnNumber())});
         }
-        if (token == QXmlStreamReader::DTD) {
-            const QString text = reader.text().toString();
-            m_doctype = text.trimmed();
-            const qint64 begin = reader.characterOffset() - text.size();
-            for (const auto &[offset, place] : std::as_const(beforeDoctype)) {
-                if (offset > begin) {
-                    m_insideDoctype.insert(place);
-                }
-            }
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        QStringList names;
-        QHash<QString, QString> defaults;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        for (const QXmlStreamAttribute &attribute : attributes) {
-            if (attribute.isDefault()) {
-                defaults.insert(attribute.qualifiedName().toString(), attribute.value().toString());
-            } else {
-                names.append(attribute.qualifiedName().toString());
+        return;
+    }
+    if (token == QXmlStreamReader::DTD) {
+        const QString text = reader.text().toString();
+        m_doctype = text.trimmed();
+        const qint64 begin = reader.characterOffset() - text.size();
+        for (const auto &[offset, place] : std::as_const(m_beforeDoctype)) {
+            if (offset > begin) {
+                m_insideDoctype.insert(place);
             }
         }
-        const qint64 key = positionKey(reader.lineNumber(), reader.columnNumber());
-        if (!names.isEmpty()) {
-            m_order.insert(key, names);
+        return;
+    }
+    if (token != QXmlStreamReader::StartElement) {
+        return;
+    }
+    QStringList names;
+    QHash<QString, QString> defaults;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.isDefault()) {
+            defaults.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+        } else {
+            names.append(attribute.qualifiedName().toString());
         }
-        if (!defaults.isEmpty()) {
-            m_defaults.insert(key, defaults);
-        }
+    }
+    const qint64 key = positionKey(reader.lineNumber(), reader.columnNumber());
+    if (!names.isEmpty()) {
+        m_order.insert(key, names);
+    }
+    if (!defaults.isEmpty()) {
+        m_defaults.insert(key, defaults);
     }
 }
 

@@ -3,15 +3,19 @@
 #include "core/wording.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QByteArray;
 class QDomDocument;
 class QDomDocumentType;
 class QDomNode;
 class QDomElement;
+class QXmlStreamReader;
 
 // Writes a QDomDocument as the text of an XML file: UTF-8 under a declaration that says so (only a
 // "standalone" the document declared is kept), the document type after it, then the document's
@@ -46,6 +50,13 @@ public:
     // source: the text that the document to be written was parsed from.
     explicit XmlDocumentWriter(const QByteArray &source, const QStringList &leadingAttributes = {},
                                Layout layout = Layout::Indented);
+    // A writer that learns the text through note() instead, token by token.
+    XmlDocumentWriter(const QStringList &leadingAttributes, Layout layout);
+
+    // Learns from the token the reader is on (a reader without namespace processing, as the
+    // document model's). A writer that noted every token of a text, in order, writes as the one
+    // made from that text: another pass over the text, such as XmlFile::refusal(), can teach it.
+    void note(const QXmlStreamReader &reader);
 
     // The file's text; a failure, saying why, when the document cannot make an XML file.
     QByteArray toXml(const QDomDocument &doc) const;
@@ -74,6 +85,9 @@ private:
     // The places of the comments and processing instructions of its internal subset, which the
     // document model also lists among the document's children.
     QSet<qint64> m_insideDoctype;
+    // The comments and processing instructions before the document type declaration ended: their
+    // character offsets and places.
+    QList<std::pair<qint64, qint64>> m_beforeDoctype;
     QStringList m_leading;
     Layout m_layout = Layout::Indented;
 };

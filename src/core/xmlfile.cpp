@@ -50,7 +50,7 @@ QDomDocument read(const QString &path)
     return parse(readBytes(path), path);
 }
 
-Wording refusal(const QByteArray &data, qsizetype maxSize)
+Wording refusal(const QByteArray &data, qsizetype maxSize, const TokenObserver &observe)
 {
     if (data.size() > maxSize) {
         const double megabyte = 1024 * 1024;
@@ -61,7 +61,11 @@ Wording refusal(const QByteArray &data, qsizetype maxSize)
     scan.setNamespaceProcessing(false);
     int depth = 0;
     while (!scan.atEnd()) {
-        switch (scan.readNext()) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (observe) {
+            observe(scan);
+        }
+        switch (token) {
         case QXmlStreamReader::DTD:
             if (!scan.entityDeclarations().isEmpty() || scan.text().contains(QLatin1String("<!ENTITY"))) {
                 return Wording(&TResources::sDeclaresEntities);
@@ -84,9 +88,9 @@ Wording refusal(const QByteArray &data, qsizetype maxSize)
     return Wording();
 }
 
-QDomDocument parse(const QByteArray &data, const QString &path)
+QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe)
 {
-    if (const Wording reason = refusal(data); !reason.isEmpty()) {
+    if (const Wording reason = refusal(data, MaxSize, observe); !reason.isEmpty()) {
         throw Failure(Wording(&TResources::sFileRefused, {QDir::toNativeSeparators(path), reason}));
     }
     QDomDocument doc;

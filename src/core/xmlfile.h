@@ -5,6 +5,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
+
+class QXmlStreamReader;
+
 // Reading and writing the program's XML files. Every failure comes back as a Failure whose text
 // names the file and the reason (for a parse error also the line and the column).
 namespace XmlFile {
@@ -16,9 +20,14 @@ QByteArray readBytes(const QString &path);
 // well-formed XML.
 QDomDocument read(const QString &path);
 
+// Called at every token that refusal() reads, with the reader on it, so that a caller that needs
+// to read the text for something else as well does so in the same pass. When a well-formed
+// document is not refused, every one of its tokens has been shown, in order.
+using TokenObserver = std::function<void(const QXmlStreamReader &reader)>;
+
 // Parses text that was read from path (path only names the source in messages). Fails, before
-// parsing, for a document that refusal() refuses.
-QDomDocument parse(const QByteArray &data, const QString &path);
+// parsing, for a document that refusal() refuses; observe sees the tokens of that check.
+QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe = {});
 
 // The deepest nesting of elements a file may have. The program's files nest a few levels; a
 // document nested a hundred thousand deep takes the document model minutes to parse, and every
@@ -35,7 +44,7 @@ constexpr qsizetype MaxSize = 16 * 1024 * 1024;
 // entity declarations (entities can pull in other files, or expand a small file into gigabytes of
 // text) and elements nested deeper than MaxDepth. A document that is not well-formed is left to
 // the parser, which says where.
-Wording refusal(const QByteArray &data, qsizetype maxSize = MaxSize);
+Wording refusal(const QByteArray &data, qsizetype maxSize = MaxSize, const TokenObserver &observe = {});
 
 // Replaces the file at path whole with bytes through a QSaveFile, creating its folder when it is
 // missing: when anything fails the file is left as it was, and no temporary file stays behind.

@@ -4,7 +4,6 @@
 #include "core/resourcefile.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
-#include "ui/colourpicker.h"
 #include "ui/formfont.h"
 #include "ui/listbox.h"
 #include "ui/listeditorpage.h"
@@ -52,13 +51,12 @@ const QString WebAddress = QStringLiteral("https://zorbelin.org/");
 } // namespace
 
 MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings,
-                       TrainingEngine &engine, ColourPicker &colourPicker, QWidget *parent)
+                       TrainingEngine &engine, std::function<ColourPicker &()> colourPicker, QWidget *parent)
     : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings), m_engine(engine)
 {
     QWidget::setFont(formFont(16, true));
-    colourPicker.setParent(this, colourPicker.windowFlags());
     setUpTitlePanel();
-    setUpPages(colourPicker);
+    setUpPages(std::move(colourPicker));
     connectWordLibrary();
 
     m_startUpTimer = new QTimer(this);
@@ -152,7 +150,7 @@ void MainWindow::setUpTitlePanel()
     layout->addWidget(m_languageBox, 0, Qt::AlignVCenter);
 }
 
-void MainWindow::setUpPages(ColourPicker &colourPicker)
+void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
 {
     m_levelBox = new ListBox(this);
     m_levelBox->setObjectName(QStringLiteral("lbLevels"));
@@ -189,7 +187,7 @@ void MainWindow::setUpPages(ColourPicker &colourPicker)
     m_editButton->setAutoRaise(true);
     m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
     connect(m_editButton, &QToolButton::clicked, this, [this] { handle([this] { toggleEditingTabs(); }); });
-    m_practicePage = new PracticePage(m_settings, m_engine, colourPicker);
+    m_practicePage = new PracticePage(m_settings, m_engine, std::move(colourPicker));
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_library);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ColourPicker;
 class DisplaySettings;
 class ListBox;
@@ -34,9 +36,10 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // The colour picker becomes a dialog of this window.
+    // colourPicker gives the colour picker of the practice page, a dialog of this window; it is asked
+    // for when the user first wants to choose a colour.
     MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings, TrainingEngine &engine,
-               ColourPicker &colourPicker, QWidget *parent = nullptr);
+               std::function<ColourPicker &()> colourPicker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window as a start shows it, before any file is read: the first entries selected, the
@@ -63,7 +66,7 @@ protected:
 
 private:
     void setUpTitlePanel();
-    void setUpPages(ColourPicker &colourPicker);
+    void setUpPages(std::function<ColourPicker &()> colourPicker);
     void connectWordLibrary();
     void retranslate(const TResources &texts);
     void showLanguageChoice();

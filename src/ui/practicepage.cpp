@@ -55,9 +55,9 @@ QString labelName(const QString &text)
 
 } // namespace
 
-PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, ColourPicker &picker,
-                           QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_engine(engine), m_picker(picker)
+PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
+                           std::function<ColourPicker &()> picker, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_engine(engine), m_picker(std::move(picker))
 {
     TextTable::setDefaults(m_texts);
     const auto label = [this] { return new QLabel(this); };
@@ -228,11 +228,11 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine, Co
     connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
     connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
     connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
-        m_settings.setWordColour(m_picker.ask(m_settings.wordColour()));
+        m_settings.setWordColour(m_picker().ask(m_settings.wordColour()));
         showPreview(); // also when the user cancelled
     });
     connect(m_backgroundButton, &QPushButton::clicked, this, [this] {
-        m_settings.setBackgroundColour(m_picker.ask(m_settings.backgroundColour()));
+        m_settings.setBackgroundColour(m_picker().ask(m_settings.backgroundColour()));
         showPreview();
     });
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);

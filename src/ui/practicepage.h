@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ColourPicker;
 class DisplaySettings;
 class QCheckBox;
@@ -27,7 +29,8 @@ class PracticePage : public QWidget
 {
     Q_OBJECT
 public:
-    PracticePage(DisplaySettings &settings, TrainingEngine &engine, ColourPicker &picker,
+    // picker gives the colour picker the two Change buttons ask; it is asked for at the first click.
+    PracticePage(DisplaySettings &settings, TrainingEngine &engine, std::function<ColourPicker &()> picker,
                  QWidget *parent = nullptr);
 
     // Sets every text the page shows.
@@ -56,7 +59,7 @@ private:
 
     DisplaySettings &m_settings;
     TrainingEngine &m_engine;
-    ColourPicker &m_picker;
+    std::function<ColourPicker &()> m_picker;
     TResources m_texts;
     int m_wordCount = -1;
     QStringList m_listWords;

@@ -19,8 +19,7 @@
 
 Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
-      m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this)),
-      m_logo(makeLogo())
+      m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this))
 {
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());
@@ -38,9 +37,8 @@ Program::Program(const AppPaths &paths)
     connect(m_settings, &DisplaySettings::randomOrderChanged, m_engine, &TrainingEngine::setRandomOrder);
     connect(m_library, &WordLibrary::aboutToChange, m_engine, &TrainingEngine::stop);
 
-    m_colourPicker = new ColourPicker(nullptr);
-    m_mainWindow =
-        std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine, *m_colourPicker);
+    m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
+                                                [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
@@ -65,16 +63,35 @@ Program::Program(const AppPaths &paths)
     connect(m_library, &WordLibrary::aboutToChange, m_wordWindow, &WordWindow::hideSummary);
 
     connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
-        m_colourPicker->retranslate(texts);
+        m_textsRead = true;
+        if (m_colourPicker) {
+            m_colourPicker->retranslate(texts);
+        }
         m_wordWindow->retranslate(texts);
     });
     connect(m_mainWindow.get(), &MainWindow::startUpDue, this, [this] { handle([this] { startUp(); }); });
-    connect(m_mainWindow.get(), &MainWindow::infoRequested, this,
-            [this] { m_wordWindow->setPicture(m_logo); });
+    connect(m_mainWindow.get(), &MainWindow::infoRequested, this, [this] {
+        if (m_logo.isNull()) {
+            m_logo = makeLogo();
+        }
+        m_wordWindow->setPicture(m_logo);
+    });
     connect(m_mainWindow.get(), &MainWindow::closing, this, &Program::close);
 }
 
 Program::~Program() = default;
+
+ColourPicker *Program::colourPicker() const
+{
+    // A dialog of the main window, which owns it.
+    if (!m_colourPicker) {
+        m_colourPicker = new ColourPicker(m_mainWindow.get());
+        if (m_textsRead) {
+            m_colourPicker->retranslate(m_texts->current());
+        }
+    }
+    return m_colourPicker;
+}
 
 template<typename Handler> void Program::handle(Handler &&handler)
 {

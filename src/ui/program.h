@@ -20,6 +20,9 @@ class WordWindow;
 // display settings, the training engine and the reward pictures) and its three windows, which it
 // hands that state to. Its start-up runs shortly after the main window first shows; closing the main
 // window ends the training and saves the settings.
+//
+// Only what the main window's first showing needs is made with it. The colour picker is made when
+// it is first asked for, and the logo when the info button first shows it.
 class Program : public QObject
 {
     Q_OBJECT
@@ -36,7 +39,8 @@ public:
 
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WordWindow *wordWindow() const { return m_wordWindow; }
-    ColourPicker *colourPicker() const { return m_colourPicker; }
+    // Made at the first call, in the texts in force.
+    ColourPicker *colourPicker() const;
 
     // Reads the files: the settings, the texts of the language they choose, the word data file and
     // the reward pictures; each problem is told in that language. A failure ends it and is thrown.
@@ -62,10 +66,12 @@ private:
     RewardPictures m_pictures;
     // The main window owns the other two windows.
     std::unique_ptr<MainWindow> m_mainWindow;
-    ColourPicker *m_colourPicker;
+    mutable ColourPicker *m_colourPicker = nullptr;
     WordWindow *m_wordWindow;
-    // The picture the word window shows with the program's information.
-    const QPixmap m_logo;
+    // Whether texts were read: a colour picker made later starts in them.
+    bool m_textsRead = false;
+    // The picture the word window shows with the program's information; made when first shown.
+    QPixmap m_logo;
     bool m_logProblemTold = false;
     // The level, list and kind of the training that runs or ran last, as they were at its start.
     QString m_trainedLevel;

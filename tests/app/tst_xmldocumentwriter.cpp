@@ -21,6 +21,17 @@ QDomDocument parse(const QByteArray &source)
     return XmlFile::parse(source, QStringLiteral("source.xml"));
 }
 
+// A writer taught by the check that XmlFile::parse makes before parsing, as the word library's is,
+// with the document it parsed.
+std::pair<XmlDocumentWriter, QDomDocument>
+notedWhileParsing(const QByteArray &source, const QStringList &leading, XmlDocumentWriter::Layout layout)
+{
+    XmlDocumentWriter writer(leading, layout);
+    QDomDocument doc = XmlFile::parse(source, QStringLiteral("source.xml"),
+                                      [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+    return {writer, doc};
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -103,6 +114,9 @@ void TestXmlDocumentWriter::text()
              QString::fromUtf8(expected).split(QLatin1Char('\n')));
     // What was written once comes out the same when read and written again.
     QCOMPARE(XmlDocumentWriter(written, {}, layout).toXml(parse(written)), written);
+    // A writer that learnt the text in the check before parsing writes the same.
+    const auto [noted, doc] = notedWhileParsing(source, {}, layout);
+    QCOMPARE(noted.toXml(doc), written);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.xml"));
@@ -154,6 +168,10 @@ void TestXmlDocumentWriter::attributeOrder()
     }
     const XmlDocumentWriter writer(source, leading);
     QTEST(writer.attributeNames(element), "order");
+    // The same order from a writer that learnt the text in the check before parsing.
+    const XmlDocumentWriter noted =
+        notedWhileParsing(source, leading, XmlDocumentWriter::Layout::Indented).first;
+    QTEST(noted.attributeNames(element), "order");
 
     // The text holds them in that order too (a stream reader hands them over as written).
     QXmlStreamReader reader(writer.toXml(doc));
