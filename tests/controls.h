@@ -87,6 +87,8 @@ struct MainWindowControls
     QLineEdit *eLijst;
     QLineEdit *eSoort;
     QPushButton *btSave;
+    QPushButton *btImport;
+    QPushButton *btExport;
     QPlainTextEdit *mWords;
 
     // The translation page.

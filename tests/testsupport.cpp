@@ -14,11 +14,13 @@
 MessageLog::MessageLog()
 {
     Messages::setRecorder([this](Messages::Kind kind, const QString &text) { entries.append({kind, text}); });
+    Messages::setRecordedAnswer(false);
 }
 
 MessageLog::~MessageLog()
 {
     Messages::setRecorder({});
+    Messages::setRecordedAnswer(false);
 }
 
 QStringList MessageLog::texts(Messages::Kind kind) const

@@ -25,6 +25,8 @@ public:
     QList<QPair<Messages::Kind, QString>> entries;
     QStringList texts(Messages::Kind kind) const;
     void clear() { entries.clear(); }
+    // The answer every question gets from now on: yes or no (no until set).
+    void answerQuestions(bool yes) { Messages::setRecordedAnswer(yes); }
 };
 
 // A program installed in a temporary folder: {dir}/zorbelin as the program file, the word data

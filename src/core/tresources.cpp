@@ -121,6 +121,21 @@ const std::array<Field, FieldCount> &fields()
         {u"sMissedSaved", &TResources::sMissedSaved, u"De gemiste woorden staan nu in de lijst \"%1\"."},
         {u"sLearner", &TResources::sLearner, u"Leerling"},
         {u"sRandomOrder", &TResources::sRandomOrder, u"Door elkaar"},
+        {u"sImport", &TResources::sImport, u"Importeren…"},
+        {u"sExport", &TResources::sExport, u"Exporteren…"},
+        {u"sImportTitle", &TResources::sImportTitle, u"Woordenlijst importeren"},
+        {u"sExportTitle", &TResources::sExportTitle, u"Woordenlijst exporteren"},
+        {u"sWordListFiles", &TResources::sWordListFiles, u"Tekst- en CSV-bestanden"},
+        {u"sTextFiles", &TResources::sTextFiles, u"Tekstbestanden"},
+        {u"sAllFiles", &TResources::sAllFiles, u"Alle bestanden"},
+        {u"sImportRefused", &TResources::sImportRefused, u"Het bestand %1 kan niet worden geïmporteerd:#%2."},
+        {u"sBinaryData", &TResources::sBinaryData, u"het bevat binaire gegevens en geen tekst"},
+        {u"sLineTooLong", &TResources::sLineTooLong, u"regel %1 is langer dan %2 tekens"},
+        {u"sNoWordsInFile", &TResources::sNoWordsInFile, u"er staan geen woorden in"},
+        {u"sSplitQuestion", &TResources::sSplitQuestion,
+         u"De geplakte tekst bevat %1 woorden op één regel. Elk woord op een eigen regel zetten?"},
+        {u"sSplit", &TResources::sSplit, u"Splitsen"},
+        {u"sPasteAsIs", &TResources::sPasteAsIs, u"Zo plakken"},
     }};
     return table;
 }

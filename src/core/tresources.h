@@ -115,11 +115,31 @@ struct TResources
     // The learner's name and the random order on the practice page.
     QString sLearner;
     QString sRandomOrder;
+    // The list editor's buttons that fill the memo from a text file and write its words into one,
+    // the titles of their file dialogs, and the names of the kinds of file those dialogs show.
+    QString sImport;
+    QString sExport;
+    QString sImportTitle;
+    QString sExportTitle;
+    QString sWordListFiles;
+    QString sTextFiles;
+    QString sAllFiles;
+    // Why a file is not imported: %1 the file, %2 the reason (sTooLarge, sBinaryData, sLineTooLong,
+    // sNoWordsInFile).
+    QString sImportRefused;
+    QString sBinaryData;
+    QString sLineTooLong;
+    QString sNoWordsInFile;
+    // The question when one line of words is pasted into the list editor's memo (%1, the number of
+    // words), and its two answers.
+    QString sSplitQuestion;
+    QString sSplit;
+    QString sPasteAsIs;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 88;
+inline constexpr int FieldCount = 102;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

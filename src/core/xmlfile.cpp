@@ -29,6 +29,13 @@ Wording cannotWrite(const QString &path, const Wording &reason)
     return Wording(&TResources::sCannotWrite, {QDir::toNativeSeparators(path), reason});
 }
 
+Wording tooLarge(qint64 size, qint64 maxSize)
+{
+    const double megabyte = 1024 * 1024;
+    return Wording(&TResources::sTooLarge, {QString::number(double(size) / megabyte, 'f', 1),
+                                            QString::number(double(maxSize) / megabyte)});
+}
+
 Wording atLineAndColumn(qint64 line, qint64 column, const QString &message)
 {
     return Wording(&TResources::sLineColumn,
@@ -53,9 +60,7 @@ QDomDocument read(const QString &path)
 Wording refusal(const QByteArray &data, qsizetype maxSize, const TokenObserver &observe)
 {
     if (data.size() > maxSize) {
-        const double megabyte = 1024 * 1024;
-        return Wording(&TResources::sTooLarge, {QString::number(double(data.size()) / megabyte, 'f', 1),
-                                                QString::number(double(maxSize) / megabyte)});
+        return tooLarge(data.size(), maxSize);
     }
     QXmlStreamReader scan(data);
     scan.setNamespaceProcessing(false);

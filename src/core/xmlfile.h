@@ -54,6 +54,10 @@ void save(const QByteArray &bytes, const QString &path);
 // The text of a failed write, shared by every writer of the program.
 Wording cannotWrite(const QString &path, const Wording &reason);
 
+// The reason a file of size bytes is not read, when the program reads no more than maxSize: "it
+// holds 50.0 MB, more than the 16 MB the program reads".
+Wording tooLarge(qint64 size, qint64 maxSize);
+
 // "line 3, column 7: <message>", the place of a parse error.
 Wording atLineAndColumn(qint64 line, qint64 column, const QString &message);
 

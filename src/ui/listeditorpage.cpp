@@ -2,16 +2,22 @@
 
 #include "core/listsaver.h"
 #include "core/wordlibrary.h"
+#include "core/wordtextfile.h"
 #include "ui/controlnames.h"
 #include "ui/messages.h"
 #include "ui/mnemonics.h"
+#include "ui/wordsedit.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -22,6 +28,28 @@ namespace {
 QString memoText(const QPlainTextEdit *memo)
 {
     return memo->document()->toRawText();
+}
+
+// The name of a file for the list called name: the characters a file name cannot hold on this or
+// another system (a USB stick) replaced, and a name of its own for a list without one.
+QString fileNameFor(const QString &name, const QString &unnamed)
+{
+    QString base = name.trimmed();
+    for (QChar &c : base) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) {
+        base.prepend(unnamed);
+    }
+    return base + QStringLiteral(".txt");
+}
+
+// Where the file dialogs open: the user's documents.
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace
@@ -46,7 +74,9 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     m_saveButton = new QPushButton(m_fields);
     m_saveButton->setMinimumSize(113, 58);
     m_saveButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    m_wordsEdit = new QPlainTextEdit(this);
+    m_importButton = new QPushButton(m_fields);
+    m_exportButton = new QPushButton(m_fields);
+    m_wordsEdit = new WordsEdit(this);
     m_wordsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_wordsEdit->setTabChangesFocus(true); // Tab moves on, as in the other fields
     m_wordsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -65,11 +95,15 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         {m_nameEdit, "eLijst"},
         {m_kindEdit, "eSoort"},
         {m_saveButton, "btSave"},
+        {m_importButton, "btImport"},
+        {m_exportButton, "btExport"},
         {m_wordsEdit, "mWords"},
     });
 
     // The labels as wide as the longest of them in the language in force, the fields beside them,
-    // the save button beside both fields, and the memo's line count below.
+    // the save button beside both fields, and below them the memo's line count, with the import and
+    // export buttons at the right: in the width the fields take, for the main window to fit a
+    // small screen.
     auto *grid = new QGridLayout(m_fields);
     grid->setContentsMargins(8, 7, 8, 7);
     grid->setHorizontalSpacing(12);
@@ -79,11 +113,19 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     grid->addWidget(m_saveButton, 0, 2, 2, 1);
     grid->addWidget(m_kindLabel, 1, 0);
     grid->addWidget(m_kindEdit, 1, 1);
-    grid->addWidget(m_lineCountLabel, 2, 0, 1, 3);
+    auto *lineCountRow = new QHBoxLayout;
+    lineCountRow->setSpacing(6);
+    lineCountRow->addWidget(m_lineCountLabel);
+    lineCountRow->addStretch(1);
+    lineCountRow->addWidget(m_importButton);
+    lineCountRow->addWidget(m_exportButton);
+    grid->addLayout(lineCountRow, 2, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     setTabOrder(m_nameEdit, m_kindEdit);
     setTabOrder(m_kindEdit, m_saveButton);
-    setTabOrder(m_saveButton, m_wordsEdit);
+    setTabOrder(m_saveButton, m_importButton);
+    setTabOrder(m_importButton, m_exportButton);
+    setTabOrder(m_exportButton, m_wordsEdit);
 
     connect(&library, &WordLibrary::listLoaded, this, &ListEditorPage::showList);
     connect(m_wordsEdit, &QPlainTextEdit::textChanged, this, [this] {
@@ -92,6 +134,9 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     });
     connect(m_saveButton, &QPushButton::clicked, this,
             [this] { Messages::guarded(this, m_texts, [this] { onSaveClicked(); }); });
+    connect(m_importButton, &QPushButton::clicked, this, &ListEditorPage::onImportClicked);
+    connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
+    m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
 
     retranslate(m_texts);
 }
@@ -132,6 +177,8 @@ void ListEditorPage::showLineCount()
         {m_kindLabel, m_texts.sKind},
         {m_lineCountLabel, words},
         {m_saveButton, m_texts.sSave},
+        {m_importButton, m_texts.sImport},
+        {m_exportButton, m_texts.sExport},
     });
 }
 
@@ -143,4 +190,50 @@ void ListEditorPage::onSaveClicked()
     if (!warning.isEmpty()) {
         Messages::warning(this, warning.toString(m_texts));
     }
+}
+
+void ListEditorPage::importFile(const QString &path)
+{
+    Messages::guarded(this, m_texts, [&] {
+        const QStringList words = WordTextFile::read(path);
+        QTextCursor cursor(m_wordsEdit->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(words.join(QLatin1Char('\n')));
+        m_wordsEdit->moveCursor(QTextCursor::Start);
+    });
+}
+
+void ListEditorPage::exportFile(const QString &path)
+{
+    Messages::guarded(this, m_texts,
+                      [&] { WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path); });
+}
+
+void ListEditorPage::onImportClicked()
+{
+    const QString filter = m_texts.sWordListFiles + QStringLiteral(" (*.txt *.csv *.tsv);;") +
+                           m_texts.sAllFiles + QStringLiteral(" (*)");
+    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, documentsFolder(), filter);
+    if (!path.isEmpty()) {
+        importFile(path);
+    }
+}
+
+void ListEditorPage::onExportClicked()
+{
+    const QString filter =
+        m_texts.sTextFiles + QStringLiteral(" (*.txt);;") + m_texts.sAllFiles + QStringLiteral(" (*)");
+    const QString suggested =
+        QDir(documentsFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
+    const QString path = QFileDialog::getSaveFileName(this, m_texts.sExportTitle, suggested, filter);
+    if (!path.isEmpty()) {
+        exportFile(path);
+    }
+}
+
+bool ListEditorPage::offerToSplit(const QStringList &words)
+{
+    const QString question =
+        Wording(&TResources::sSplitQuestion, {QString::number(words.size())}).toString(m_texts);
+    return Messages::question(this, question, m_texts.sSplit, m_texts.sPasteAsIs);
 }

@@ -7,16 +7,17 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class WordLibrary;
+class WordsEdit;
 
 // The list editor: the name, kind and words of the list loaded last, and the button that saves
-// them into the level in force. It shows what the word library loads and hands a save to it.
+// them into the level in force. It shows what the word library loads and hands a save to it. Its
+// memo can be filled from a text file and written into one; neither changes the word data file.
 //
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
-// Label6 and eSoort (kind), Label7 (the memo's line count), btSave and mWords (the words, one a
-// line).
+// Label6 and eSoort (kind), Label7 (the memo's line count), btSave, btImport and btExport, and
+// mWords (the words, one a line).
 class ListEditorPage : public QWidget
 {
     Q_OBJECT
@@ -28,10 +29,21 @@ public:
     // Empties the three fields.
     void clear();
 
+    // Replaces the memo's text with the words of the text file at path, as one step the user can
+    // undo. Only the memo changes, and nothing is saved. A file that cannot be imported is told,
+    // naming it and why, and the memo stays as it was.
+    void importFile(const QString &path);
+    // Writes the memo's words into the text file at path, one a line. A failure is told, naming the
+    // file and the reason.
+    void exportFile(const QString &path);
+
 private:
     void showList(const QString &name, const QString &kind, const QStringList &words);
     void showLineCount();
     void onSaveClicked();
+    void onImportClicked();
+    void onExportClicked();
+    bool offerToSplit(const QStringList &words);
 
     WordLibrary &m_library;
     TResources m_texts;
@@ -45,5 +57,7 @@ private:
     QLineEdit *m_nameEdit;
     QLineEdit *m_kindEdit;
     QPushButton *m_saveButton;
-    QPlainTextEdit *m_wordsEdit;
+    QPushButton *m_importButton;
+    QPushButton *m_exportButton;
+    WordsEdit *m_wordsEdit;
 };

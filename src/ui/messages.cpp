@@ -14,6 +14,12 @@ Recorder &recorder()
     return instance;
 }
 
+bool &recordedAnswer()
+{
+    static bool answer = false;
+    return answer;
+}
+
 const QString Title = QStringLiteral("Zorbelin");
 
 // Texts may carry carriage returns as their line breaks; the message box wants line feeds.
@@ -42,6 +48,8 @@ void show(QWidget *parent, Kind kind, const QString &text)
     case Kind::Error:
         QMessageBox::critical(parent, title, shown);
         break;
+    case Kind::Question: // asked by question() alone, with the buttons it is given
+        break;
     }
 }
 
@@ -63,6 +71,20 @@ bool informationWithChoice(QWidget *parent, const QString &text, const QString &
     box.exec();
     return box.clickedButton() == chosen;
 }
+bool question(QWidget *parent, const QString &text, const QString &yes, const QString &no)
+{
+    if (recorder()) {
+        recorder()(Kind::Question, text);
+        return recordedAnswer();
+    }
+    QMessageBox box(QMessageBox::Question, Title, withLineFeeds(text), QMessageBox::NoButton, parent);
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton *noButton = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
 void warning(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Warning, text);
@@ -75,6 +97,11 @@ void error(QWidget *parent, const QString &text)
 void setRecorder(Recorder r)
 {
     recorder() = std::move(r);
+}
+
+void setRecordedAnswer(bool yes)
+{
+    recordedAnswer() = yes;
 }
 
 void reportException(QWidget *parent, const TResources &texts)

@@ -17,7 +17,8 @@ enum class Kind
 {
     Information,
     Warning,
-    Error
+    Error,
+    Question
 };
 
 using Recorder = std::function<void(Kind kind, const QString &text)>;
@@ -29,8 +30,15 @@ void error(QWidget *parent, const QString &text);
 // was pressed. A recorder gets the text as an information message, and the answer is OK.
 bool informationWithChoice(QWidget *parent, const QString &text, const QString &choice);
 
+// A question with two buttons, captioned yes and no: true when the first was pressed; Esc and
+// closing the box answer no. A recorder gets the text as a question, and the answer is the one
+// set by setRecordedAnswer.
+bool question(QWidget *parent, const QString &text, const QString &yes, const QString &no);
+
 // While a recorder is set, messages go to it instead of to the screen. Pass {} to show them again.
 void setRecorder(Recorder recorder);
+// The answer a question gets while a recorder is set: no, until it is set otherwise.
+void setRecordedAnswer(bool yes);
 
 // Shows the failure being handled as an error message, in the language of texts.
 void reportException(QWidget *parent, const TResources &texts);

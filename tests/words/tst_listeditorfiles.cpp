@@ -1,0 +1,262 @@
+// The list editor and text files: importing a word list into the memo, exporting the memo's words,
+// and pasting one line of words.
+
+#include "controls.h"
+#include "core/wordlibrary.h"
+#include "testsupport.h"
+#include "ui/listeditorpage.h"
+#include "ui/mainwindow.h"
+#include "ui/program.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDomDocument>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+
+const QByteArray EditorLibrary = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="mkm"><woord>kam</woord><woord>pot</woord><woord>de kat</woord></lijst>
+    <lijst naam="Dieren"><woord>aap</woord><woord>beer</woord></lijst>
+  </niveau>
+</zorbelin>
+)xml";
+
+const QString WordFile = QStringLiteral("zorbelin.xml");
+
+ListEditorPage *listEditor(const MainWindowControls &ui)
+{
+    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+    if (!page) {
+        qFatal("TabSheet2 is no list editor");
+    }
+    return page;
+}
+
+// The words of the first list of the first level in the word data file.
+QStringList firstListInFile(const QByteArray &xml)
+{
+    QDomDocument doc;
+    if (!doc.setContent(xml)) {
+        return {};
+    }
+    QStringList words;
+    const QDomElement list = doc.documentElement().firstChildElement().firstChildElement();
+    for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+        words.append(w.text());
+    }
+    return words;
+}
+
+} // namespace
+
+class TestListEditorFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void importFillsTheMemoAndSavesNothing();
+    void refusedImportLeavesTheMemo_data();
+    void refusedImportLeavesTheMemo();
+    void exportWritesTheMemosWords();
+    void pasteOneLineOfWords_data();
+    void pasteOneLineOfWords();
+};
+
+void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    // Latin-1, with CRLF, semicolons, commas and a quoted cell.
+    fixture.writeFile(QStringLiteral("import/dieren.csv"), "vis;ree\xEBn\r\nuil, \"egel\"\r\n");
+    const QString path = QDir(fixture.dir()).filePath(QStringLiteral("import/dieren.csv"));
+    const QString imported = QStringLiteral("vis\nreeën\nuil\negel");
+    {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        listEditor(ui)->importFile(path);
+
+        QCOMPARE(ui.mWords->toPlainText(), imported);
+        QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(4):"));
+        // Only the memo changed: the name and kind, the list in force and the file are as they were.
+        QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+        QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
+        QCOMPARE(program.library().current().iw, 3);
+        QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+        QVERIFY(fixture.messages.entries.isEmpty());
+
+        // One step to undo, and to redo.
+        ui.mWords->undo();
+        QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+        ui.mWords->redo();
+        QCOMPARE(ui.mWords->toPlainText(), imported);
+    }
+    // Closed without a save, the file is untouched.
+    fixture.close();
+    QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+
+    // The teacher saves: the words go into the list shown.
+    Program &again = fixture.start();
+    const MainWindowControls ui(again.mainWindow());
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+    listEditor(ui)->importFile(path);
+    ui.btSave->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(firstListInFile(fixture.readFile(WordFile)), imported.split(QLatin1Char('\n')));
+    QCOMPARE(again.library().current().iw, 4);
+}
+
+void TestListEditorFiles::refusedImportLeavesTheMemo_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file
+    QTest::addColumn<QString>("message");    // its start, %1 the file
+
+    QTest::addRow("binary data")
+        << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+        << "Het bestand %1 kan niet worden geïmporteerd:\nhet bevat binaire gegevens en "
+           "geen tekst.";
+    QTest::addRow("no words") << QByteArray(" ;\r\n")
+                              << "Het bestand %1 kan niet worden geïmporteerd:\ner "
+                                 "staan geen woorden in.";
+    QTest::addRow("missing") << QByteArray() << "Het bestand %1 kan niet worden gelezen:\n";
+}
+
+void TestListEditorFiles::refusedImportLeavesTheMemo()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    if (!content.isNull()) {
+        fixture.writeFile(QStringLiteral("lijst.txt"), content);
+    }
+    const QString path = QDir(fixture.dir()).filePath(QStringLiteral("lijst.txt"));
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ui.mWords->setPlainText(QStringLiteral("kam\npot\nvis"));
+
+    listEditor(ui)->importFile(path);
+
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Error);
+    const QString text = fixture.messages.entries.first().second;
+    QVERIFY2(text.startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(text));
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nvis"));
+    QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+}
+
+void TestListEditorFiles::exportWritesTheMemosWords()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ListEditorPage *page = listEditor(ui);
+    QVERIFY(!ui.btExport->text().isEmpty() && !ui.btImport->text().isEmpty());
+
+    // What the memo shows, unsaved, blank lines and blanks around the words left out.
+    ui.mWords->setPlainText(QStringLiteral("kam\n\n  pot \nde kat\nreeën\n"));
+    const QString path = QDir(fixture.dir()).filePath(QStringLiteral("export/Week 1.txt"));
+    page->exportFile(path);
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(fixture.readFile(QStringLiteral("export/Week 1.txt")),
+             QByteArray("kam\npot\nde kat\nree\xC3\xABn\n"));
+    QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+
+    // Read back into an empty memo.
+    ui.mWords->clear();
+    page->importFile(path);
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat\nreeën"));
+
+    // Into a folder that cannot be made, since a file has its name: told, naming file and reason.
+    fixture.writeFile(QStringLiteral("bezet"), "oud\n");
+    const QString blocked = QDir(fixture.dir()).filePath(QStringLiteral("bezet/Week 1.txt"));
+    page->exportFile(blocked);
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Error);
+    QCOMPARE(fixture.messages.entries.first().second,
+             QStringLiteral("Het bestand %1 kan niet worden opgeslagen:\nDe map %2 kon niet worden gemaakt.")
+                 .arg(QDir::toNativeSeparators(blocked),
+                      QDir::toNativeSeparators(QDir(fixture.dir()).filePath(QStringLiteral("bezet")))));
+    QCOMPARE(fixture.readFile(QStringLiteral("bezet")), QByteArray("oud\n"));
+}
+
+void TestListEditorFiles::pasteOneLineOfWords_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<int>("cursor");   // where in the memo the paste goes
+    QTest::addColumn<int>("selected"); // how many characters from there it replaces
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question"); // empty when none is asked
+    QTest::addColumn<QString>("after");
+
+    const QString three = QStringLiteral(
+        "De geplakte tekst bevat 3 woorden op één regel. Elk woord op een eigen regel zetten?");
+    const QString two = QString(three).replace(QLatin1Char('3'), QLatin1Char('2'));
+
+    QTest::addRow("split into an empty memo")
+        << "" << 0 << 0 << "kam, pot; de kat" << true << three << "kam\npot\nde kat";
+    QTest::addRow("pasted as it is") << "" << 0 << 0 << "kam, pot; de kat" << false << three
+                                     << "kam, pot; de kat";
+    QTest::addRow("split at the end of a line")
+        << "aap" << 3 << 0 << "kam,pot" << true << two << "aap\nkam\npot";
+    QTest::addRow("split inside a line, a spreadsheet row") << "aapnoot" << 3 << 0 << "kam\tpot\r\n"
+                                                            << true << two << "aap\nkam\npot\nnoot";
+    QTest::addRow("split onto an empty line")
+        << "aap\n\nnoot" << 4 << 0 << "kam;pot" << true << two << "aap\nkam\npot\nnoot";
+    QTest::addRow("split over the whole memo selected")
+        << "aap\nnoot" << 0 << 8 << "kam, pot" << true << two << "kam\npot";
+    QTest::addRow("one word: no question") << "" << 0 << 0 << "kam," << true << ""
+                                           << "kam,";
+    QTest::addRow("several lines: no question") << "aap" << 3 << 0 << "\nkam, pot\nvis" << true << ""
+                                                << "aap\nkam, pot\nvis";
+}
+
+void TestListEditorFiles::pasteOneLineOfWords()
+{
+    QFETCH(QString, memo);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, after);
+
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ui.mWords->setPlainText(memo);
+    QTextCursor place(ui.mWords->document());
+    place.setPosition(cursor);
+    place.setPosition(cursor + selected, QTextCursor::KeepAnchor);
+    ui.mWords->setTextCursor(place);
+    fixture.messages.answerQuestions(answer);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    ui.mWords->setFocus();
+    QTest::keyClick(ui.mWords, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(ui.mWords->toPlainText(), after);
+    if (question.isEmpty()) {
+        QVERIFY(fixture.messages.entries.isEmpty());
+    } else {
+        QCOMPARE(fixture.messages.entries.size(), 1);
+        QCOMPARE(fixture.messages.entries.first().first, Messages::Kind::Question);
+        QCOMPARE(fixture.messages.entries.first().second, question);
+    }
+    // Either way one step to undo.
+    ui.mWords->undo();
+    QCOMPARE(ui.mWords->toPlainText(), memo);
+    QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+}
+
+QTEST_MAIN(TestListEditorFiles)
+#include "tst_listeditorfiles.moc"
