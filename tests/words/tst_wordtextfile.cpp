@@ -190,7 +190,7 @@ void TestWordTextFile::refused_data()
         return QStringLiteral("regel %1 is langer dan 20000 tekens").arg(line);
     };
 
-    QTest::addRow("a picture") << "bytes" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24)
+    QTest::addRow("a picture") << "bytes" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20)
                                << binary;
     QTest::addRow("a null character in UTF-16") << "bytes" << QByteArray("\xFF\xFEk\0\0\0m\0", 8) << binary;
     QTest::addRow("UTF-32, not misread as UTF-16")
