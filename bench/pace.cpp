@@ -40,6 +40,7 @@
 // The machine's load average is printed with the table: on a busy machine other programs delay
 // the ticks.
 
+#include "benchsupport.h"
 #include "core/apppaths.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
@@ -77,15 +78,6 @@ qint64 threadCpuNs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    return file.readAll().split(' ').value(0).toDouble();
 }
 
 // Times the repaints of the word window: each is one UpdateRequest event to the window, inside
@@ -388,7 +380,7 @@ int main(int argc, char **argv)
                                            names.sDisplayItem4, names.sDisplayItem5}
                                    .value(motion);
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
-                qPrintable(motionName), qPrintable(QGuiApplication::platformName()), loadAverage());
+                qPrintable(motionName), qPrintable(QGuiApplication::platformName()), Bench::loadAverage());
     if (fullScreen) {
         std::printf("full screen: window %dx%d, word fitted at %d pt (the size column changes nothing)\n",
                     window->width(), window->height(), fittedPoints);
@@ -508,7 +500,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("load average at the end %.2f\n", loadAverage());
+    std::printf("load average at the end %.2f\n", Bench::loadAverage());
     program.mainWindow()->close();
     return 0;
 }

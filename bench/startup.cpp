@@ -68,6 +68,7 @@
 // The machine's load average is printed at the start and the end: other programs on a shared
 // machine delay launches; repeat a run whose load was high.
 
+#include "benchsupport.h"
 #include "core/apppaths.h"
 #include "core/interfacetexts.h"
 #include "core/wordfilewriter.h"
@@ -115,15 +116,6 @@ qint64 nowNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    return file.readAll().split(' ').value(0).toDouble();
 }
 
 // A value of /proc/<pid>/status in kB ("VmRSS:"), -1 when it cannot be read.
@@ -905,7 +897,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("startup: %d launches of each, alternating; load average %.2f\n", runs, loadAverage());
+    std::printf("startup: %d launches of each, alternating; load average %.2f\n", runs, Bench::loadAverage());
     std::printf("program %s\nagainst %s\n", qPrintable(program), qPrintable(minimal));
     for (qsizetype i = 0; i < also.size(); ++i) {
         std::printf("also%lld   %s\n", static_cast<long long>(i + 1), qPrintable(also.at(i)));
@@ -1017,6 +1009,6 @@ int main(int argc, char **argv)
              {QStringLiteral("large"), largeFile}},
             runs);
     }
-    std::printf("load average at the end %.2f\n", loadAverage());
+    std::printf("load average at the end %.2f\n", Bench::loadAverage());
     return 0;
 }
