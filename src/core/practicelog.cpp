@@ -222,12 +222,8 @@ QList<PracticeRecord> read(const QString &path)
             Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     if (file.size() > MaxSize) {
-        const double megabyte = 1024 * 1024;
-        throw Failure(
-            Wording(&TResources::sCannotRead,
-                    {QDir::toNativeSeparators(path),
-                     Wording(&TResources::sTooLarge, {QString::number(double(file.size()) / megabyte, 'f', 1),
-                                                      QString::number(double(MaxSize) / megabyte)})}));
+        throw Failure(Wording(&TResources::sCannotRead,
+                              {QDir::toNativeSeparators(path), XmlFile::tooLarge(file.size(), MaxSize)}));
     }
     const QString text = QString::fromUtf8(file.readAll());
     for (const QStringList &row : csvRows(text)) {

@@ -37,16 +37,15 @@ void show(QWidget *parent, Kind kind, const QString &text)
         return;
     }
     const QString shown = withLineFeeds(text);
-    const QString &title = Title;
     switch (kind) {
     case Kind::Information:
-        QMessageBox::information(parent, title, shown);
+        QMessageBox::information(parent, Title, shown);
         break;
     case Kind::Warning:
-        QMessageBox::warning(parent, title, shown);
+        QMessageBox::warning(parent, Title, shown);
         break;
     case Kind::Error:
-        QMessageBox::critical(parent, title, shown);
+        QMessageBox::critical(parent, Title, shown);
         break;
     case Kind::Question: // asked by question() alone, with the buttons it is given
         break;
