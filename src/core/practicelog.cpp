@@ -248,6 +248,31 @@ QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QStr
     return result;
 }
 
+QStringList learners(const QList<PracticeRecord> &records)
+{
+    // The newest spelling of a name wins; the records may be in any order.
+    QHash<QString, const PracticeRecord *> newest;
+    for (const PracticeRecord &record : records) {
+        const QString name = record.learner.trimmed();
+        if (name.isEmpty()) {
+            continue;
+        }
+        const PracticeRecord *&kept = newest[name.toCaseFolded()];
+        if (!kept || record.when >= kept->when) {
+            kept = &record;
+        }
+    }
+    QStringList names;
+    for (const PracticeRecord *record : std::as_const(newest)) {
+        names.append(record->learner.trimmed());
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
 QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records)
 {
     QList<QPair<QString, int>> counts;

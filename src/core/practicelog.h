@@ -55,6 +55,10 @@ constexpr qint64 MaxSize = 64 * 1024 * 1024;
 // The records of one learner (the names compared as typed, ignoring case), newest first.
 QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner);
 
+// The learners of the records, each once (the names compared ignoring case, spelt as in the newest
+// record), sorted without regard to case; a record without a name gives none.
+QStringList learners(const QList<PracticeRecord> &records);
+
 // The words missed in the records with how often, most often first (ties in the order first met).
 QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records);
 

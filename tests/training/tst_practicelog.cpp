@@ -178,6 +178,9 @@ void TestPracticeLog::learnerAndMostMissed()
     const QList<QPair<QString, int>> expected{{"pan", 3}, {"dak", 2}, {"vis", 1}, {"kam", 1}};
     QCOMPARE(PracticeLog::mostMissed(sam), expected);
     QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Daan")).isEmpty());
+    // Each learner once, as the newest training spelt the name; a training without a name adds none.
+    PracticeLog::append(path, record(QString(), {"kam"}, QStringLiteral("2026-12-16 10:00")));
+    QCOMPARE(PracticeLog::learners(PracticeLog::read(path)), QStringList({"Noor", "sam"}));
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
 }
 
