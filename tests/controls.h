@@ -78,6 +78,8 @@ struct MainWindowControls
     QCheckBox *teacherPaceBox;
     QCheckBox *fitWordBox;
     QCheckBox *randomOrderBox;
+    QLabel *learnerLabel;
+    QComboBox *learnerBox;
 
     // The list editor.
     QFrame *Panel2;

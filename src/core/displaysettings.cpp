@@ -50,7 +50,7 @@ void DisplaySettings::setRandomOrder(bool on)
 
 void DisplaySettings::setLearner(const QString &name)
 {
-    const QString trimmed = name.trimmed();
+    const QString trimmed = name.left(MaxLearnerLength).trimmed();
     if (trimmed != m_learner) {
         m_learner = trimmed;
         emit learnerChanged(m_learner);

@@ -75,7 +75,9 @@ public:
     bool randomOrder() const { return m_randomOrder; }
     void setRandomOrder(bool on);
 
-    // The name of the learner who practises, saved with each marked training; may be empty.
+    // The name of the learner who practises, saved with each marked training; may be empty. Without
+    // the spaces around it, and cut to MaxLearnerLength characters.
+    static constexpr int MaxLearnerLength = 60;
     const QString &learner() const { return m_learner; }
     void setLearner(const QString &name);
 

@@ -248,6 +248,16 @@ QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QStr
     return result;
 }
 
+namespace {
+
+bool byName(const QString &a, const QString &b)
+{
+    const int order = a.compare(b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+} // namespace
+
 QStringList learners(const QList<PracticeRecord> &records)
 {
     // The newest spelling of a name wins; the records may be in any order.
@@ -266,11 +276,19 @@ QStringList learners(const QList<PracticeRecord> &records)
     for (const PracticeRecord *record : std::as_const(newest)) {
         names.append(record->learner.trimmed());
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), byName);
     return names;
+}
+
+QStringList withLearner(const QStringList &names, const QString &learner)
+{
+    const QString name = learner.trimmed();
+    if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive)) {
+        return names;
+    }
+    QStringList result = names;
+    result.insert(std::upper_bound(result.cbegin(), result.cend(), name, byName) - result.cbegin(), name);
+    return result;
 }
 
 QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records)

@@ -59,6 +59,9 @@ QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QStr
 // record), sorted without regard to case; a record without a name gives none.
 QStringList learners(const QList<PracticeRecord> &records);
 
+// The names of learners with one more, in the same order; the names as they are when they hold it.
+QStringList withLearner(const QStringList &names, const QString &learner);
+
 // The words missed in the records with how often, most often first (ties in the order first met).
 QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records);
 

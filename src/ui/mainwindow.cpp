@@ -333,6 +333,11 @@ void MainWindow::toggleEditingTabs()
     }
 }
 
+void MainWindow::setLearners(const QStringList &names)
+{
+    m_practicePage->setLearners(names);
+}
+
 void MainWindow::setWordListFolder(const QString &folder)
 {
     m_wordListFolder = folder;

@@ -51,6 +51,8 @@ public:
     void setWordListFolder(const QString &folder);
     // Opens the folder of the word lists in the desktop's file manager.
     void openWordListFolder();
+    // The names of the learners who practised before, which the practice page offers.
+    void setLearners(const QStringList &names);
 
 signals:
     // Shortly after the window was shown for the first time: the files are to be read.

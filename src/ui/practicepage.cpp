@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -61,6 +62,17 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
 {
     TextTable::setDefaults(m_texts);
     const auto label = [this] { return new QLabel(this); };
+    // The learner: a name typed, or one of those used before. Made first, to be first in the keyboard
+    // order.
+    m_learnerLabel = label();
+    m_learnerBox = new QComboBox(this);
+    m_learnerBox->setEditable(true);
+    m_learnerBox->setInsertPolicy(QComboBox::NoInsert);
+    m_learnerBox->setFixedHeight(27);
+    m_learnerBox->setMinimumWidth(258);
+    m_learnerBox->setMaxVisibleItems(20);
+    m_learnerBox->lineEdit()->setMaxLength(DisplaySettings::MaxLearnerLength);
+    m_learnerBox->lineEdit()->setClearButtonEnabled(true);
     m_speedLabel = label();
     m_speedBar = pageBar(this, 121, 22, DisplaySettings::MinSpeed, DisplaySettings::MaxSpeed);
     m_speedValue = label();
@@ -102,7 +114,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_startButton->setMinimumSize(115, 31);
     m_preview = new QLabel(this);
     // 200 pixels high where the window has the room; less on a small screen, so that the window fits.
-    m_preview->setMinimumHeight(60);
+    m_preview->setMinimumHeight(44);
     m_preview->setMaximumHeight(200);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Panel);
@@ -120,6 +132,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_motionLabel->setBuddy(m_motionBox);
     m_wordColourLabel->setBuddy(m_wordColourButton);
     m_backgroundLabel->setBuddy(m_backgroundButton);
+    m_learnerLabel->setBuddy(m_learnerBox);
 
     nameControls({
         {m_speedLabel, "Label1"},
@@ -147,21 +160,26 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
         {m_teacherPaceBox, "teacherPaceBox"},
         {m_fitWordBox, "fitWordBox"},
         {m_randomOrderBox, "randomOrderBox"},
+        {m_learnerLabel, "learnerLabel"},
+        {m_learnerBox, "learnerBox"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
     // force, the controls beside them, and the preview across the page with a margin of 16 pixels
     // on both sides.
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 8, 16, 8);
+    grid->setContentsMargins(16, 6, 16, 6);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(4);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    grid->addWidget(m_speedLabel, 0, 0, left);
-    grid->addWidget(m_speedBar, 0, 1, left);
-    grid->addWidget(m_speedValue, 0, 2, left);
-    grid->addWidget(m_paceLabel, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+    // Who practises, first: the name goes with each marked training.
+    grid->addWidget(m_learnerLabel, 0, 0, left);
+    grid->addWidget(m_learnerBox, 0, 1, 1, 2, left);
+    grid->addWidget(m_speedLabel, 1, 0, left);
+    grid->addWidget(m_speedBar, 1, 1, left);
+    grid->addWidget(m_speedValue, 1, 2, left);
+    grid->addWidget(m_paceLabel, 2, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     // The choices that change what the speed bar does, under it: a word time in its place, and the
     // teacher's pace, in which it sets the blanks only.
     auto *pace = new QHBoxLayout;
@@ -171,32 +189,32 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     pace->addSpacing(12);
     pace->addWidget(m_teacherPaceBox);
     pace->addStretch(1);
-    grid->addLayout(pace, 2, 0, 1, 4);
-    grid->addWidget(m_sizeLabel, 3, 0, left);
-    grid->addWidget(m_sizeBar, 3, 1, left);
-    grid->addWidget(m_sizeValue, 3, 2, left);
-    grid->addWidget(m_fitWordBox, 4, 1, 1, 3, left);
-    grid->addWidget(m_fontLabel, 5, 0, left);
-    grid->addWidget(m_fontBox, 5, 1, 1, 2, left);
-    grid->addWidget(m_motionLabel, 6, 0, left);
-    grid->addWidget(m_motionBox, 6, 1, 1, 2, left);
-    grid->addWidget(m_wordColourLabel, 7, 0, left);
-    grid->addWidget(m_wordColourSwatch, 7, 1, right);
-    grid->addWidget(m_wordColourButton, 7, 2, left);
-    grid->addWidget(m_backgroundLabel, 8, 0, left);
-    grid->addWidget(m_backgroundSwatch, 8, 1, right);
-    grid->addWidget(m_backgroundButton, 8, 2, left);
-    grid->addWidget(m_wordCountLabel, 9, 0, left);
+    grid->addLayout(pace, 3, 0, 1, 4);
+    grid->addWidget(m_sizeLabel, 4, 0, left);
+    grid->addWidget(m_sizeBar, 4, 1, left);
+    grid->addWidget(m_sizeValue, 4, 2, left);
+    grid->addWidget(m_fitWordBox, 5, 1, 1, 3, left);
+    grid->addWidget(m_fontLabel, 6, 0, left);
+    grid->addWidget(m_fontBox, 6, 1, 1, 2, left);
+    grid->addWidget(m_motionLabel, 7, 0, left);
+    grid->addWidget(m_motionBox, 7, 1, 1, 2, left);
+    grid->addWidget(m_wordColourLabel, 8, 0, left);
+    grid->addWidget(m_wordColourSwatch, 8, 1, right);
+    grid->addWidget(m_wordColourButton, 8, 2, left);
+    grid->addWidget(m_backgroundLabel, 9, 0, left);
+    grid->addWidget(m_backgroundSwatch, 9, 1, right);
+    grid->addWidget(m_backgroundButton, 9, 2, left);
+    grid->addWidget(m_wordCountLabel, 10, 0, left);
     // The order of the words beside the count, just before Start.
-    grid->addWidget(m_randomOrderBox, 9, 1, left);
-    grid->addWidget(m_startButton, 9, 2, left);
-    grid->addWidget(m_preview, 10, 0, 1, 4);
+    grid->addWidget(m_randomOrderBox, 10, 1, left);
+    grid->addWidget(m_startButton, 10, 2, left);
+    grid->addWidget(m_preview, 11, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     // The preview takes the room below the controls, up to its full height; the rest stays empty.
-    grid->setRowStretch(10, 100);
-    grid->setRowStretch(11, 1);
-    // The keyboard order: speed with the word time and the teacher's pace, the order of the words,
-    // Start/Stop, size with the fitting, font, motion, the two colours.
+    grid->setRowStretch(11, 100);
+    grid->setRowStretch(12, 1);
+    // The keyboard order: the learner, speed with the word time and the teacher's pace, the order of the
+    // words, Start/Stop, size with the fitting, font, motion, the two colours.
     setTabOrder(m_speedBar, m_wordTimeBox);
     setTabOrder(m_wordTimeBox, m_wordTimeSpin);
     setTabOrder(m_wordTimeSpin, m_teacherPaceBox);
@@ -236,6 +254,10 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
         showPreview();
     });
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
+    // The name as typed, without the spaces around it; a name picked from the list alike.
+    connect(m_learnerBox, &QComboBox::editTextChanged, this,
+            [this](const QString &name) { m_settings.setLearner(name.trimmed()); });
+    connect(&m_settings, &DisplaySettings::learnerChanged, this, &PracticePage::showLearner);
 
     connect(&m_settings, &DisplaySettings::speedChanged, this, &PracticePage::showSpeed);
     connect(&m_settings, &DisplaySettings::paceChanged, this, &PracticePage::showPace);
@@ -252,6 +274,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     showSpeed();
     showSize();
     showFont();
+    showLearner();
 }
 
 bool PracticePage::eventFilter(QObject *watched, QEvent *event)
@@ -287,7 +310,9 @@ void PracticePage::retranslate(const TResources &texts)
         {m_motionLabel, texts.sDisplay},
         {m_wordColourLabel, texts.sWordColor},
         {m_backgroundLabel, texts.sWordBackground},
+        {m_learnerLabel, texts.sLearner + QLatin1Char(':')},
     });
+    m_learnerBox->setAccessibleName(texts.sLearner);
     m_wordTimeSpin->setAccessibleName(texts.sWordTime);
     // Seconds with the decimal separator of the interface language, as the pace line writes them.
     m_wordTimeSpin->setLocale(
@@ -323,6 +348,24 @@ void PracticePage::setFonts(const QStringList &families)
     m_fontBox->clear();
     m_fontBox->addItems(families);
     showFont();
+}
+
+void PracticePage::setLearners(const QStringList &names)
+{
+    const QSignalBlocker block(m_learnerBox);
+    const QString name = m_learnerBox->currentText();
+    m_learnerBox->clear();
+    m_learnerBox->addItems(names);
+    m_learnerBox->setEditText(name);
+}
+
+void PracticePage::showLearner()
+{
+    // Only a name that differs from the one typed: typing goes on where the cursor is.
+    if (m_learnerBox->currentText().trimmed() != m_settings.learner()) {
+        const QSignalBlocker block(m_learnerBox);
+        m_learnerBox->setEditText(m_settings.learner());
+    }
 }
 
 void PracticePage::showWordCount(int count)

@@ -24,7 +24,8 @@ class QScrollBar;
 // and Label4 (size), Label9 and cbFonts (font), Label10 and cbTonen (motion), Label11, Image1 and
 // Button2 (word colour), Label12, Image2 and Button3 (background colour), pWord (the preview),
 // Label8 (the word count) and btStartStop. Beside the speed: wordTimeBox and wordTimeSpin (a word time
-// instead of the speed) and teacherPaceBox; beside the size: fitWordBox.
+// instead of the speed) and teacherPaceBox; beside the size: fitWordBox; at the top on the right:
+// learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     void showWordCount(int count);
     // The words of the list loaded last, which the preview of a fitted word is sized for.
     void setListWords(const QStringList &words);
+    // The names the learner box offers: those used before. The name in force stays as it is.
+    void setLearners(const QStringList &names);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +59,7 @@ private:
     // Redraws both swatches and the preview from the settings in force.
     void showPreview();
     void showWordCountText();
+    void showLearner();
 
     DisplaySettings &m_settings;
     TrainingEngine &m_engine;
@@ -87,6 +91,8 @@ private:
     QLabel *m_backgroundLabel;
     QLabel *m_backgroundSwatch;
     QPushButton *m_backgroundButton;
+    QLabel *m_learnerLabel;
+    QComboBox *m_learnerBox;
     QLabel *m_wordCountLabel;
     QPushButton *m_startButton;
     QLabel *m_preview;

@@ -120,6 +120,26 @@ void Program::startUp()
     m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
 
     m_pictures.scan(m_paths.pictureDirs());
+    showLearners();
+}
+
+void Program::showLearners(const QString &logged)
+{
+    if (logged.isEmpty()) {
+        // A log that cannot be read offers no names; the results page tells why.
+        try {
+            m_learners = PracticeLog::learners(PracticeLog::read(m_paths.practiceLog));
+        } catch (const Failure &) {
+            m_learners.clear();
+        }
+    } else {
+        const QStringList names = PracticeLog::withLearner(m_learners, logged);
+        if (names == m_learners) {
+            return;
+        }
+        m_learners = names;
+    }
+    m_mainWindow->setLearners(m_learners);
 }
 
 void Program::saveMissedWords(const QStringList &words)
@@ -159,6 +179,9 @@ void Program::logTraining()
     record.missedWords = summary.missedWords;
     try {
         PracticeLog::append(m_paths.practiceLog, record);
+        if (!record.learner.isEmpty()) {
+            showLearners(record.learner);
+        }
     } catch (const Failure &failure) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;

@@ -56,6 +56,8 @@ private:
     // Adds the training that just ended to the practice log, when the adult marked a word in it. A
     // log that cannot be written is told once; the training goes on as ever.
     void logTraining();
+    // Offers the names of the learners in the practice log, and the one just logged.
+    void showLearners(const QString &logged = QString());
     template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
@@ -73,6 +75,7 @@ private:
     // The picture the word window shows with the program's information; made when first shown.
     QPixmap m_logo;
     bool m_logProblemTold = false;
+    QStringList m_learners; // those of the practice log, each once
     // The level, list and kind of the training that runs or ran last, as they were at its start.
     QString m_trainedLevel;
     QString m_trainedList;

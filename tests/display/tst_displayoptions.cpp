@@ -214,10 +214,11 @@ void TestDisplayOptions::keyboardOrder()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The word time's spin box is left out while no word time is chosen.
-    const QList<QWidget *> expected = {ui.wordTimeBox, ui.teacherPaceBox, ui.randomOrderBox, ui.btStartStop,
-                                       ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,        ui.cbTonen,
-                                       ui.Button2,     ui.Button3};
-    QWidget *widget = ui.sbSnelheid;
+    const QList<QWidget *> expected = {ui.sbSnelheid,  ui.wordTimeBox, ui.teacherPaceBox, ui.randomOrderBox,
+                                       ui.btStartStop, ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,
+                                       ui.cbTonen,     ui.Button2,     ui.Button3};
+    // The learner first.
+    QWidget *widget = ui.learnerBox->lineEdit();
     QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     for (QWidget *next : expected) {
         do {

@@ -12,10 +12,12 @@
 #include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void saveTheMissedWordsAsAList();
     void practiceLogLines();
     void logThatCannotBeWrittenIsToldOnce();
+    void learnerBoxRemembersNames();
 };
 
 void TestMarks::summaryAndPractiseTheMissedWords()
@@ -236,6 +239,50 @@ void TestMarks::logThatCannotBeWrittenIsToldOnce()
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.constFirst().contains(QDir::toNativeSeparators(program.paths().practiceLog)),
              qPrintable(warnings.constFirst()));
+}
+
+void TestMarks::learnerBoxRemembersNames()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><leerling>Sam</leerling></zorbelin>");
+    PracticeRecord earlier;
+    earlier.when = QDateTime::currentDateTime().addDays(-1);
+    earlier.missed = 1;
+    for (const char *name : {"Sam", "noor", "Noor", ""}) {
+        earlier.learner = QString::fromUtf8(name);
+        PracticeLog::append(fixture.paths().practiceLog, earlier);
+    }
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    const auto offered = [&ui] {
+        QStringList names;
+        for (int i = 0; i < ui.learnerBox->count(); ++i) {
+            names.append(ui.learnerBox->itemText(i));
+        }
+        return names;
+    };
+    // The names of the log, each once, and the stored one in the box.
+    QCOMPARE(offered(), QStringList({"Noor", "Sam"}));
+    QCOMPARE(ui.learnerBox->currentText(), QStringLiteral("Sam"));
+
+    // A name typed is the learner of the next training; after a marked training the box offers it.
+    ui.learnerBox->setFocus();
+    ui.learnerBox->lineEdit()->selectAll();
+    QTest::keyClicks(ui.learnerBox, QStringLiteral(" Bo "));
+    QCOMPARE(program.settings().learner(), QStringLiteral("Bo"));
+    markedTraining(program);
+    QCOMPARE(PracticeLog::read(program.paths().practiceLog).constLast().learner, QStringLiteral("Bo"));
+    QCOMPARE(offered(), QStringList({"Bo", "Noor", "Sam"}));
+    QCOMPARE(ui.learnerBox->currentText(), QStringLiteral(" Bo "));
+
+    // Picking a name from the list chooses it; the name is kept with the settings.
+    ui.learnerBox->setCurrentIndex(1);
+    QCOMPARE(program.settings().learner(), QStringLiteral("Noor"));
+    fixture.close();
+    QVERIFY(fixture.readFile(QStringLiteral("appdata/zorbelin.xml")).contains("<leerling>Noor</leerling>"));
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 QTEST_MAIN(TestMarks)

@@ -180,7 +180,13 @@ void TestPracticeLog::learnerAndMostMissed()
     QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Daan")).isEmpty());
     // Each learner once, as the newest training spelt the name; a training without a name adds none.
     PracticeLog::append(path, record(QString(), {"kam"}, QStringLiteral("2026-12-16 10:00")));
-    QCOMPARE(PracticeLog::learners(PracticeLog::read(path)), QStringList({"Noor", "sam"}));
+    const QStringList names = PracticeLog::learners(PracticeLog::read(path));
+    QCOMPARE(names, QStringList({"Noor", "sam"}));
+    // A name joins in its place; one that is there, in any case, or an empty one changes nothing.
+    QCOMPARE(PracticeLog::withLearner(names, QStringLiteral(" Bo ")), QStringList({"Bo", "Noor", "sam"}));
+    QCOMPARE(PracticeLog::withLearner(names, QStringLiteral("Ruud")), QStringList({"Noor", "Ruud", "sam"}));
+    QCOMPARE(PracticeLog::withLearner(names, QStringLiteral("SAM")), names);
+    QCOMPARE(PracticeLog::withLearner(names, QStringLiteral(" ")), names);
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
 }
 
