@@ -78,6 +78,7 @@ struct MainWindowControls
     QCheckBox *teacherPaceBox;
     QCheckBox *fitWordBox;
     QCheckBox *randomOrderBox;
+    QCheckBox *boldBox;
 
     // The list editor.
     QFrame *Panel2;

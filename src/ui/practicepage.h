@@ -24,7 +24,7 @@ class QScrollBar;
 // and Label4 (size), Label9 and cbFonts (font), Label10 and cbTonen (motion), Label11, Image1 and
 // Button2 (word colour), Label12, Image2 and Button3 (background colour), pWord (the preview),
 // Label8 (the word count) and btStartStop. Beside the speed: wordTimeBox and wordTimeSpin (a word time
-// instead of the speed) and teacherPaceBox; beside the size: fitWordBox.
+// instead of the speed) and teacherPaceBox; beside the size: fitWordBox; beside the font: boldBox.
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -35,7 +35,8 @@ public:
 
     // Sets every text the page shows.
     void retranslate(const TResources &texts);
-    // The installed fonts the font list offers.
+    // The installed fonts the font list offers, in FontList's order: the beginners' fonts among them
+    // are set apart from the others by a separator.
     void setFonts(const QStringList &families);
     // The count label shows the number of words of the list loaded last.
     void showWordCount(int count);
@@ -79,6 +80,7 @@ private:
     QLabel *m_sizeValue;
     QLabel *m_fontLabel;
     QComboBox *m_fontBox;
+    QCheckBox *m_boldBox;
     QLabel *m_motionLabel;
     QComboBox *m_motionBox;
     QLabel *m_wordColourLabel;

@@ -284,6 +284,9 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
+    // The font chosen once is no longer installed: none is chosen.
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><font>Niet Meer Hier</font></zorbelin>");
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
