@@ -45,10 +45,10 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(cbFonts), FIND(Label10), FIND(cbTonen), FIND(Label11), FIND(Image1), FIND(Button2), FIND(Label12),
       FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(paceLabel),
       FIND(wordTimeBox), FIND(wordTimeSpin), FIND(teacherPaceBox), FIND(fitWordBox), FIND(randomOrderBox),
-      FIND(learnerLabel), FIND(learnerBox), FIND(Panel2), FIND(Label5), FIND(Label6), FIND(Label7),
-      FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(btImport), FIND(btExport), FIND(mWords), FIND(Label13),
-      FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18), FIND(lbLanguages),
-      FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
+      FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(Panel2), FIND(Label5), FIND(Label6),
+      FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(btImport), FIND(btExport), FIND(mWords),
+      FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18),
+      FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
 {
 }
 

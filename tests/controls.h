@@ -80,6 +80,7 @@ struct MainWindowControls
     QCheckBox *randomOrderBox;
     QLabel *learnerLabel;
     QComboBox *learnerBox;
+    QCheckBox *boldBox;
 
     // The list editor.
     QFrame *Panel2;

@@ -100,6 +100,14 @@ void DisplaySettings::chooseFont(const QString &name, const QStringList &install
     }
 }
 
+void DisplaySettings::setBold(bool on)
+{
+    if (on != m_bold) {
+        m_bold = on;
+        emit boldChanged(on);
+    }
+}
+
 void DisplaySettings::setMotion(int motion)
 {
     motion = motion >= 0 && motion < Motions ? motion : -1;
@@ -166,7 +174,7 @@ WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
         font.setFamily(m_font);
     }
     font.setPointSize(fittedPoints > 0 ? fittedPoints : m_size);
-    font.setBold(true);
+    font.setBold(m_bold);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
@@ -176,6 +184,7 @@ WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
 Wording DisplaySettings::read(const QString &path, const QStringList &installedFonts)
 {
     const SettingsFile::ReadResult result = SettingsFile::read(path);
+    bool fontStored = false;
     for (const SettingsFile::Setting &setting : result.settings) {
         const QString &name = setting.name;
         if (name == QLatin1String("snelheid")) {
@@ -183,6 +192,7 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
         } else if (name == QLatin1String("grootte")) {
             setSize(SettingsFile::StringToInt(setting.text));
         } else if (name == QLatin1String("font")) {
+            fontStored = fontStored || !setting.text.trimmed().isEmpty();
             chooseFont(setting.text, installedFonts);
         } else if (name == QLatin1String("tonen")) {
             setMotion(SettingsFile::StringToInt(setting.text));
@@ -202,6 +212,15 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             setRandomOrder(SettingsFile::StringToInt(setting.text) != 0);
         } else if (name == QLatin1String("leerling")) {
             setLearner(setting.text);
+        } else if (name == QLatin1String("vet")) {
+            setBold(SettingsFile::StringToInt(setting.text) != 0);
+        }
+    }
+    if (!fontStored) {
+        // A first run, or a user who never chose a font.
+        const QString font = FontList::firstRunFont(installedFonts);
+        if (!font.isEmpty()) {
+            setFont(font);
         }
     }
     if (result.problem.isEmpty()) {
@@ -240,6 +259,7 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("passend"), QString::number(int(m_fitWord))},
         {QStringLiteral("willekeurig"), QString::number(int(m_randomOrder))},
         {QStringLiteral("leerling"), m_learner},
+        {QStringLiteral("vet"), QString::number(int(m_bold))},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

@@ -86,12 +86,17 @@ public:
     void setSize(int points);
 
     // The font family of the flashed word; empty while none is chosen, and then the word keeps the
-    // font it had.
+    // font it had. A settings file that stores none chooses FontList::firstRunFont (Andika where it is
+    // installed).
     const QString &font() const { return m_font; }
     void setFont(const QString &family);
     // Chooses the font a settings file names: the installed family of exactly that name, or of that
     // name without a foundry in brackets; with none installed the choice stays as it was.
     void chooseFont(const QString &name, const QStringList &installed);
+
+    // The word in bold letters, as it has always been flashed; off, in the font's regular weight.
+    bool bold() const { return m_bold; }
+    void setBold(bool on);
 
     // 0 fixed in the middle, 1 bottom to top, 2 top to bottom, 3 right to left, 4 left to right;
     // -1 while none is chosen (placed as fixed). Other values choose none.
@@ -110,7 +115,8 @@ public:
     void setLanguage(const QString &language);
 
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
-    // family (none chosen keeps base's), at the chosen size in points, bold and nothing else, in the
+    // family (none chosen keeps base's), at the chosen size in points, bold unless bold() is off and
+    // nothing else, in the
     // word colour on the background colour. A size fitted to the word area, in points, takes the
     // chosen size's place; 0 keeps the chosen size.
     WordLook wordLook(const QFont &base, int fittedPoints = 0) const;
@@ -119,7 +125,9 @@ public:
     // the last wins); values it does not hold keep what they were. A file that cannot be read
     // whole is never lost: a copy is kept beside it and it is written anew by save(), or, when no
     // copy can be made, save() leaves it alone. Returns why it could not be read whole, to tell the
-    // user; empty when it was.
+    // user; empty when it was. A file that stores no font (none at all, no font element, or only
+    // empty ones) chooses the first run's font among installedFonts; a stored font is chosen as
+    // chooseFont does, and when it is not installed none is.
     Wording read(const QString &path, const QStringList &installedFonts);
     // Writes the settings in force into the file at path, keeping everything else the file holds.
     // Throws a Failure naming the file and the reason.
@@ -135,6 +143,7 @@ signals:
     void fitWordChanged(bool on);
     void sizeChanged(int points);
     void fontChanged(const QString &family);
+    void boldChanged(bool on);
     void motionChanged(int motion);
     void coloursChanged();
     void languageChanged(const QString &language);
@@ -148,6 +157,7 @@ private:
     QString m_learner;
     int m_size = 24;
     QString m_font;
+    bool m_bold = true;
     int m_motion = 0;
     quint32 m_wordColour = Black;
     quint32 m_backgroundColour = Silver;

@@ -161,7 +161,8 @@ const QStringList &names()
         QStringLiteral("snelheid"), QStringLiteral("grootte"),     QStringLiteral("font"),
         QStringLiteral("tonen"),    QStringLiteral("wKleur"),      QStringLiteral("aKleur"),
         QStringLiteral("taal"),     QStringLiteral("woordtijd"),   QStringLiteral("tempoLeerkracht"),
-        QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling")};
+        QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling"),
+        QStringLiteral("vet")};
     return list;
 }
 

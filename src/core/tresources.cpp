@@ -136,6 +136,7 @@ const std::array<Field, FieldCount> &fields()
          u"De geplakte tekst bevat %1 woorden op één regel. Elk woord op een eigen regel zetten?"},
         {u"sSplit", &TResources::sSplit, u"Splitsen"},
         {u"sPasteAsIs", &TResources::sPasteAsIs, u"Zo plakken"},
+        {u"sBold", &TResources::sBold, u"Vet"},
     }};
     return table;
 }

@@ -135,11 +135,13 @@ struct TResources
     QString sSplitQuestion;
     QString sSplit;
     QString sPasteAsIs;
+    // The choice beside the font list that flashes the word in bold letters.
+    QString sBold;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 102;
+inline constexpr int FieldCount = 103;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -1,6 +1,7 @@
 #include "practicepage.h"
 
 #include "core/displaysettings.h"
+#include "core/fontlist.h"
 #include "core/wordfit.h"
 #include "ui/colourpicker.h"
 #include "ui/controlnames.h"
@@ -97,6 +98,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_fontBox->setFixedHeight(27);
     m_fontBox->setMinimumWidth(258);
     m_fontBox->setEditable(false);
+    m_boldBox = new QCheckBox(this);
     m_motionLabel = label();
     m_motionBox = new QComboBox(this);
     m_motionBox->setFixedHeight(27);
@@ -114,7 +116,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_startButton->setMinimumSize(115, 31);
     m_preview = new QLabel(this);
     // 200 pixels high where the window has the room; less on a small screen, so that the window fits.
-    m_preview->setMinimumHeight(44);
+    m_preview->setMinimumHeight(58);
     m_preview->setMaximumHeight(200);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Panel);
@@ -162,15 +164,16 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
         {m_randomOrderBox, "randomOrderBox"},
         {m_learnerLabel, "learnerLabel"},
         {m_learnerBox, "learnerBox"},
+        {m_boldBox, "boldBox"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
     // force, the controls beside them, and the preview across the page with a margin of 16 pixels
     // on both sides.
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 6, 16, 6);
+    grid->setContentsMargins(16, 4, 16, 4);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     // Who practises, first: the name goes with each marked training.
@@ -195,7 +198,15 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     grid->addWidget(m_sizeValue, 4, 2, left);
     grid->addWidget(m_fitWordBox, 5, 1, 1, 3, left);
     grid->addWidget(m_fontLabel, 6, 0, left);
-    grid->addWidget(m_fontBox, 6, 1, 1, 2, left);
+    // Bold right beside the font list, which it belongs to. In a column of its own it would widen the
+    // page by its width in every language: the German page would no longer fit a 1920 x 1080 screen at
+    // a scale factor of 2.
+    auto *font = new QHBoxLayout;
+    font->setSpacing(12);
+    font->addWidget(m_fontBox);
+    font->addWidget(m_boldBox);
+    font->addStretch(1);
+    grid->addLayout(font, 6, 1, 1, 3);
     grid->addWidget(m_motionLabel, 7, 0, left);
     grid->addWidget(m_motionBox, 7, 1, 1, 2, left);
     grid->addWidget(m_wordColourLabel, 8, 0, left);
@@ -214,7 +225,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     grid->setRowStretch(11, 100);
     grid->setRowStretch(12, 1);
     // The keyboard order: the learner, speed with the word time and the teacher's pace, the order of the
-    // words, Start/Stop, size with the fitting, font, motion, the two colours.
+    // words, Start/Stop, size with the fitting, font with bold, motion, the two colours.
     setTabOrder(m_speedBar, m_wordTimeBox);
     setTabOrder(m_wordTimeBox, m_wordTimeSpin);
     setTabOrder(m_wordTimeSpin, m_teacherPaceBox);
@@ -223,7 +234,8 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     setTabOrder(m_startButton, m_sizeBar);
     setTabOrder(m_sizeBar, m_fitWordBox);
     setTabOrder(m_fitWordBox, m_fontBox);
-    setTabOrder(m_fontBox, m_motionBox);
+    setTabOrder(m_fontBox, m_boldBox);
+    setTabOrder(m_boldBox, m_motionBox);
     setTabOrder(m_motionBox, m_wordColourButton);
     setTabOrder(m_wordColourButton, m_backgroundButton);
 
@@ -244,6 +256,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     connect(m_randomOrderBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setRandomOrder);
     connect(&m_settings, &DisplaySettings::randomOrderChanged, m_randomOrderBox, &QCheckBox::setChecked);
     connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
+    connect(m_boldBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setBold);
     connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
     connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
         m_settings.setWordColour(m_picker().ask(m_settings.wordColour()));
@@ -266,6 +279,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_preview->installEventFilter(this);
     connect(&m_settings, &DisplaySettings::sizeChanged, this, &PracticePage::showSize);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &PracticePage::showFont);
+    connect(&m_settings, &DisplaySettings::boldChanged, this, &PracticePage::showFont);
     connect(&m_settings, &DisplaySettings::motionChanged, this, &PracticePage::showMotion);
     connect(&m_settings, &DisplaySettings::coloursChanged, this, &PracticePage::showPreview);
     connect(&m_engine, &TrainingEngine::stateChanged, this, &PracticePage::showRunning);
@@ -310,6 +324,8 @@ void PracticePage::retranslate(const TResources &texts)
         {m_motionLabel, texts.sDisplay},
         {m_wordColourLabel, texts.sWordColor},
         {m_backgroundLabel, texts.sWordBackground},
+        // Added later, with letters the others leave: a letter the user knows stays.
+        {m_boldBox, texts.sBold},
         {m_learnerLabel, texts.sLearner + QLatin1Char(':')},
     });
     m_learnerBox->setAccessibleName(texts.sLearner);
@@ -347,6 +363,11 @@ void PracticePage::setFonts(const QStringList &families)
 {
     m_fontBox->clear();
     m_fontBox->addItems(families);
+    // A separator is an empty item that cannot be chosen; the arrow keys pass over it.
+    const int beginners = FontList::beginnersCount(families);
+    if (beginners > 0 && beginners < families.size()) {
+        m_fontBox->insertSeparator(beginners);
+    }
     showFont();
 }
 
@@ -421,8 +442,14 @@ void PracticePage::showSize()
 
 void PracticePage::showFont()
 {
+    // No font chosen selects nothing, never the separator's empty text.
+    const QString &font = m_settings.font();
     m_fontBox->setCurrentIndex(
-        m_fontBox->findText(m_settings.font(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        font.isEmpty() ? -1 : m_fontBox->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    {
+        const QSignalBlocker block(m_boldBox);
+        m_boldBox->setChecked(m_settings.bold());
+    }
     showPreview();
 }
 

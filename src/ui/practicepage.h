@@ -24,8 +24,8 @@ class QScrollBar;
 // and Label4 (size), Label9 and cbFonts (font), Label10 and cbTonen (motion), Label11, Image1 and
 // Button2 (word colour), Label12, Image2 and Button3 (background colour), pWord (the preview),
 // Label8 (the word count) and btStartStop. Beside the speed: wordTimeBox and wordTimeSpin (a word time
-// instead of the speed) and teacherPaceBox; beside the size: fitWordBox; at the top on the right:
-// learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
+// instead of the speed) and teacherPaceBox; beside the size: fitWordBox; beside the font: boldBox; at
+// the top: learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -36,7 +36,8 @@ public:
 
     // Sets every text the page shows.
     void retranslate(const TResources &texts);
-    // The installed fonts the font list offers.
+    // The installed fonts the font list offers, in FontList's order: the beginners' fonts among them
+    // are set apart from the others by a separator.
     void setFonts(const QStringList &families);
     // The count label shows the number of words of the list loaded last.
     void showWordCount(int count);
@@ -83,6 +84,7 @@ private:
     QLabel *m_sizeValue;
     QLabel *m_fontLabel;
     QComboBox *m_fontBox;
+    QCheckBox *m_boldBox;
     QLabel *m_motionLabel;
     QComboBox *m_motionBox;
     QLabel *m_wordColourLabel;

@@ -210,6 +210,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
+    connect(&m_settings, &DisplaySettings::boldChanged, this, &WordWindow::refit);
     m_engine.setView(this);
 }
 

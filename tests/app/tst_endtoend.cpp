@@ -3,6 +3,7 @@
 // behind are compared byte for byte.
 
 #include "controls.h"
+#include "core/fontlist.h"
 #include "testsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
@@ -52,13 +53,15 @@ const QByteArray SavedWordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 </zorbelin>
 )xml";
 
-QByteArray settingsFile(const QByteArray &language)
+// The settings file with the program's defaults, in a language and a font; with the bold choice
+// as this version writes it, or without it as the versions before wrote it.
+QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool withBold)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
            "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
            "  <snelheid>80</snelheid>\n"
-           "  <grootte>24</grootte>\n"
-           "  <font/>\n"
+           "  <grootte>24</grootte>\n" +
+           (font.isEmpty() ? QByteArray("  <font/>\n") : "  <font>" + font + "</font>\n") +
            "  <tonen>0</tonen>\n"
            "  <wKleur>0</wKleur>\n"
            "  <aKleur>12632256</aKleur>\n" +
@@ -67,8 +70,8 @@ QByteArray settingsFile(const QByteArray &language)
            "  <tempoLeerkracht>0</tempoLeerkracht>\n"
            "  <passend>0</passend>\n"
            "  <willekeurig>0</willekeurig>\n"
-           "  <leerling/>\n"
-           "</zorbelin>\n";
+           "  <leerling/>\n" +
+           (withBold ? QByteArray("  <vet>1</vet>\n") : QByteArray()) + "</zorbelin>\n";
 }
 
 // Runs xdotool; returns its standard output, trimmed.
@@ -189,7 +192,7 @@ void TestEndToEnd::aTeachersSession()
     reward.fill(QColor(255, 0, 255));
     QVERIFY(QDir(install.dir()).mkpath(QStringLiteral("plaatjes")));
     QVERIFY(reward.save(install.dir() + QStringLiteral("/plaatjes/beloning.png")));
-    install.writeFile(QStringLiteral("appdata/zorbelin.xml"), settingsFile(""));
+    install.writeFile(QStringLiteral("appdata/zorbelin.xml"), settingsFile("", "", false));
 
     QProcess zorbelin;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -250,7 +253,9 @@ void TestEndToEnd::aTeachersSession()
     QCOMPARE(zorbelin.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zorbelin.exitCode(), 0);
 
-    QCOMPARE(install.readFile(QStringLiteral("appdata/zorbelin.xml")), settingsFile("en"));
+    // No font was stored: the program chose the first run's font, and keeps it.
+    QCOMPARE(install.readFile(QStringLiteral("appdata/zorbelin.xml")),
+             settingsFile("en", FontList::firstRunFont(FontList::families()).toUtf8(), true));
     QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);
     QCOMPARE(install.readFile(QStringLiteral("zorbelin Resources.xml")), resources);
 }

@@ -6,6 +6,7 @@
 #include "core/fontlist.h"
 #include "core/pacetimer.h"
 #include "core/trainingengine.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
 #include "ui/colourswatch.h"
@@ -13,6 +14,7 @@
 #include "ui/mainwindow.h"
 #include "ui/mnemonics.h"
 #include "ui/program.h"
+#include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
 
 #include <QComboBox>
@@ -35,6 +37,14 @@ const QByteArray WordFile = "<zorbelin><niveau naam=\"Eerste\"><lijst naam=\"a\"
                             "<woord>kam</woord></lijst></niveau></zorbelin>";
 
 const QColor Silver(192, 192, 192);
+
+// The family the preview and the word window show on a first run: Andika where this machine has it,
+// else the page's own font, which the word keeps while none is chosen.
+QString firstRunFamily()
+{
+    const QString font = FontList::firstRunFont(FontList::families());
+    return font.isEmpty() ? QStringLiteral("Tahoma") : font;
+}
 
 QByteArray settingsFile(const ProgramFixture &fixture)
 {
@@ -117,6 +127,8 @@ private Q_SLOTS:
     void choosingAWordTimeKeepsThePace();
     void learnerAndRandomOrder_data();
     void learnerAndRandomOrder();
+    void boldChoice_data();
+    void boldChoice();
     void unreadableSettingsFile_data();
     void unreadableSettingsFile();
     void unreadableSettingsFileWithoutCopy();
@@ -160,13 +172,13 @@ void TestDisplayOptions::previewFollowsOptions()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    // Black on silver, in the page's font, until anything is chosen.
+    // Black on silver, in the first run's font, until anything is chosen.
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::black));
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(ui.pWord->text(), program.texts().current().sExample);
-    QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(ui.pWord->font().family(), firstRunFamily());
     QCOMPARE(ui.pWord->font().pointSize(), 24);
 
     ui.sbGrootte->setValue(120);
@@ -216,7 +228,7 @@ void TestDisplayOptions::keyboardOrder()
     // The word time's spin box is left out while no word time is chosen.
     const QList<QWidget *> expected = {ui.sbSnelheid,  ui.wordTimeBox, ui.teacherPaceBox, ui.randomOrderBox,
                                        ui.btStartStop, ui.sbGrootte,   ui.fitWordBox,     ui.cbFonts,
-                                       ui.cbTonen,     ui.Button2,     ui.Button3};
+                                       ui.boldBox,     ui.cbTonen,     ui.Button2,        ui.Button3};
     // The learner first.
     QWidget *widget = ui.learnerBox->lineEdit();
     QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
@@ -302,6 +314,8 @@ void TestDisplayOptions::fontList()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
+    // The font chosen once is no longer installed: none is chosen.
+    writeSettings(fixture, "<zorbelin><font>No Such Font 12345</font></zorbelin>");
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
@@ -310,9 +324,31 @@ void TestDisplayOptions::fontList()
         QSKIP("no fonts are installed");
     }
     QCOMPARE(fonts->currentIndex(), -1);
-    for (int i = 1; i < fonts->count(); ++i) {
-        QVERIFY2(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive) < 0,
-                 qPrintable(fonts->itemText(i - 1) + " before " + fonts->itemText(i)));
+    QCOMPARE(ui.pWord->font().family(), QStringLiteral("Tahoma"));
+
+    // The installed families in their order: the beginners' fonts first, set apart from the others by
+    // a separator that cannot be chosen, then the others sorted without regard to letter case.
+    const QStringList families = FontList::families();
+    const int beginners = FontList::beginnersCount(families);
+    const bool separated = beginners > 0 && beginners < families.size();
+    QStringList entries;
+    for (int i = 0; i < fonts->count(); ++i) {
+        if (fonts->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")) {
+            QCOMPARE(i, beginners);
+            QVERIFY(fonts->itemText(i).isEmpty());
+            QVERIFY(!(fonts->model()->flags(fonts->model()->index(i, 0)) & Qt::ItemIsEnabled));
+        } else {
+            entries.append(fonts->itemText(i));
+        }
+    }
+    QCOMPARE(entries, families);
+    QCOMPARE(fonts->count(), families.size() + (separated ? 1 : 0));
+    for (int i = beginners + 1; i < entries.size(); ++i) {
+        QVERIFY2(entries.at(i - 1).compare(entries.at(i), Qt::CaseInsensitive) < 0,
+                 qPrintable(entries.at(i - 1) + " before " + entries.at(i)));
+    }
+    if (QFontDatabase::families().contains(QStringLiteral("Andika"))) {
+        QCOMPARE(fonts->itemText(0), QStringLiteral("Andika"));
     }
     // Each family once, without its foundry, and only fonts that write letters.
     QSet<QString> installed;
@@ -322,13 +358,12 @@ void TestDisplayOptions::fontList()
             QVERIFY2(fonts->findText(FontList::withoutFoundry(family)) < 0, qPrintable(family));
         }
     }
-    for (int i = 0; i < fonts->count(); ++i) {
-        const QString entry = fonts->itemText(i);
+    for (const QString &entry : entries) {
         QVERIFY2(!entry.contains(QStringLiteral(" [")), qPrintable(entry));
         QVERIFY2(installed.contains(entry), qPrintable(entry));
     }
 
-    const QString name = fonts->itemText(fonts->count() / 2);
+    const QString name = entries.at(entries.size() / 2);
     const QString otherCase = name.toUpper() != name ? name.toUpper() : name.toLower();
     QVERIFY(otherCase != name);
     if (fonts->findText(otherCase, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
@@ -357,6 +392,23 @@ void TestDisplayOptions::fontList()
         QCOMPARE(fonts->currentText(), QStringLiteral("Nimbus Sans"));
         program.settings().setFont(QString());
     }
+    // No font chosen selects no entry, not the separator's empty text.
+    program.settings().setFont(QString());
+    QCOMPARE(fonts->currentIndex(), -1);
+
+    // The arrow keys pass over the separator, both ways, and choose what they reach.
+    if (!separated) {
+        QSKIP("the installed fonts are not in two groups");
+    }
+    userPicks(fonts, beginners - 1);
+    QCOMPARE(program.settings().font(), families.at(beginners - 1));
+    QTest::keyClick(fonts, Qt::Key_Down);
+    QCOMPARE(fonts->currentIndex(), beginners + 1);
+    QCOMPARE(program.settings().font(), families.at(beginners));
+    QCOMPARE(ui.pWord->font().family(), families.at(beginners));
+    QTest::keyClick(fonts, Qt::Key_Up);
+    QCOMPARE(fonts->currentIndex(), beginners - 1);
+    QCOMPARE(program.settings().font(), families.at(beginners - 1));
 }
 
 void TestDisplayOptions::firstRun()
@@ -370,7 +422,9 @@ void TestDisplayOptions::firstRun()
     const MainWindowControls ui(&form);
     QCOMPARE(ui.sbSnelheid->value(), 10);
     QCOMPARE(ui.sbGrootte->value(), 24);
-    QCOMPARE(ui.cbFonts->currentIndex(), -1);
+    const QString font = FontList::firstRunFont(FontList::families());
+    QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
+    QVERIFY(ui.boldBox->isChecked());
     QCOMPARE(ui.cbTonen->currentIndex(), 0);
     QCOMPARE(program.settings().wordColour(), 0u);
     QCOMPARE(program.settings().backgroundColour(), 12632256u);
@@ -381,18 +435,19 @@ void TestDisplayOptions::firstRun()
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                         "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
                         "  <snelheid>10</snelheid>\n"
-                        "  <grootte>24</grootte>\n"
-                        "  <font/>\n"
-                        "  <tonen>0</tonen>\n"
-                        "  <wKleur>0</wKleur>\n"
-                        "  <aKleur>12632256</aKleur>\n"
-                        "  <taal/>\n"
-                        "  <woordtijd>0</woordtijd>\n"
-                        "  <tempoLeerkracht>0</tempoLeerkracht>\n"
-                        "  <passend>0</passend>\n"
-                        "  <willekeurig>0</willekeurig>\n"
-                        "  <leerling/>\n"
-                        "</zorbelin>\n"));
+                        "  <grootte>24</grootte>\n") +
+                 (font.isEmpty() ? QByteArray("  <font/>\n") : "  <font>" + font.toUtf8() + "</font>\n") +
+                 QByteArray("  <tonen>0</tonen>\n"
+                            "  <wKleur>0</wKleur>\n"
+                            "  <aKleur>12632256</aKleur>\n"
+                            "  <taal/>\n"
+                            "  <woordtijd>0</woordtijd>\n"
+                            "  <tempoLeerkracht>0</tempoLeerkracht>\n"
+                            "  <passend>0</passend>\n"
+                            "  <willekeurig>0</willekeurig>\n"
+                            "  <leerling/>\n"
+                            "  <vet>1</vet>\n"
+                            "</zorbelin>\n"));
 }
 
 void TestDisplayOptions::everythingComesBack()
@@ -520,6 +575,69 @@ void TestDisplayOptions::learnerAndRandomOrder()
         ui.randomOrderBox->click();
         QCOMPARE(program.engine().isRandomOrder(), !random);
         ui.randomOrderBox->click();
+        fixture.close();
+        QByteArray compact = settingsFile(fixture);
+        compact.replace("\n", "").replace("  ", "");
+        QVERIFY2(compact.contains(saved), compact.constData());
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestDisplayOptions::boldChoice_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QByteArray>("saved");
+    // A file of an older version has no choice: the word is bold, as it always was, and the choice is
+    // written after all the others.
+    QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid><leerling>Noor</leerling>") << true
+                                << QByteArray("<willekeurig>0</willekeurig><vet>1</vet></zorbelin>");
+    QTest::addRow("off") << QByteArray("<vet>0</vet>") << false << QByteArray("<vet>0</vet>");
+    QTest::addRow("on") << QByteArray("<vet>1</vet>") << true << QByteArray("<vet>1</vet>");
+    // Read with the conversion of the other values.
+    QTest::addRow("any number is on") << QByteArray("<vet>$10</vet>") << true << QByteArray("<vet>1</vet>");
+    QTest::addRow("not a number is off")
+        << QByteArray("<vet>ja</vet>") << false << QByteArray("<vet>0</vet>");
+}
+
+void TestDisplayOptions::boldChoice()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(bool, bold);
+    QFETCH(QByteArray, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, "<zorbelin>" + children + "</zorbelin>");
+    for (int run = 0; run < 2; ++run) {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        const WordWindowControls wordUi(program.wordWindow());
+        QCOMPARE(program.settings().bold(), bold);
+        QCOMPARE(ui.boldBox->isChecked(), bold);
+        QCOMPARE(ui.pWord->font().bold(), bold);
+
+        // The flashed word looks as the preview does.
+        ui.btStartStop->click();
+        for (int i = 0; i < 1000 && program.library().current().hw != 1; ++i) {
+            program.engine().tick();
+        }
+        QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+        QCOMPARE(wordUi.lWord->font().bold(), bold);
+        QCOMPARE(wordUi.lWord->font().family(), ui.pWord->font().family());
+
+        // The box changes both, the word at the next tick; the family stays.
+        const QString family = ui.pWord->font().family();
+        ui.boldBox->click();
+        QCOMPARE(program.settings().bold(), !bold);
+        QCOMPARE(ui.pWord->font().bold(), !bold);
+        QCOMPARE(ui.pWord->font().family(), family);
+        program.engine().tick();
+        QCOMPARE(wordUi.lWord->font().bold(), !bold);
+        // And back: what is saved is what the file held.
+        ui.boldBox->click();
+        program.engine().tick();
+        QCOMPARE(wordUi.lWord->font().bold(), bold);
+        program.engine().stop();
         fixture.close();
         QByteArray compact = settingsFile(fixture);
         compact.replace("\n", "").replace("  ", "");
@@ -919,8 +1037,9 @@ void TestDisplayOptions::altShortcutsReachTheirControls()
     };
     // Every label of the page has a letter of its own, and Alt with it reaches the control it names.
     const QList<std::pair<QLabel *, QWidget *>> labels = {
-        {ui.Label1, ui.sbSnelheid}, {ui.Label3, ui.sbGrootte}, {ui.Label9, ui.cbFonts},
-        {ui.Label10, ui.cbTonen},   {ui.Label11, ui.Button2},  {ui.Label12, ui.Button3},
+        {ui.Label1, ui.sbSnelheid},       {ui.Label3, ui.sbGrootte}, {ui.Label9, ui.cbFonts},
+        {ui.Label10, ui.cbTonen},         {ui.Label11, ui.Button2},  {ui.Label12, ui.Button3},
+        {ui.learnerLabel, ui.learnerBox},
     };
     QString letters;
     for (const auto &[label, control] : labels) {
@@ -938,7 +1057,7 @@ void TestDisplayOptions::altShortcutsReachTheirControls()
         QVERIFY2(control->hasFocus(), qPrintable(text));
     }
     // The check boxes are switched by theirs.
-    for (QCheckBox *box : {ui.wordTimeBox, ui.teacherPaceBox, ui.fitWordBox}) {
+    for (QCheckBox *box : {ui.wordTimeBox, ui.teacherPaceBox, ui.fitWordBox, ui.boldBox}) {
         const QString text = box->text();
         const QChar letter = markedLetter(text);
         QVERIFY2(!letter.isNull(), qPrintable(text));

@@ -284,6 +284,9 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
+    // The font chosen once is no longer installed: none is chosen.
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><font>Niet Meer Hier</font></zorbelin>");
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
@@ -716,6 +719,9 @@ void TestWordWindow::fittedWordFillsTheWordArea()
     const MainWindowControls ui(program.mainWindow());
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
+    // The preview at the size it is shown at, not one it had before the window was laid out.
+    program.mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow()));
     const int previewBefore = ui.pWord->font().pointSize();
     ui.fitWordBox->click();
     QVERIFY(!ui.sbGrootte->isEnabled());
