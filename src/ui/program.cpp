@@ -49,9 +49,18 @@ Program::Program(const AppPaths &paths)
 
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
             [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
+    // The missed words of a training are trained as of the same list.
+    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this,
+            [this](const QStringList &words) { train(words, m_trainedLevel, m_trainedList, m_trainedKind); });
+    m_mainWindow->setPracticeLog(m_paths.practiceLog);
+    connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
     connect(m_engine, &TrainingEngine::stateChanged, this, [this](TrainingEngine::State state) {
         if (state == TrainingEngine::State::Stopped) {
             logTraining();
+        } else if (m_namesGiven) {
+            m_trainedLevel = m_givenLevel;
+            m_trainedList = m_givenList;
+            m_trainedKind = m_givenKind;
         } else {
             const TInstellingen &current = m_library->current();
             m_trainedLevel = current.nNaam;
@@ -140,6 +149,24 @@ void Program::saveMissedWords(const QStringList &words)
     Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 
+void Program::practiseMostMissed(const QStringList &words)
+{
+    train(words, QString(), m_texts->current().sMostMissedList, QString());
+}
+
+void Program::train(const QStringList &words, const QString &level, const QString &list, const QString &kind)
+{
+    if (words.isEmpty() || m_engine->isRunning()) {
+        return;
+    }
+    m_namesGiven = true;
+    m_givenLevel = level;
+    m_givenList = list;
+    m_givenKind = kind;
+    m_engine->startWith(words);
+    m_namesGiven = false;
+}
+
 void Program::logTraining()
 {
     if (!m_engine->hasMarks()) {
@@ -159,6 +186,7 @@ void Program::logTraining()
     record.missedWords = summary.missedWords;
     try {
         PracticeLog::append(m_paths.practiceLog, record);
+        m_mainWindow->practiceLogChanged();
     } catch (const Failure &failure) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;

@@ -51,11 +51,18 @@ public:
     // Refused with a message when there are none.
     void saveMissedWords(const QStringList &words);
 
+    // Starts a training of exactly these words, the ones the learner missed most often. Its line in
+    // the practice log names the list sMostMissedList and no level, for the words come from any
+    // list and level. Does nothing while a training runs or without words.
+    void practiseMostMissed(const QStringList &words);
+
 private:
     void close();
     // Adds the training that just ended to the practice log, when the adult marked a word in it. A
     // log that cannot be written is told once; the training goes on as ever.
     void logTraining();
+    // Starts a training of the words, logged as one of the given level, list and kind.
+    void train(const QStringList &words, const QString &level, const QString &list, const QString &kind);
     template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
@@ -77,4 +84,9 @@ private:
     QString m_trainedLevel;
     QString m_trainedList;
     QString m_trainedKind;
+    // A training about to start names these instead of the current list's.
+    bool m_namesGiven = false;
+    QString m_givenLevel;
+    QString m_givenList;
+    QString m_givenKind;
 };

@@ -181,6 +181,15 @@ void TestPracticeLog::learnerAndMostMissed()
     // Each learner once, as the newest training spelt the name; a training without a name adds none.
     PracticeLog::append(path, record(QString(), {"kam"}, QStringLiteral("2026-12-16 10:00")));
     QCOMPARE(PracticeLog::learners(PracticeLog::read(path)), QStringList({"Noor", "sam"}));
+    // A name with spaces around it is the learner learners() gives; a blank name is no name.
+    PracticeLog::append(path, record(QStringLiteral(" Noor "), {"vis"}, QStringLiteral("2026-12-17 09:00")));
+    PracticeLog::append(path, record(QStringLiteral("  "), {"dak"}, QStringLiteral("2026-12-17 10:00")));
+    const QList<PracticeRecord> all = PracticeLog::read(path);
+    QCOMPARE(PracticeLog::learners(all), QStringList({"Noor", "sam"}));
+    QCOMPARE(PracticeLog::ofLearner(all, QStringLiteral("noor")).size(), 2);
+    const QList<PracticeRecord> unnamed = PracticeLog::ofLearner(all, QString());
+    QCOMPARE(unnamed.size(), 2);
+    QCOMPARE(unnamed.constFirst().missedWords, QStringList{QStringLiteral("dak")});
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
 }
 
