@@ -51,6 +51,12 @@ enum Page
     ResultsTab
 };
 
+// The translation and results pages take nearly the whole width: the level and list boxes narrow.
+bool isWidePage(int page)
+{
+    return page == TranslationTab || page == ResultsTab;
+}
+
 const QString WebAddress = QStringLiteral("https://zorbelin.org/");
 
 } // namespace
@@ -337,15 +343,15 @@ void MainWindow::toggleEditingTabs()
 {
     // Hiding the page in view makes another page current without running the page-change handler.
     const QSignalBlocker blocker(m_pages);
-    const bool wasTranslating = m_pages->currentIndex() == TranslationTab;
+    const bool wasWide = isWidePage(m_pages->currentIndex());
     const bool show = !m_pages->isTabVisible(ListEditorTab);
     // The results page first, so that hiding the page in view never makes it current on the way.
     m_pages->setTabVisible(ResultsTab, show);
     m_pages->setTabVisible(ListEditorTab, show);
     m_pages->setTabVisible(TranslationTab, show);
     m_editButton->setChecked(show);
-    // Leaving the translation page this way gives the level and list boxes their room back.
-    if (wasTranslating && m_pages->currentIndex() != TranslationTab) {
+    // Leaving the translation or results page this way gives the level and list boxes their room back.
+    if (wasWide && !isWidePage(m_pages->currentIndex())) {
         onPageChanged();
     }
 }
@@ -407,15 +413,16 @@ void MainWindow::onLanguagePicked()
 
 void MainWindow::onPageChanged()
 {
-    if (m_pages->currentIndex() == TranslationTab) {
-        // The translation page takes nearly the whole width.
+    const int page = m_pages->currentIndex();
+    if (isWidePage(page)) {
         setListWidths(4, 4);
-        m_translationPage->loadRows();
     } else {
-        if (m_pages->currentIndex() == ResultsTab) {
-            m_resultsPage->showLog();
-        }
         setListWidths(listBoxWidth(m_levelBox, LevelBoxWidth), listBoxWidth(m_listBox, ListBoxWidth));
+    }
+    if (page == TranslationTab) {
+        m_translationPage->loadRows();
+    } else if (page == ResultsTab) {
+        m_resultsPage->showLog();
     }
 }
 
@@ -445,8 +452,9 @@ void MainWindow::setListWidths(int levels, int lists)
 
 void MainWindow::fitListBoxes()
 {
-    // Never narrower than the user made them, and not on the translation page, which has the room.
-    if (m_pages->currentIndex() == TranslationTab) {
+    // Never narrower than the user made them, and not on the translation and results pages, which
+    // have the room.
+    if (isWidePage(m_pages->currentIndex())) {
         return;
     }
     const int levels = std::max(m_levelBox->width(), listBoxWidth(m_levelBox, LevelBoxWidth));

@@ -83,6 +83,7 @@ ResultsPage::ResultsPage(const DisplaySettings &settings, const TrainingEngine &
     m_mostMissedList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_mostMissedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_mostMissedList->setMinimumSize(150, 80);
+    m_mostMissedList->setMaximumWidth(220); // the trainings take the rest
     m_practiseButton = new QPushButton(this);
     m_practiseButton->setMinimumHeight(30);
 
@@ -119,8 +120,7 @@ ResultsPage::ResultsPage(const DisplaySettings &settings, const TrainingEngine &
     grid->addWidget(m_table, 3, 0);
     grid->addWidget(m_mostMissedList, 3, 1);
     grid->addWidget(m_practiseButton, 4, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(3, 1);
     setTabOrder(m_learnerBox, m_table);
     setTabOrder(m_table, m_mostMissedList);
