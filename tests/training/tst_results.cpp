@@ -6,6 +6,7 @@
 #include "core/practicelog.h"
 #include "core/trainingengine.h"
 #include "testsupport.h"
+#include "ui/listbox.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/resultspage.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void oneLearnersTrainingsNewestFirst();
     void practiseTheMostMissedWords_data();
     void practiseTheMostMissedWords();
+    void widthAndHidingWithTheEditingTabs();
     void logThatCannotBeShown_data();
     void logThatCannotBeShown();
 };
@@ -251,6 +253,30 @@ void TestResults::practiseTheMostMissedWords()
     QCOMPARE(last.list, QStringLiteral("meest gemist"));
     QCOMPARE(last.read, 1);
     QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestResults::widthAndHidingWithTheEditingTabs()
+{
+    ProgramFixture fixture;
+    Program &program = startOnResults(fixture, TwoLearners, QStringLiteral("Sam"));
+    const MainWindowControls ui(program.mainWindow());
+    program.mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow()));
+    const int results = ui.PageControl1->indexOf(ResultsPageControls(program.mainWindow()).resultsPage);
+    // The level and list boxes narrow, as on the translation page.
+    QCOMPARE(ui.lbLevels->width(), 4);
+    QCOMPARE(ui.Splitter1->sizes().constFirst(), 4);
+
+    // Hiding the teacher's tabs while the results show: the practice page, with the boxes' room.
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    QCOMPARE(ui.PageControl1->currentIndex(), 0);
+    QVERIFY(!ui.PageControl1->isTabVisible(results));
+    QVERIFY(!ui.PageControl1->isTabVisible(1));
+    QVERIFY(!ui.PageControl1->isTabVisible(2));
+    QVERIFY(ui.lbLevels->width() >= 97);
+    QVERIFY(ui.Splitter1->sizes().constFirst() >= 184);
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    QVERIFY(ui.PageControl1->isTabVisible(results));
 }
 
 void TestResults::logThatCannotBeShown_data()
