@@ -52,6 +52,13 @@ MainWindowControls::MainWindowControls(const QWidget *window)
 {
 }
 
+ResultsPageControls::ResultsPageControls(const QWidget *window)
+    : FIND(resultsPage), FIND(resultsLearnerLabel), FIND(resultsLearnerBox), FIND(resultsMessage),
+      FIND(resultsTableLabel), FIND(resultsTable), FIND(mostMissedLabel), FIND(mostMissedList),
+      FIND(practiseMostMissedButton)
+{
+}
+
 WordWindowControls::WordWindowControls(const QWidget *window)
     : FIND(Panel1), FIND(plaatje), FIND(lWord), FIND(Label2), FIND(Label1), FIND(btStartStop), FIND(Panel2),
       FIND(fullScreenButton), FIND(previousButton), FIND(nextButton), FIND(markReadButton),

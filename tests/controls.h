@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -106,6 +107,22 @@ struct MainWindowControls
     QTreeWidget *LV;
     QLineEdit *eSource;
     QLineEdit *eTarget;
+};
+
+// The results page of the main window.
+struct ResultsPageControls
+{
+    explicit ResultsPageControls(const QWidget *mainWindow);
+
+    QWidget *resultsPage;
+    QLabel *resultsLearnerLabel;
+    QComboBox *resultsLearnerBox;
+    QLabel *resultsMessage;
+    QLabel *resultsTableLabel;
+    QTreeWidget *resultsTable;
+    QLabel *mostMissedLabel;
+    QListWidget *mostMissedList;
+    QPushButton *practiseMostMissedButton;
 };
 
 // A label's or button's text as the user reads it: without the "&" that marks its Alt shortcut.

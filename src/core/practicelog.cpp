@@ -237,9 +237,11 @@ QList<PracticeRecord> read(const QString &path)
 
 QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner)
 {
+    // Spelt as learners() gives the names, so that every name it gives finds its records.
+    const QString name = learner.trimmed();
     QList<PracticeRecord> result;
     for (const PracticeRecord &record : records) {
-        if (record.learner.compare(learner, Qt::CaseInsensitive) == 0) {
+        if (record.learner.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
             result.append(record);
         }
     }

@@ -52,7 +52,8 @@ QList<PracticeRecord> read(const QString &path);
 // The largest log that is read: some hundred thousand trainings.
 constexpr qint64 MaxSize = 64 * 1024 * 1024;
 
-// The records of one learner (the names compared as typed, ignoring case), newest first.
+// The records of one learner (the names compared without the spaces around them, ignoring case),
+// newest first. An empty name gives the records without a name.
 QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner);
 
 // The learners of the records, each once (the names compared ignoring case, spelt as in the newest

@@ -137,6 +137,22 @@ const std::array<Field, FieldCount> &fields()
         {u"sSplit", &TResources::sSplit, u"Splitsen"},
         {u"sPasteAsIs", &TResources::sPasteAsIs, u"Zo plakken"},
         {u"sBold", &TResources::sBold, u"Vet"},
+        {u"sResults", &TResources::sResults, u"Resultaten"},
+        {u"sNoLearnerName", &TResources::sNoLearnerName, u"(zonder naam)"},
+        {u"sTrainings", &TResources::sTrainings, u"Oefeningen:"},
+        {u"sWhenColumn", &TResources::sWhenColumn, u"Datum"},
+        {u"sLevelColumn", &TResources::sLevelColumn, u"Niveau"},
+        {u"sListColumn", &TResources::sListColumn, u"Lijst"},
+        {u"sPaceColumn", &TResources::sPaceColumn, u"s per woord"},
+        {u"sShownColumn", &TResources::sShownColumn, u"Getoond"},
+        {u"sReadColumn", &TResources::sReadColumn, u"Goed"},
+        {u"sMissedColumn", &TResources::sMissedColumn, u"Gemist"},
+        {u"sMissedWordsColumn", &TResources::sMissedWordsColumn, u"Gemiste woorden"},
+        {u"sMostMissed", &TResources::sMostMissed, u"Vaakst gemist:"},
+        {u"sPractiseMostMissed", &TResources::sPractiseMostMissed, u"Oefen deze woorden"},
+        {u"sMostMissedList", &TResources::sMostMissedList, u"meest gemist"},
+        {u"sNoResults", &TResources::sNoResults,
+         u"Hier komen de resultaten van de oefeningen. Markeer tijdens een oefening elk woord als goed gelezen (pijl omhoog) of gemist (pijl omlaag)."},
     }};
     return table;
 }

@@ -137,11 +137,30 @@ struct TResources
     QString sPasteAsIs;
     // The choice beside the font list that flashes the word in bold letters.
     QString sBold;
+    // The results page: its tab, the entry of the learner choice for trainings without a name, the
+    // label of the trainings' table and its column headers, the label of the words missed most often
+    // and the button that trains them, the name of such a training's list in the practice log, and
+    // the hint shown while the log holds no training.
+    QString sResults;
+    QString sNoLearnerName;
+    QString sTrainings;
+    QString sWhenColumn;
+    QString sLevelColumn;
+    QString sListColumn;
+    QString sPaceColumn;
+    QString sShownColumn;
+    QString sReadColumn;
+    QString sMissedColumn;
+    QString sMissedWordsColumn;
+    QString sMostMissed;
+    QString sPractiseMostMissed;
+    QString sMostMissedList;
+    QString sNoResults;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 103;
+inline constexpr int FieldCount = 118;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -8,6 +8,7 @@
 #include "ui/listbox.h"
 #include "ui/listeditorpage.h"
 #include "ui/practicepage.h"
+#include "ui/resultspage.h"
 #include "ui/titlepanel.h"
 #include "ui/translationpage.h"
 
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -38,13 +40,22 @@ constexpr int DefaultHeight = 665;
 // The level and list boxes' widths at a start.
 constexpr int LevelBoxWidth = 97;
 constexpr int ListBoxWidth = 184;
+// The pixel size of the tabs' captions and of the button beside them.
+constexpr int TabFontSize = 13;
 
 enum Page
 {
     PracticeTab,
     ListEditorTab,
-    TranslationTab
+    TranslationTab,
+    ResultsTab
 };
+
+// The translation and results pages take nearly the whole width: the level and list boxes narrow.
+bool isWidePage(int page)
+{
+    return page == TranslationTab || page == ResultsTab;
+}
 
 const QString WebAddress = QStringLiteral("https://zorbelin.org/");
 
@@ -174,6 +185,9 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_pages = new QTabWidget(m_splitter);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setFont(formFont(16, true));
+    // The captions smaller than the pages' texts: the four tabs fit a small screen (at a scale
+    // factor of 2, in French too) beside the level and list boxes.
+    m_pages->tabBar()->setFont(formFont(TabFontSize, true));
     // Every tab shows its whole caption: a longer translation widens the window instead.
     m_pages->setUsesScrollButtons(false);
     m_pages->setElideMode(Qt::ElideNone);
@@ -182,7 +196,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_editButton = new QToolButton(m_pages);
     m_editButton->setObjectName(QStringLiteral("editButton"));
     m_editButton->setText(QString(QChar(0x270E))); // a pencil
-    m_editButton->setFont(formFont(16, false));
+    m_editButton->setFont(formFont(TabFontSize, false));
     m_editButton->setCheckable(true);
     m_editButton->setAutoRaise(true);
     m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
@@ -193,9 +207,13 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
     m_translationPage = new TranslationPage(m_texts);
     m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
+    m_resultsPage = new ResultsPage(m_settings, m_engine);
+    m_resultsPage->setObjectName(QStringLiteral("resultsPage"));
     m_pages->addTab(m_practicePage, QString());
     m_pages->addTab(m_listEditorPage, QString());
     m_pages->addTab(m_translationPage, QString());
+    m_pages->addTab(m_resultsPage, QString());
+    connect(m_resultsPage, &ResultsPage::practiseRequested, this, &MainWindow::practiseMostMissedRequested);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { handle([this] { onPageChanged(); }); });
     // A saved translation is read again, so that the program shows it at once.
     connect(m_translationPage, &TranslationPage::saved, this, [this] { onLanguagePicked(); });
@@ -260,6 +278,7 @@ void MainWindow::showFirstState(const QStringList &fonts)
         const QSignalBlocker blocker(m_pages);
         m_pages->setTabVisible(ListEditorTab, false);
         m_pages->setTabVisible(TranslationTab, false);
+        m_pages->setTabVisible(ResultsTab, false);
         m_pages->setCurrentIndex(PracticeTab);
         m_editButton->setChecked(false);
     }
@@ -301,9 +320,11 @@ void MainWindow::retranslate(const TResources &texts)
     m_pages->setTabText(PracticeTab, texts.sTab1);
     m_pages->setTabText(ListEditorTab, texts.sTab2);
     m_pages->setTabText(TranslationTab, texts.sTab3);
+    m_pages->setTabText(ResultsTab, texts.sResults);
     setWindowTitle(texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
     m_practicePage->retranslate(texts);
     m_listEditorPage->retranslate(texts);
+    m_resultsPage->retranslate(texts);
 }
 
 void MainWindow::showLanguageChoice()
@@ -322,13 +343,15 @@ void MainWindow::toggleEditingTabs()
 {
     // Hiding the page in view makes another page current without running the page-change handler.
     const QSignalBlocker blocker(m_pages);
-    const bool wasTranslating = m_pages->currentIndex() == TranslationTab;
+    const bool wasWide = isWidePage(m_pages->currentIndex());
     const bool show = !m_pages->isTabVisible(ListEditorTab);
+    // The results page first, so that hiding the page in view never makes it current on the way.
+    m_pages->setTabVisible(ResultsTab, show);
     m_pages->setTabVisible(ListEditorTab, show);
     m_pages->setTabVisible(TranslationTab, show);
     m_editButton->setChecked(show);
-    // Leaving the translation page this way gives the level and list boxes their room back.
-    if (wasTranslating && m_pages->currentIndex() != TranslationTab) {
+    // Leaving the translation or results page this way gives the level and list boxes their room back.
+    if (wasWide && !isWidePage(m_pages->currentIndex())) {
         onPageChanged();
     }
 }
@@ -346,6 +369,19 @@ void MainWindow::setWordListFolder(const QString &folder)
 void MainWindow::openWordListFolder()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_wordListFolder));
+}
+
+void MainWindow::setPracticeLog(const QString &path)
+{
+    m_resultsPage->setLogPath(path);
+}
+
+void MainWindow::practiceLogChanged()
+{
+    // A page out of view reads the log when it comes into view.
+    if (m_pages->currentIndex() == ResultsTab) {
+        m_resultsPage->showLog();
+    }
 }
 
 void MainWindow::onInfoClicked()
@@ -382,12 +418,16 @@ void MainWindow::onLanguagePicked()
 
 void MainWindow::onPageChanged()
 {
-    if (m_pages->currentIndex() == TranslationTab) {
-        // The translation page takes nearly the whole width.
+    const int page = m_pages->currentIndex();
+    if (isWidePage(page)) {
         setListWidths(4, 4);
-        m_translationPage->loadRows();
     } else {
         setListWidths(listBoxWidth(m_levelBox, LevelBoxWidth), listBoxWidth(m_listBox, ListBoxWidth));
+    }
+    if (page == TranslationTab) {
+        m_translationPage->loadRows();
+    } else if (page == ResultsTab) {
+        m_resultsPage->showLog();
     }
 }
 
@@ -417,8 +457,9 @@ void MainWindow::setListWidths(int levels, int lists)
 
 void MainWindow::fitListBoxes()
 {
-    // Never narrower than the user made them, and not on the translation page, which has the room.
-    if (m_pages->currentIndex() == TranslationTab) {
+    // Never narrower than the user made them, and not on the translation and results pages, which
+    // have the room.
+    if (isWidePage(m_pages->currentIndex())) {
         return;
     }
     const int levels = std::max(m_levelBox->width(), listBoxWidth(m_levelBox, LevelBoxWidth));

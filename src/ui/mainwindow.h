@@ -14,6 +14,7 @@ class ListBox;
 class ListEditorPage;
 class PracticePage;
 class QComboBox;
+class ResultsPage;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -25,13 +26,14 @@ class TranslationPage;
 class WordLibrary;
 
 // The main window: the title panel with the info and website buttons and the language list, the
-// level and list boxes, and the three pages (practice, list editor, translation). It shows the
+// level and list boxes, and the four pages (practice, list editor, translation, results). It shows the
 // state of the word library, the settings and the texts, and hands the user's choices to them.
 //
 // Its controls, by the names they carry: Panel1 (the title panel, whose double-click, like Ctrl+E,
 // shows or hides the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the
-// list box and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2 and TabSheet3, and OneShot (the
-// timer of the deferred start-up).
+// list box and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2, TabSheet3 and resultsPage
+// (the last three are the teacher's, shown and hidden together), and OneShot (the timer of the
+// deferred start-up).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -53,6 +55,10 @@ public:
     void openWordListFolder();
     // The names of the learners who practised before, which the practice page offers.
     void setLearners(const QStringList &names);
+    // The practice log the results page shows.
+    void setPracticeLog(const QString &path);
+    // The practice log changed: the results page, when in view, shows it again.
+    void practiceLogChanged();
 
 signals:
     // Shortly after the window was shown for the first time: the files are to be read.
@@ -61,6 +67,8 @@ signals:
     void infoRequested();
     // The window is closing.
     void closing();
+    // The results page asks for a training of exactly these words, the ones missed most often.
+    void practiseMostMissedRequested(const QStringList &words);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,5 +117,6 @@ private:
     PracticePage *m_practicePage;
     ListEditorPage *m_listEditorPage;
     TranslationPage *m_translationPage;
+    ResultsPage *m_resultsPage;
     QTimer *m_startUpTimer;
 };

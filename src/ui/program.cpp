@@ -49,10 +49,15 @@ Program::Program(const AppPaths &paths)
 
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
             [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
+    // The missed words of a training are trained as of the same list.
+    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this,
+            [this](const QStringList &words) { train(words, m_trainedLevel, m_trainedList, m_trainedKind); });
+    m_mainWindow->setPracticeLog(m_paths.practiceLog);
+    connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
     connect(m_engine, &TrainingEngine::stateChanged, this, [this](TrainingEngine::State state) {
         if (state == TrainingEngine::State::Stopped) {
             logTraining();
-        } else {
+        } else if (!m_namesGiven) {
             const TInstellingen &current = m_library->current();
             m_trainedLevel = current.nNaam;
             m_trainedList = current.lNaam;
@@ -160,6 +165,24 @@ void Program::saveMissedWords(const QStringList &words)
     Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 
+void Program::practiseMostMissed(const QStringList &words)
+{
+    train(words, QString(), m_texts->current().sMostMissedList, QString());
+}
+
+void Program::train(const QStringList &words, const QString &level, const QString &list, const QString &kind)
+{
+    if (words.isEmpty() || m_engine->isRunning()) {
+        return;
+    }
+    m_trainedLevel = level;
+    m_trainedList = list;
+    m_trainedKind = kind;
+    m_namesGiven = true;
+    m_engine->startWith(words);
+    m_namesGiven = false;
+}
+
 void Program::logTraining()
 {
     if (!m_engine->hasMarks()) {
@@ -182,6 +205,7 @@ void Program::logTraining()
         if (!record.learner.isEmpty()) {
             showLearners(record.learner);
         }
+        m_mainWindow->practiceLogChanged();
     } catch (const Failure &failure) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;

@@ -51,6 +51,11 @@ public:
     // Refused with a message when there are none.
     void saveMissedWords(const QStringList &words);
 
+    // Starts a training of exactly these words, the ones the learner missed most often. Its line in
+    // the practice log names the list sMostMissedList and no level, for the words come from any
+    // list and level. Does nothing while a training runs or without words.
+    void practiseMostMissed(const QStringList &words);
+
 private:
     void close();
     // Adds the training that just ended to the practice log, when the adult marked a word in it. A
@@ -58,6 +63,8 @@ private:
     void logTraining();
     // Offers the names of the learners in the practice log, and the one just logged.
     void showLearners(const QString &logged = QString());
+    // Starts a training of the words, logged as one of the given level, list and kind.
+    void train(const QStringList &words, const QString &level, const QString &list, const QString &kind);
     template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
@@ -80,4 +87,6 @@ private:
     QString m_trainedLevel;
     QString m_trainedList;
     QString m_trainedKind;
+    // While a training of given words starts: it keeps the names train() gave, not the current list's.
+    bool m_namesGiven = false;
 };

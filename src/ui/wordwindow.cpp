@@ -182,7 +182,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(m_markMissedButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markMissed);
     connect(&m_engine, &TrainingEngine::marked, this, &WordWindow::onMarked);
     connect(m_practiseMissedButton, &QPushButton::clicked, this,
-            [this] { m_engine.startWith(m_engine.summary().missedWords); });
+            [this] { emit practiseMissedRequested(m_engine.summary().missedWords); });
     connect(m_saveMissedButton, &QPushButton::clicked, this,
             [this] { emit saveMissedRequested(m_engine.summary().missedWords); });
     connect(&m_engine, &TrainingEngine::pausedChanged, this, [this] {

@@ -51,6 +51,8 @@ public:
 signals:
     // The summary's button that saves the missed words as a list was pressed.
     void saveMissedRequested(const QStringList &words);
+    // The summary's button that trains the missed words was pressed.
+    void practiseMissedRequested(const QStringList &words);
 
 public:
     // How long the controls stay after the mouse moved in full screen, in milliseconds.

@@ -187,6 +187,15 @@ void TestPracticeLog::learnerAndMostMissed()
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral("Ruud")), QStringList({"Noor", "Ruud", "sam"}));
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral("SAM")), names);
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral(" ")), names);
+    // A name with spaces around it is the learner learners() gives; a blank name is no name.
+    PracticeLog::append(path, record(QStringLiteral(" Noor "), {"vis"}, QStringLiteral("2026-12-17 09:00")));
+    PracticeLog::append(path, record(QStringLiteral("  "), {"dak"}, QStringLiteral("2026-12-17 10:00")));
+    const QList<PracticeRecord> all = PracticeLog::read(path);
+    QCOMPARE(PracticeLog::learners(all), QStringList({"Noor", "sam"}));
+    QCOMPARE(PracticeLog::ofLearner(all, QStringLiteral("noor")).size(), 2);
+    const QList<PracticeRecord> unnamed = PracticeLog::ofLearner(all, QString());
+    QCOMPARE(unnamed.size(), 2);
+    QCOMPARE(unnamed.constFirst().missedWords, QStringList{QStringLiteral("dak")});
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
 }
 

@@ -4,9 +4,10 @@
 //
 // Run it on a real X server with a window manager (the pictures then hold the window frames):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; build/bin/screens --out shots'
-// For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png (the three pages of
-// the main window, on the sample word lists), -words.png (the word window during a training) and
-// -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows them on a screen of twice the density.
+// For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png, -results.png (the four
+// pages of the main window, on the sample word lists and a small practice log of two learners),
+// -words.png (the word window during a training) and -colours.png (the colour picker). QT_SCALE_FACTOR=2
+// shows them on a screen of twice the density.
 
 #include "core/apppaths.h"
 #include "core/resourcefile.h"
@@ -50,6 +51,15 @@ bool saveScreen(const QString &path)
     return true;
 }
 
+// A practice log of two learners, as the program writes it.
+const QByteArray PracticeLogSample =
+    "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden\n"
+    "2026-03-02 09:15,Noor,Niveau 1,korte a,20,4.6,6,4,2,pan; dak\n"
+    "2026-03-02 09:30,Sam,Niveau 1,korte a,20,4.6,6,5,1,kam\n"
+    "2026-03-03 08:45,Noor,Niveau 1,korte o,25,4.2,6,3,3,pot; bom; dak\n"
+    "2026-03-04 10:05,Noor,Niveau 2,slak en vlag,25,4.2,8,6,2,vlag; dak\n"
+    "2026-03-05 09:10,Noor,,meest gemist,30,3.9,3,2,1,dak\n";
+
 bool copyFile(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -87,6 +97,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "screens: cannot install the sample content\n");
         return 1;
     }
+    {
+        QFile log(dir.filePath(QStringLiteral("oefenlog.csv")));
+        if (!log.open(QIODevice::WriteOnly) || log.write(PracticeLogSample) != PracticeLogSample.size()) {
+            std::fprintf(stderr, "screens: cannot write the practice log\n");
+            return 1;
+        }
+    }
     Messages::setRecorder([](Messages::Kind, const QString &text) {
         std::fprintf(stderr, "screens: the program says: %s\n", qPrintable(text));
     });
@@ -123,6 +140,8 @@ int main(int argc, char **argv)
         ok = saveScreen(base + QStringLiteral("lists.png")) && ok;
         pages->setCurrentIndex(2);
         ok = saveScreen(base + QStringLiteral("texts.png")) && ok;
+        pages->setCurrentIndex(3);
+        ok = saveScreen(base + QStringLiteral("results.png")) && ok;
         pages->setCurrentIndex(0);
 
         // A word on screen in the word window, placed beside the main window.
