@@ -239,10 +239,11 @@ QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QStr
 {
     // Spelt as learners() gives the names, so that every name it gives finds its records.
     const QString name = learner.trimmed();
+    // Of two trainings in the same minute, the one written later is the newer.
     QList<PracticeRecord> result;
-    for (const PracticeRecord &record : records) {
-        if (record.learner.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            result.append(record);
+    for (auto record = records.crbegin(); record != records.crend(); ++record) {
+        if (record->learner.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            result.append(*record);
         }
     }
     std::stable_sort(result.begin(), result.end(),

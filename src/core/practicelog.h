@@ -53,7 +53,8 @@ QList<PracticeRecord> read(const QString &path);
 constexpr qint64 MaxSize = 64 * 1024 * 1024;
 
 // The records of one learner (the names compared without the spaces around them, ignoring case),
-// newest first. An empty name gives the records without a name.
+// newest first (of two in the same minute, the one later in the log). An empty name gives the records
+// without a name.
 QList<PracticeRecord> ofLearner(const QList<PracticeRecord> &records, const QString &learner);
 
 // The learners of the records, each once (the names compared ignoring case, spelt as in the newest

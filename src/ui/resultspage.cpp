@@ -142,7 +142,7 @@ void ResultsPage::retranslate(const TResources &texts)
 {
     m_texts = texts;
     Mnemonics::setTexts({
-        {m_learnerLabel, texts.sLearner},
+        {m_learnerLabel, texts.sLearner + QLatin1Char(':')},
         {m_tableLabel, texts.sTrainings},
         {m_mostMissedLabel, texts.sMostMissed},
         {m_practiseButton, texts.sPractiseMostMissed},

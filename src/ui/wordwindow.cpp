@@ -298,7 +298,8 @@ void WordWindow::showControls()
         setLabelText(m_stepCounter, QString::number(m_engine.step()));
     }
     m_keyHelp->setVisible(shown || m_engine.isPaused());
-    const bool wordButtons = full ? m_controlsTimer->isActive() : m_mouseInside;
+    // The summary at the end of a list has buttons of its own in their place.
+    const bool wordButtons = (full ? m_controlsTimer->isActive() : m_mouseInside) && m_summary->isHidden();
     m_previousButton->setVisible(wordButtons);
     m_nextButton->setVisible(wordButtons);
     m_markReadButton->setVisible(wordButtons && m_engine.isRunning());
@@ -338,7 +339,7 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
     m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
     if (running) {
         // A new training has no marks yet.
-        m_summary->hide();
+        hideSummary();
         m_markSign->hide();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
@@ -445,11 +446,13 @@ void WordWindow::showSummary()
     m_summaryText->setText(text);
     m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
     m_summary->show();
+    showControls();
 }
 
 void WordWindow::hideSummary()
 {
     m_summary->hide();
+    showControls();
 }
 
 void WordWindow::showProgress()

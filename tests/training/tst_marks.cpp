@@ -109,11 +109,17 @@ void TestMarks::summaryAndPractiseTheMissedWords()
     QCOMPARE(ui.summaryText->text(),
              QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGemist: pan, dak"));
     QVERIFY(!ui.markSign->isVisible());
+    // The summary's buttons stand where the word buttons would, which stay away under the mouse.
+    QTest::mouseMove(program.wordWindow(), program.wordWindow()->rect().center());
+    QVERIFY(!ui.nextButton->isVisible());
+    QVERIFY(!ui.previousButton->isVisible());
 
     // A training of exactly the missed words; the summary goes with the start.
     ui.practiseMissedButton->click();
     QVERIFY(program.engine().isRunning());
     QVERIFY(!ui.summaryPanel->isVisible());
+    QTRY_VERIFY(ui.nextButton->isVisible());
+    QVERIFY(ui.markMissedButton->isVisible());
     QCOMPARE(program.engine().wordCount(), 2);
     QStringList shown;
     connect(&program.engine(), &TrainingEngine::wordBegan, this,

@@ -196,6 +196,14 @@ void TestPracticeLog::learnerAndMostMissed()
     const QList<PracticeRecord> unnamed = PracticeLog::ofLearner(all, QString());
     QCOMPARE(unnamed.size(), 2);
     QCOMPARE(unnamed.constFirst().missedWords, QStringList{QStringLiteral("dak")});
+    // Of two trainings in the same minute (a training of the missed words right after its list), the
+    // one written later comes first.
+    PracticeLog::append(path, record(QStringLiteral("Noor"), {"pan"}, QStringLiteral("2026-12-17 09:00")));
+    const QList<PracticeRecord> noor =
+        PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Noor"));
+    QCOMPARE(noor.size(), 3);
+    QCOMPARE(noor.at(0).missedWords, QStringList{QStringLiteral("pan")});
+    QCOMPARE(noor.at(1).missedWords, QStringList{QStringLiteral("vis")});
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
 }
 
