@@ -158,7 +158,9 @@ bool toRecord(const QStringList &fields, PracticeRecord *record)
     record->level = values.at(2);
     record->list = values.at(3);
     record->speed = values.at(4).toInt(&ok[0]);
-    record->secondsPerWord = values.at(5).toDouble(&ok[1]);
+    // No seconds: the teacher's pace.
+    ok[1] = values.at(5).isEmpty();
+    record->secondsPerWord = ok[1] ? 0 : values.at(5).toDouble(&ok[1]);
     record->shown = values.at(6).toInt(&ok[2]);
     record->read = values.at(7).toInt(&ok[3]);
     record->missed = values.at(8).toInt(&ok[4]);
@@ -175,11 +177,21 @@ QByteArray header()
         "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden");
 }
 
+namespace {
+
+// With a decimal point; none in the teacher's pace, where the adult decides.
+QString seconds(double secondsPerWord)
+{
+    return secondsPerWord > 0 ? QString::number(secondsPerWord, 'f', 1) : QString();
+}
+
+} // namespace
+
 QByteArray line(const PracticeRecord &record)
 {
     const QStringList fields{record.when.toString(DateFormat), csvField(record.learner),
                              csvField(record.level),           csvField(record.list),
-                             QString::number(record.speed),    QString::number(record.secondsPerWord, 'f', 1),
+                             QString::number(record.speed),    seconds(record.secondsPerWord),
                              QString::number(record.shown),    QString::number(record.read),
                              QString::number(record.missed),   csvField(joinWords(record.missedWords))};
     return fields.join(QLatin1Char(',')).toUtf8();

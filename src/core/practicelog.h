@@ -14,7 +14,7 @@ struct PracticeRecord
     QString level;
     QString list;
     int speed = 0;             // the speed bar's position
-    double secondsPerWord = 0; // a word and its blank
+    double secondsPerWord = 0; // a word and its blank; 0 in the teacher's pace, where the adult decides
     int shown = 0;             // words shown at least once
     int read = 0;              // marked read well
     int missed = 0;            // marked missed
@@ -27,7 +27,8 @@ struct PracticeRecord
 // opens it. Lines are only ever appended; nothing that is there is rewritten.
 //
 // The fields: datum (yyyy-MM-dd HH:mm, local time), leerling, niveau, lijst, snelheid, seconden per
-// woord (with a decimal point), getoond, goed, gemist, gemiste woorden (the words joined by "; ", a
+// woord (with a decimal point; empty in the teacher's pace), getoond, goed, gemist, gemiste woorden (the
+// words joined by "; ", a
 // ";" or "\" of a word written after a "\"). A field holding a comma, a quote or a line break is
 // quoted, its quotes doubled; a field that a spreadsheet would take for a formula (it begins with
 // "=", "+", "-", "@", a tab or a carriage return) is written after a "'".

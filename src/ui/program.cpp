@@ -195,7 +195,8 @@ void Program::logTraining()
     record.level = m_trainedLevel;
     record.list = m_trainedList;
     record.speed = m_settings->speed();
-    record.secondsPerWord = m_settings->wordTime() / 1000.0;
+    // In the teacher's pace the adult gives each word its time.
+    record.secondsPerWord = m_settings->teacherPace() ? 0 : m_settings->wordTime() / 1000.0;
     record.shown = summary.shown;
     record.read = summary.read;
     record.missed = summary.missed;

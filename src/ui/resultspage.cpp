@@ -236,7 +236,10 @@ void ResultsPage::showLearner()
             row->setText(WhenColumn, record.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
             row->setText(LevelColumn, record.level);
             row->setText(ListColumn, record.list);
-            row->setText(PaceColumn, locale.toString(record.secondsPerWord, 'f', 1));
+            // Empty for a training in the teacher's pace.
+            if (record.secondsPerWord > 0) {
+                row->setText(PaceColumn, locale.toString(record.secondsPerWord, 'f', 1));
+            }
             row->setText(ShownColumn, locale.toString(record.shown));
             row->setText(ReadColumn, locale.toString(record.read));
             row->setText(MissedColumn, locale.toString(record.missed));

@@ -202,7 +202,9 @@ void TestMarks::practiceLogLines()
     const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
     markedTraining(program);
 
-    // A stopped training with a mark counts too; one without marks does not.
+    // A stopped training with a mark counts too, in the teacher's pace without seconds a word; one
+    // without marks does not.
+    program.settings().setTeacherPace(true);
     program.engine().start();
     tickToWord(program, QStringLiteral("kam"));
     program.engine().markMissed();
@@ -225,6 +227,7 @@ void TestMarks::practiceLogLines()
     QCOMPARE(first.missedWords, QStringList({"pan", "dak"}));
     const PracticeRecord &second = records.at(1);
     QCOMPARE(second.shown, 1);
+    QCOMPARE(second.secondsPerWord, 0.0);
     QCOMPARE(second.missedWords, QStringList{QStringLiteral("kam")});
     QVERIFY(fixture.messages.entries.isEmpty());
 }

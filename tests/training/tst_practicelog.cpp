@@ -78,13 +78,19 @@ void TestPracticeLog::lines_data()
         << start + "\"'=HYPERLINK(\"\"x\"\")\"" + middle + "2,'-heid; @a";
     QTest::newRow("not UTF-8 in the program, UTF-8 in the file")
         << "Zoë" << QStringList{"één"} << start + "Zoë" + middle + "1,één";
+    // In the teacher's pace a word takes as long as the adult lets it: no seconds are written.
+    QTest::newRow("the teacher's pace")
+        << "Sam" << QStringList{"kam"} << start + "Sam,Niveau 1,korte a,10,,27,25,1,kam";
 }
 
 void TestPracticeLog::lines()
 {
     QFETCH(QString, learner);
     QFETCH(QStringList, missed);
-    const PracticeRecord written = record(learner, missed);
+    PracticeRecord written = record(learner, missed);
+    if (QByteArray(QTest::currentDataTag()) == "the teacher's pace") {
+        written.secondsPerWord = 0;
+    }
     QTEST(PracticeLog::line(written), "line");
 
     // What is written reads back as it was.
