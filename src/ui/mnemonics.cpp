@@ -52,4 +52,13 @@ void setTexts(std::initializer_list<std::pair<QWidget *, QString>> controls)
     }
 }
 
+QString controlName(const QString &labelText)
+{
+    QString name = labelText.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
 } // namespace Mnemonics

@@ -18,6 +18,9 @@ namespace Mnemonics {
 // case, and gets this one.
 QString mark(const QString &text, QString *taken);
 
+// A label's text as the name of the control it names, for a screen reader: without a trailing colon.
+QString controlName(const QString &labelText);
+
 // Sets the texts of labels and buttons, each marked so.
 void setTexts(std::initializer_list<std::pair<QWidget *, QString>> controls);
 

@@ -45,16 +45,6 @@ void setLabel(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-// A label's text as the name of the control beside it: without a trailing colon.
-QString labelName(const QString &text)
-{
-    QString name = text.trimmed();
-    if (name.endsWith(QLatin1Char(':'))) {
-        name.chop(1);
-    }
-    return name.trimmed();
-}
-
 } // namespace
 
 PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
@@ -342,13 +332,14 @@ void PracticePage::retranslate(const TResources &texts)
     // What a screen reader says of each control: its label without the colon, and for the two
     // Change buttons also the colour they change.
     const std::pair<QWidget *, QString> names[] = {
-        {m_speedBar, labelName(texts.sSpeed)},
-        {m_sizeBar, labelName(texts.sSize)},
-        {m_fontBox, labelName(texts.sFont)},
-        {m_motionBox, labelName(texts.sDisplay)},
-        {m_wordColourButton, labelName(texts.sWordColor) + QStringLiteral(": ") + texts.sChange},
-        {m_backgroundButton, labelName(texts.sWordBackground) + QStringLiteral(": ") + texts.sChange},
-        {m_preview, labelName(texts.sExample)},
+        {m_speedBar, Mnemonics::controlName(texts.sSpeed)},
+        {m_sizeBar, Mnemonics::controlName(texts.sSize)},
+        {m_fontBox, Mnemonics::controlName(texts.sFont)},
+        {m_motionBox, Mnemonics::controlName(texts.sDisplay)},
+        {m_wordColourButton, Mnemonics::controlName(texts.sWordColor) + QStringLiteral(": ") + texts.sChange},
+        {m_backgroundButton,
+         Mnemonics::controlName(texts.sWordBackground) + QStringLiteral(": ") + texts.sChange},
+        {m_preview, Mnemonics::controlName(texts.sExample)},
     };
     for (const auto &[control, name] : names) {
         control->setAccessibleName(name);

@@ -38,16 +38,6 @@ enum Column
 // The word a most-missed entry stands for; its text adds how often.
 constexpr int WordRole = Qt::UserRole;
 
-// A label's text as the name of the control beside it: without a trailing colon.
-QString labelName(const QString &text)
-{
-    QString name = text.trimmed();
-    if (name.endsWith(QLatin1Char(':'))) {
-        name.chop(1);
-    }
-    return name.trimmed();
-}
-
 } // namespace
 
 ResultsPage::ResultsPage(const DisplaySettings &settings, const TrainingEngine &engine, QWidget *parent)
@@ -147,9 +137,9 @@ void ResultsPage::retranslate(const TResources &texts)
         {m_mostMissedLabel, texts.sMostMissed},
         {m_practiseButton, texts.sPractiseMostMissed},
     });
-    m_learnerBox->setAccessibleName(labelName(texts.sLearner));
-    m_table->setAccessibleName(labelName(texts.sTrainings));
-    m_mostMissedList->setAccessibleName(labelName(texts.sMostMissed));
+    m_learnerBox->setAccessibleName(Mnemonics::controlName(texts.sLearner));
+    m_table->setAccessibleName(Mnemonics::controlName(texts.sTrainings));
+    m_mostMissedList->setAccessibleName(Mnemonics::controlName(texts.sMostMissed));
     m_practiseButton->setAccessibleName(texts.sPractiseMostMissed);
     m_table->setHeaderLabels({texts.sWhenColumn, texts.sLevelColumn, texts.sListColumn, texts.sPaceColumn,
                               texts.sShownColumn, texts.sReadColumn, texts.sMissedColumn,
