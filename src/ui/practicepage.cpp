@@ -63,7 +63,6 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_learnerBox->setMinimumWidth(258);
     m_learnerBox->setMaxVisibleItems(20);
     m_learnerBox->lineEdit()->setMaxLength(DisplaySettings::MaxLearnerLength);
-    m_learnerBox->lineEdit()->setClearButtonEnabled(true);
     m_speedLabel = label();
     m_speedBar = pageBar(this, 121, 22, DisplaySettings::MinSpeed, DisplaySettings::MaxSpeed);
     m_speedValue = label();
