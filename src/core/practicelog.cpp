@@ -90,57 +90,53 @@ QStringList splitWords(const QString &joined)
     return words;
 }
 
-// The rows of CSV text: fields split at commas outside quotes, rows at line breaks outside quotes.
-QList<QStringList> csvRows(const QString &text)
+// The most line breaks one quoted field holds. The log's names and words hold one now and then; a
+// quote left open by a line cut short must not take the lines after it into its field.
+constexpr int MaxBreaksInField = 8;
+
+// The CSV row that begins at `from`: its fields split at commas outside quotes, up to a line break
+// outside quotes or the end of the text. Returns where the next row begins, or -1 when a quote is
+// still open at the end of the text or after MaxBreaksInField line breaks: a row cut short.
+qsizetype csvRow(const QString &text, qsizetype from, QStringList *fields)
 {
-    QList<QStringList> rows;
-    QStringList row;
+    fields->clear();
     QString field;
     bool quoted = false;
-    bool fieldStarted = false;
-    const auto endRow = [&] {
-        if (fieldStarted || !row.isEmpty()) {
-            row.append(field);
-            rows.append(row);
-        }
-        row.clear();
-        field.clear();
-        fieldStarted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    int breaksInField = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else if (c == QLatin1Char('\n') && ++breaksInField > MaxBreaksInField) {
+                return -1;
             } else {
                 field += c;
             }
         } else if (c == QLatin1Char('"')) {
             quoted = true;
-            fieldStarted = true;
+            breaksInField = 0;
         } else if (c == QLatin1Char(',')) {
-            row.append(field);
+            fields->append(field);
             field.clear();
-            fieldStarted = true;
-        } else if (c == QLatin1Char('\n')) {
-            endRow();
-        } else if (c == QLatin1Char('\r')) {
-            // A line break of CR LF; a lone CR outside quotes ends the row as well.
-            if (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')) {
-                endRow();
-            }
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            // A line break of CR LF, or a lone LF or CR.
+            fields->append(field);
+            const bool crLf =
+                c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
+            return i + (crLf ? 2 : 1);
         } else {
             field += c;
-            fieldStarted = true;
         }
     }
-    endRow();
-    return rows;
+    if (quoted) {
+        return -1;
+    }
+    fields->append(field);
+    return text.size();
 }
 
 bool toRecord(const QStringList &fields, PracticeRecord *record)
@@ -237,11 +233,22 @@ QList<PracticeRecord> read(const QString &path)
         throw Failure(Wording(&TResources::sCannotRead,
                               {QDir::toNativeSeparators(path), XmlFile::tooLarge(file.size(), MaxSize)}));
     }
+    // Row by row; where no record begins (the header, a line cut short, a line of something else),
+    // the next line is tried, so that a quote left open never hides the records after it. Each
+    // character is read at most MaxBreaksInField + 1 times.
     const QString text = QString::fromUtf8(file.readAll());
-    for (const QStringList &row : csvRows(text)) {
+    QStringList fields;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype next = csvRow(text, at, &fields);
         PracticeRecord record;
-        if (toRecord(row, &record)) {
+        if (next >= 0 && toRecord(fields, &record)) {
             records.append(record);
+            at = next;
+        } else {
+            while (at < text.size() && text.at(at) != QLatin1Char('\n') && text.at(at) != QLatin1Char('\r')) {
+                ++at;
+            }
+            ++at;
         }
     }
     return records;

@@ -125,6 +125,20 @@ void TestPracticeLog::appendsWithoutCuttingShort()
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(1).learner, QStringLiteral("Daan"));
 
+    // Cut short inside a quote (a name with a comma): that line is passed over, not every line after it;
+    // a field may still hold a line break.
+    write(path, first + "2026-12-16 09:07,\"Bakker, S\n");
+    PracticeLog::append(path, record(QStringLiteral("Daan"), {}));
+    PracticeLog::append(path, record(QStringLiteral("Sam\nJr"), {}));
+    QStringList learners;
+    for (const PracticeRecord &r : PracticeLog::read(path)) {
+        learners.append(r.learner);
+    }
+    QCOMPARE(learners, QStringList({"Sam", "Daan", "Sam\nJr"}));
+    // A file of open quotes is read in a time that grows with its size alone.
+    write(path, first + QByteArray(200000, '\n').replace("\n", "\"x\n"));
+    QCOMPARE(PracticeLog::read(path).size(), 1);
+
     // An empty file gets the header too.
     write(path, QByteArray());
     PracticeLog::append(path, record(QStringLiteral("Sam"), {}));
