@@ -791,6 +791,8 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     QTest::keyClick(window, Qt::Key_F11);
     const QRect screen = window->screen()->geometry();
     QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen() && window->geometry() == screen, 5000);
+    // The word area too, before a word phase measures it (on a busy machine the layout comes later).
+    QTRY_COMPARE(wordUi.Panel1->size(), screen.size());
     // Only the word shows.
     const QList<QWidget *> controls = {wordUi.Label1,    wordUi.Label2,           wordUi.btStartStop,
                                        wordUi.Panel2,    wordUi.fullScreenButton, wordUi.previousButton,
@@ -807,7 +809,8 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     QCOMPARE(engine.wordY(), screen.height());
     QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
 
-    // The mouse brings the controls back for a while.
+    // The mouse brings the controls back for a while (a move from wherever the pointer was before).
+    QTest::mouseMove(window, QPoint(screen.width() / 3, screen.height() / 3));
     QTest::mouseMove(window, QPoint(screen.width() / 2, screen.height() / 2));
     QTRY_VERIFY(wordUi.btStartStop->isVisible());
     QVERIFY(wordUi.Label1->isVisible());
