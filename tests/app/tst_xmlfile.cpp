@@ -2,25 +2,12 @@
 
 #include "core/failure.h"
 #include "core/xmlfile.h"
+#include "failureof.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.text();
-    }
-    return QString();
-}
-
-} // namespace
 
 class TestXmlFile : public QObject
 {

@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/tresources.h"
 #include "core/wordtextfile.h"
+#include "failureof.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.text();
-    }
-    return QString();
-}
 
 // The words of the file at path, or else the text of its failure as the one entry, so that an
 // unexpected refusal shows in the comparison.
