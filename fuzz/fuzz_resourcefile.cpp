@@ -1,8 +1,16 @@
 // The resource file's reading on arbitrary bytes. The first byte chooses the language asked for:
 // none, "nl" or "en"; the rest is the file.
+//
+// What a reading must keep to: every language has its item; entries are read whatever language is
+// asked for (the translation page shows them before any is chosen), but texts are taken only from
+// entries of the language asked for, with a value, the last such entry of a name winning; a reading
+// without a language leaves the built-in texts in force; a reading that ran to its end read the
+// languages and the entries.
 
 #include "core/resourcefile.h"
 #include "core/tresources.h"
+
+#include <QHash>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,9 +26,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TResources texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading = Resources::readContent(bytes, sId, texts);
-    if (reading.languageIds.size() != reading.languageItems.size() ||
-        (!reading.entries.isEmpty() && sId.isEmpty())) {
+    if (reading.languageIds.size() != reading.languageItems.size()) {
         std::abort();
+    }
+    if (reading.complete && (!reading.languagesRead || !reading.entriesRead)) {
+        std::abort();
+    }
+    if (!reading.entriesRead && !reading.entries.isEmpty()) {
+        std::abort();
+    }
+    // The text each field must hold now: the built-in one, or the last entry of the language asked
+    // for that names it and has a value.
+    QHash<QString, QString> taken;
+    for (const TResource &entry : reading.entries) {
+        if (entry.sName.isEmpty() || entry.sId.isEmpty()) {
+            std::abort();
+        }
+        if (!sId.isEmpty() && entry.sId == sId && !entry.sValue.isEmpty()) {
+            taken.insert(entry.sName, entry.sValue);
+        }
+    }
+    for (const TextTable::Field &field : TextTable::fields()) {
+        const auto found = taken.constFind(QString::fromUtf16(field.name));
+        const QString expected = found != taken.cend() ? *found : QString::fromUtf16(field.defaultText);
+        if (texts.*field.member != expected) {
+            std::abort();
+        }
     }
     for (const QString &item : reading.languageItems) {
         (void)Resources::idFromItem(item);
