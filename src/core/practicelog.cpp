@@ -16,14 +16,52 @@ bool PracticeRecord::operator==(const PracticeRecord &other) const
     return when == other.when && learner == other.learner && level == other.level && list == other.list &&
            speed == other.speed && qFuzzyCompare(secondsPerWord + 1, other.secondsPerWord + 1) &&
            shown == other.shown && read == other.read && missed == other.missed &&
-           missedWords == other.missedWords;
+           missedWords == other.missedWords && kind == other.kind;
 }
 
 namespace PracticeLog {
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-constexpr int FieldCount = 10;
+// A line has the fields of the header; a line written before the kind of training came has one fewer.
+constexpr int FieldCount = 11;
+constexpr int OldFieldCount = 10;
+
+// The kinds of training as the log writes them.
+struct KindName
+{
+    PracticeRecord::Kind kind;
+    const char *name;
+};
+constexpr KindName KindNames[] = {
+    {PracticeRecord::Kind::List, "lijst"},
+    {PracticeRecord::Kind::MissedWords, "gemiste woorden"},
+    {PracticeRecord::Kind::MostMissed, "meest gemist"},
+};
+
+QString kindName(PracticeRecord::Kind kind)
+{
+    for (const KindName &entry : KindNames) {
+        if (entry.kind == kind) {
+            return QString::fromLatin1(entry.name);
+        }
+    }
+    return QString();
+}
+
+// A kind that a later program may write and this one does not know reads as a list.
+PracticeRecord::Kind kindNamed(const QString &name)
+{
+    for (const KindName &entry : KindNames) {
+        if (name == QLatin1String(entry.name)) {
+            return entry.kind;
+        }
+    }
+    return PracticeRecord::Kind::List;
+}
+
+// A single empty word: a joined field that is empty means no word at all.
+const QString EmptyWordAlone = QStringLiteral("\\");
 
 bool looksLikeAFormula(const QString &field)
 {
@@ -56,6 +94,9 @@ QString plainValue(const QString &field)
 
 QString joinWords(const QStringList &words)
 {
+    if (words.size() == 1 && words.constFirst().isEmpty()) {
+        return EmptyWordAlone;
+    }
     QStringList escaped;
     for (QString word : words) {
         word.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -70,6 +111,9 @@ QStringList splitWords(const QString &joined)
     QStringList words;
     if (joined.isEmpty()) {
         return words;
+    }
+    if (joined == EmptyWordAlone) {
+        return {QString()};
     }
     QString word;
     for (qsizetype i = 0; i < joined.size(); ++i) {
@@ -141,7 +185,7 @@ qsizetype csvRow(const QString &text, qsizetype from, QStringList *fields)
 
 bool toRecord(const QStringList &fields, PracticeRecord *record)
 {
-    if (fields.size() != FieldCount) {
+    if (fields.size() != FieldCount && fields.size() != OldFieldCount) {
         return false;
     }
     QStringList values;
@@ -161,6 +205,12 @@ bool toRecord(const QStringList &fields, PracticeRecord *record)
     record->read = values.at(7).toInt(&ok[3]);
     record->missed = values.at(8).toInt(&ok[4]);
     record->missedWords = splitWords(values.at(9));
+    if (values.size() > OldFieldCount) {
+        record->kind = kindNamed(values.at(10));
+    } else {
+        record->kind =
+            record->level.isEmpty() ? PracticeRecord::Kind::MostMissed : PracticeRecord::Kind::List;
+    }
     ok[5] = record->when.isValid();
     return std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; });
 }
@@ -170,7 +220,8 @@ bool toRecord(const QStringList &fields, PracticeRecord *record)
 QByteArray header()
 {
     return QByteArrayLiteral(
-        "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden");
+        "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden,"
+        "soort training");
 }
 
 namespace {
@@ -185,11 +236,17 @@ QString seconds(double secondsPerWord)
 
 QByteArray line(const PracticeRecord &record)
 {
-    const QStringList fields{record.when.toString(DateFormat), csvField(record.learner),
-                             csvField(record.level),           csvField(record.list),
-                             QString::number(record.speed),    seconds(record.secondsPerWord),
-                             QString::number(record.shown),    QString::number(record.read),
-                             QString::number(record.missed),   csvField(joinWords(record.missedWords))};
+    const QStringList fields{record.when.toString(DateFormat),
+                             csvField(record.learner),
+                             csvField(record.level),
+                             csvField(record.list),
+                             QString::number(record.speed),
+                             seconds(record.secondsPerWord),
+                             QString::number(record.shown),
+                             QString::number(record.read),
+                             QString::number(record.missed),
+                             csvField(joinWords(record.missedWords)),
+                             kindName(record.kind)};
     return fields.join(QLatin1Char(',')).toUtf8();
 }
 

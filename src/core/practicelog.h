@@ -9,6 +9,15 @@
 // One training that the adult marked: who read which list, how fast, and how it went.
 struct PracticeRecord
 {
+    // What was trained: a list, the missed words of a training (logged under the list they came
+    // from), or the words a learner missed most often (logged under the list sMostMissedList).
+    enum class Kind
+    {
+        List,
+        MissedWords,
+        MostMissed
+    };
+
     QDateTime when;
     QString learner;
     QString level;
@@ -19,6 +28,7 @@ struct PracticeRecord
     int read = 0;              // marked read well
     int missed = 0;            // marked missed
     QStringList missedWords;   // each once, in the order shown
+    Kind kind = Kind::List;
 
     bool operator==(const PracticeRecord &other) const;
 };
@@ -28,10 +38,15 @@ struct PracticeRecord
 //
 // The fields: datum (yyyy-MM-dd HH:mm, local time), leerling, niveau, lijst, snelheid, seconden per
 // woord (with a decimal point; empty in the teacher's pace), getoond, goed, gemist, gemiste woorden (the
-// words joined by "; ", a
-// ";" or "\" of a word written after a "\"). A field holding a comma, a quote or a line break is
-// quoted, its quotes doubled; a field that a spreadsheet would take for a formula (it begins with
-// "=", "+", "-", "@", a tab or a carriage return) is written after a "'".
+// words joined by "; ", a ";" or "\" of a word written after a "\", and a single empty word written
+// as a "\" alone), soort training ("lijst", "gemiste woorden" or "meest gemist"). A field holding a
+// comma, a quote or a line break is quoted, its quotes doubled; a field that a spreadsheet would take
+// for a formula (it begins with "=", "+", "-", "@", a tab or a carriage return) is written after a
+// "'".
+//
+// A line of a log written before the last column came reads as before: a training without a level is
+// taken for one of the words missed most often (their words come from many levels), any other for a
+// list.
 namespace PracticeLog {
 
 // The header line, without its line break.

@@ -50,19 +50,26 @@ Program::Program(const AppPaths &paths)
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
             [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
     // The missed words of a training are trained as of the same list.
-    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this,
-            [this](const QStringList &words) { train(words, m_trainedLevel, m_trainedList, m_trainedKind); });
+    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this, [this](const QStringList &words) {
+        train(words, m_trainedLevel, m_trainedList, m_trainedKind, PracticeRecord::Kind::MissedWords);
+    });
     m_mainWindow->setPracticeLog(m_paths.practiceLog);
     connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
     connect(m_engine, &TrainingEngine::stateChanged, this, [this](TrainingEngine::State state) {
         if (state == TrainingEngine::State::Stopped) {
             logTraining();
-        } else if (!m_namesGiven) {
+            return;
+        }
+        if (!m_namesGiven) {
             const TInstellingen &current = m_library->current();
             m_trainedLevel = current.nNaam;
             m_trainedList = current.lNaam;
             m_trainedKind = current.lSoort;
+            m_trainedAs = PracticeRecord::Kind::List;
         }
+        m_trainedSpeed = m_settings->speed();
+        // In the teacher's pace the adult gives each word its time.
+        m_trainedSecondsPerWord = m_settings->teacherPace() ? 0 : m_settings->wordTime() / 1000.0;
     });
     // The summary speaks of the list trained: once the lists change (a save among them) it goes.
     connect(m_library, &WordLibrary::aboutToChange, m_wordWindow, &WordWindow::hideSummary);
@@ -167,10 +174,11 @@ void Program::saveMissedWords(const QStringList &words)
 
 void Program::practiseMostMissed(const QStringList &words)
 {
-    train(words, QString(), m_texts->current().sMostMissedList, QString());
+    train(words, QString(), m_texts->current().sMostMissedList, QString(), PracticeRecord::Kind::MostMissed);
 }
 
-void Program::train(const QStringList &words, const QString &level, const QString &list, const QString &kind)
+void Program::train(const QStringList &words, const QString &level, const QString &list, const QString &kind,
+                    PracticeRecord::Kind training)
 {
     if (words.isEmpty() || m_engine->isRunning()) {
         return;
@@ -178,6 +186,7 @@ void Program::train(const QStringList &words, const QString &level, const QStrin
     m_trainedLevel = level;
     m_trainedList = list;
     m_trainedKind = kind;
+    m_trainedAs = training;
     m_namesGiven = true;
     m_engine->startWith(words);
     m_namesGiven = false;
@@ -194,9 +203,9 @@ void Program::logTraining()
     record.learner = m_settings->learner();
     record.level = m_trainedLevel;
     record.list = m_trainedList;
-    record.speed = m_settings->speed();
-    // In the teacher's pace the adult gives each word its time.
-    record.secondsPerWord = m_settings->teacherPace() ? 0 : m_settings->wordTime() / 1000.0;
+    record.speed = m_trainedSpeed;
+    record.secondsPerWord = m_trainedSecondsPerWord;
+    record.kind = m_trainedAs;
     record.shown = summary.shown;
     record.read = summary.read;
     record.missed = summary.missed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/apppaths.h"
+#include "core/practicelog.h"
 #include "core/rewardpictures.h"
 
 #include <QObject>
@@ -63,8 +64,10 @@ private:
     void logTraining();
     // Offers the names of the learners in the practice log, and the one just logged.
     void showLearners(const QString &logged = QString());
-    // Starts a training of the words, logged as one of the given level, list and kind.
-    void train(const QStringList &words, const QString &level, const QString &list, const QString &kind);
+    // Starts a training of the words, logged as one of the given level, list and kind of list, and as
+    // a training of that kind.
+    void train(const QStringList &words, const QString &level, const QString &list, const QString &kind,
+               PracticeRecord::Kind training);
     template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
@@ -87,6 +90,11 @@ private:
     QString m_trainedLevel;
     QString m_trainedList;
     QString m_trainedKind;
+    // The kind of that training, and the pace it ran at as it began: the log tells the pace the
+    // training used, not the one set when it ended.
+    PracticeRecord::Kind m_trainedAs = PracticeRecord::Kind::List;
+    int m_trainedSpeed = 0;
+    double m_trainedSecondsPerWord = 0;
     // While a training of given words starts: it keeps the names train() gave, not the current list's.
     bool m_namesGiven = false;
 };

@@ -225,7 +225,11 @@ void ResultsPage::showLearner()
             auto *row = new QTreeWidgetItem;
             row->setText(WhenColumn, record.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
             row->setText(LevelColumn, record.level);
-            row->setText(ListColumn, record.list);
+            // The words a learner missed most often (and the missed words of such a training, which
+            // have no level either: a list always has one) are named in the language in force,
+            // whatever language the log was written in.
+            const bool mostMissed = record.kind != PracticeRecord::Kind::List && record.level.isEmpty();
+            row->setText(ListColumn, mostMissed ? m_texts.sMostMissedList : record.list);
             // Empty for a training in the teacher's pace.
             if (record.secondsPerWord > 0) {
                 row->setText(PaceColumn, locale.toString(record.secondsPerWord, 'f', 1));

@@ -211,9 +211,18 @@ void TestMarks::practiceLogLines()
     program.engine().stop();
     program.engine().start();
     program.engine().stop();
+    // The pace the training ran at, not the one set by the time it ends: here the teacher's pace,
+    // left for speed 40 halfway. (The word window still shows kam of the training stopped before.)
+    program.engine().start();
+    program.engine().tick();
+    tickToWord(program, QStringLiteral("kam"));
+    program.engine().markRead();
+    program.settings().setTeacherPace(false);
+    program.settings().setSpeed(40);
+    tickToEnd(program);
 
     const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog);
-    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.size(), 3);
     const PracticeRecord &first = records.at(0);
     QVERIFY(first.when >= before && first.when <= QDateTime::currentDateTime().addSecs(60));
     QCOMPARE(first.learner, QStringLiteral("Noor, \"de\" Vries"));
@@ -229,6 +238,13 @@ void TestMarks::practiceLogLines()
     QCOMPARE(second.shown, 1);
     QCOMPARE(second.secondsPerWord, 0.0);
     QCOMPARE(second.missedWords, QStringList{QStringLiteral("kam")});
+    const PracticeRecord &third = records.at(2);
+    QCOMPARE(third.speed, 20);
+    QCOMPARE(third.secondsPerWord, 0.0);
+    QCOMPARE(third.read, 1);
+    for (const PracticeRecord &record : records) {
+        QCOMPARE(record.kind, PracticeRecord::Kind::List);
+    }
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(PracticeRecord::Kind)
+
 namespace {
 
 PracticeRecord record(const QString &learner, const QStringList &missed,
@@ -49,6 +51,7 @@ class TestPracticeLog : public QObject
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void logWrittenBeforeTheKindOfTraining();
     void appendsWithoutCuttingShort();
     void logThatCannotBeWritten_data();
     void logThatCannotBeWritten();
@@ -59,38 +62,57 @@ void TestPracticeLog::lines_data()
 {
     QTest::addColumn<QString>("learner");
     QTest::addColumn<QStringList>("missed");
+    QTest::addColumn<double>("secondsPerWord"); // 0: the teacher's pace
+    QTest::addColumn<PracticeRecord::Kind>("kind");
     QTest::addColumn<QByteArray>("line");
 
     const QByteArray start = "2026-12-16 09:05,";
     const QByteArray middle = ",Niveau 1,korte a,10,5.3,27,25,";
-    QTest::newRow("plain") << "Sam" << QStringList{"kam", "pan"} << start + "Sam" + middle + "2,kam; pan";
-    QTest::newRow("nothing missed") << "" << QStringList{} << start + middle + "0,";
-    QTest::newRow("a comma in a name")
-        << "Bakker, Sam" << QStringList{"kam"} << start + "\"Bakker, Sam\"" + middle + "1,kam";
-    QTest::newRow("quotes in a word")
-        << "Sam" << QStringList{"zeg \"aa\""} << start + "Sam" + middle + "1,\"zeg \"\"aa\"\"\"";
+    const QByteArray list = ",lijst";
+    const auto plain = PracticeRecord::Kind::List;
+    QTest::newRow("plain") << "Sam" << QStringList{"kam", "pan"} << 5.3 << plain
+                           << start + "Sam" + middle + "2,kam; pan" + list;
+    QTest::newRow("nothing missed") << "" << QStringList{} << 5.3 << plain << start + middle + "0," + list;
+    QTest::newRow("a comma in a name") << "Bakker, Sam" << QStringList{"kam"} << 5.3 << plain
+                                       << start + "\"Bakker, Sam\"" + middle + "1,kam" + list;
+    QTest::newRow("quotes in a word") << "Sam" << QStringList{"zeg \"aa\""} << 5.3 << plain
+                                      << start + "Sam" + middle + "1,\"zeg \"\"aa\"\"\"" + list;
     QTest::newRow("a line break in a word and a name")
-        << "Sam\nJr" << QStringList{"a\nb", "c"} << start + "\"Sam\nJr\"" + middle + "2,\"a\nb; c\"";
+        << "Sam\nJr" << QStringList{"a\nb", "c"} << 5.3 << plain
+        << start + "\"Sam\nJr\"" + middle + "2,\"a\nb; c\"" + list;
     QTest::newRow("semicolons and backslashes in words")
-        << "Sam" << QStringList{"a;b", "c\\", "d"} << start + "Sam" + middle + "3,a\\;b; c\\\\; d";
+        << "Sam" << QStringList{"a;b", "c\\", "d"} << 5.3 << plain
+        << start + "Sam" + middle + "3,a\\;b; c\\\\; d" + list;
+    // An empty word element is a word too; missed, it is written, never lost.
+    QTest::newRow("an empty word missed alone")
+        << "Sam" << QStringList{""} << 5.3 << plain << start + "Sam" + middle + "1,\\" + list;
+    QTest::newRow("an empty word missed among others")
+        << "Sam" << QStringList{"kam", ""} << 5.3 << plain << start + "Sam" + middle + "2,kam; " + list;
     QTest::newRow("what a spreadsheet takes for a formula")
-        << "=HYPERLINK(\"x\")" << QStringList{"-heid", "@a"}
-        << start + "\"'=HYPERLINK(\"\"x\"\")\"" + middle + "2,'-heid; @a";
+        << "=HYPERLINK(\"x\")" << QStringList{"-heid", "@a"} << 5.3 << plain
+        << start + "\"'=HYPERLINK(\"\"x\"\")\"" + middle + "2,'-heid; @a" + list;
     QTest::newRow("not UTF-8 in the program, UTF-8 in the file")
-        << "Zoë" << QStringList{"één"} << start + "Zoë" + middle + "1,één";
+        << "Zoë" << QStringList{"één"} << 5.3 << plain << start + "Zoë" + middle + "1,één" + list;
     // In the teacher's pace a word takes as long as the adult lets it: no seconds are written.
-    QTest::newRow("the teacher's pace")
-        << "Sam" << QStringList{"kam"} << start + "Sam,Niveau 1,korte a,10,,27,25,1,kam";
+    QTest::newRow("the teacher's pace") << "Sam" << QStringList{"kam"} << 0.0 << plain
+                                        << start + "Sam,Niveau 1,korte a,10,,27,25,1,kam" + list;
+    QTest::newRow("a training of the missed words")
+        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MissedWords
+        << start + "Sam" + middle + "1,kam,gemiste woorden";
+    QTest::newRow("a training of the words missed most often")
+        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MostMissed
+        << start + "Sam" + middle + "1,kam,meest gemist";
 }
 
 void TestPracticeLog::lines()
 {
     QFETCH(QString, learner);
     QFETCH(QStringList, missed);
+    QFETCH(double, secondsPerWord);
+    QFETCH(PracticeRecord::Kind, kind);
     PracticeRecord written = record(learner, missed);
-    if (QByteArray(QTest::currentDataTag()) == "the teacher's pace") {
-        written.secondsPerWord = 0;
-    }
+    written.secondsPerWord = secondsPerWord;
+    written.kind = kind;
     QTEST(PracticeLog::line(written), "line");
 
     // What is written reads back as it was.
@@ -101,7 +123,31 @@ void TestPracticeLog::lines()
     const QList<PracticeRecord> read = PracticeLog::read(path);
     QCOMPARE(read.size(), 2);
     QVERIFY(read.at(0) == written);
+    QCOMPARE(read.at(0).missedWords, missed);
     QCOMPARE(read.at(1).learner, QStringLiteral("Noor"));
+}
+
+void TestPracticeLog::logWrittenBeforeTheKindOfTraining()
+{
+    // A log of the program before the last column: its lines read as they always did, a training
+    // without a level as one of the words missed most often, and the new lines after them alike.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
+    write(path,
+          "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden\n"
+          "2026-12-14 09:00,Sam,Niveau 1,korte a,10,5.3,10,8,2,kam; pan\n"
+          "2026-12-15 09:00,Sam,,meest gemist,10,,2,1,1,pan\n");
+    PracticeRecord added = record(QStringLiteral("Sam"), {QStringLiteral("vis")});
+    added.kind = PracticeRecord::Kind::MissedWords;
+    PracticeLog::append(path, added);
+    const QList<PracticeRecord> read = PracticeLog::read(path);
+    QCOMPARE(read.size(), 3);
+    QCOMPARE(read.at(0).list, QStringLiteral("korte a"));
+    QCOMPARE(read.at(0).missedWords, QStringList({"kam", "pan"}));
+    QCOMPARE(read.at(0).kind, PracticeRecord::Kind::List);
+    QCOMPARE(read.at(1).kind, PracticeRecord::Kind::MostMissed);
+    QCOMPARE(read.at(1).secondsPerWord, 0.0);
+    QVERIFY(read.at(2) == added);
 }
 
 void TestPracticeLog::appendsWithoutCuttingShort()

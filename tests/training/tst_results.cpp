@@ -238,6 +238,7 @@ void TestResults::practiseTheMostMissedWords()
     QCOMPARE(records.constLast().level, QString());
     QCOMPARE(records.constLast().list, QStringLiteral("meest gemist"));
     QCOMPARE(records.constLast().missedWords, trained.mid(0, 1));
+    QCOMPARE(records.constLast().kind, PracticeRecord::Kind::MostMissed);
     QCOMPARE(ui.resultsTable->topLevelItemCount(), 26);
     QCOMPARE(ui.resultsTable->topLevelItem(0)->text(2), QStringLiteral("meest gemist"));
 
@@ -251,7 +252,14 @@ void TestResults::practiseTheMostMissedWords()
     engine.stop();
     const PracticeRecord last = PracticeLog::read(program.paths().practiceLog).constLast();
     QCOMPARE(last.list, QStringLiteral("meest gemist"));
+    QCOMPARE(last.kind, PracticeRecord::Kind::MissedWords);
     QCOMPARE(last.read, 1);
+    // The list of the words missed most often is named in the interface's language.
+    const MainWindowControls main(program.mainWindow());
+    userPicks(main.cbLanguages, main.cbLanguages->findText(QStringLiteral("Deutsch (de)")));
+    for (const int row : {0, 1}) {
+        QCOMPARE(ui.resultsTable->topLevelItem(row)->text(2), QStringLiteral("am häufigsten nicht gewusst"));
+    }
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
