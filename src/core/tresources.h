@@ -156,11 +156,13 @@ struct TResources
     QString sPractiseMostMissed;
     QString sMostMissedList;
     QString sNoResults;
+    // Why the speed bar and the word time are greyed in the teacher's pace.
+    QString sTeacherPaceHint;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 118;
+inline constexpr int FieldCount = 119;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -5,6 +5,7 @@
 #include "core/wordfit.h"
 #include "ui/colourpicker.h"
 #include "ui/controlnames.h"
+#include "ui/decimalspinbox.h"
 #include "ui/formfont.h"
 #include "ui/mnemonics.h"
 
@@ -70,7 +71,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_paceLabel = label();
     m_paceLabel->setFont(formFont(13, false));
     m_wordTimeBox = new QCheckBox(this);
-    m_wordTimeSpin = new QDoubleSpinBox(this);
+    m_wordTimeSpin = new DecimalSpinBox(this);
     m_wordTimeSpin->setRange(DisplaySettings::MinWordTime / 1000.0, DisplaySettings::MaxWordTime / 1000.0);
     m_wordTimeSpin->setSingleStep(DisplaySettings::WordTimeStep / 1000.0);
     m_wordTimeSpin->setDecimals(1);
@@ -264,6 +265,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     connect(&m_settings, &DisplaySettings::speedChanged, this, &PracticePage::showSpeed);
     connect(&m_settings, &DisplaySettings::paceChanged, this, &PracticePage::showPace);
     connect(&m_settings, &DisplaySettings::teacherPaceChanged, m_teacherPaceBox, &QCheckBox::setChecked);
+    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, &PracticePage::showPace);
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &PracticePage::showSize);
     m_preview->installEventFilter(this);
     connect(&m_settings, &DisplaySettings::sizeChanged, this, &PracticePage::showSize);
@@ -320,7 +322,7 @@ void PracticePage::retranslate(const TResources &texts)
     m_learnerBox->setAccessibleName(texts.sLearner);
     m_wordTimeSpin->setAccessibleName(texts.sWordTime);
     // Seconds with the decimal separator of the interface language, as the pace line writes them.
-    m_wordTimeSpin->setLocale(
+    m_wordTimeSpin->setNumberLocale(
         QLocale(m_settings.language().isEmpty() ? QStringLiteral("nl") : m_settings.language()));
     showPace();
     showWordCountText();
@@ -409,11 +411,20 @@ void PracticePage::showPace()
         m_wordTimeBox->setChecked(chosen);
         m_wordTimeSpin->setValue(m_settings.wordTime() / 1000.0);
     }
-    // A chosen word time rules instead of the speed bar.
-    m_wordTimeSpin->setEnabled(chosen);
-    m_speedBar->setEnabled(!chosen);
-    m_speedValue->setEnabled(!chosen);
-    setLabel(m_paceLabel, m_settings.paceText(m_texts.sPace));
+    // A chosen word time rules instead of the speed bar; in the teacher's pace neither decides how
+    // long a word stays, and the hint says so.
+    const bool teacher = m_settings.teacherPace();
+    m_wordTimeBox->setEnabled(!teacher);
+    m_wordTimeSpin->setEnabled(chosen && !teacher);
+    m_speedBar->setEnabled(!chosen && !teacher);
+    m_speedValue->setEnabled(!chosen && !teacher);
+    const QString hint = teacher ? m_texts.sTeacherPaceHint : QString();
+    for (QWidget *overruled :
+         {static_cast<QWidget *>(m_speedBar), static_cast<QWidget *>(m_speedValue),
+          static_cast<QWidget *>(m_wordTimeBox), static_cast<QWidget *>(m_wordTimeSpin)}) {
+        overruled->setToolTip(hint);
+    }
+    setLabel(m_paceLabel, teacher ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
 }
 
 void PracticePage::showSize()

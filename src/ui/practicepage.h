@@ -8,10 +8,10 @@
 #include <functional>
 
 class ColourPicker;
+class DecimalSpinBox;
 class DisplaySettings;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -75,7 +75,7 @@ private:
     QLabel *m_speedValue;
     QLabel *m_paceLabel;
     QCheckBox *m_wordTimeBox;
-    QDoubleSpinBox *m_wordTimeSpin;
+    DecimalSpinBox *m_wordTimeSpin;
     QCheckBox *m_teacherPaceBox;
     QCheckBox *m_fitWordBox;
     QCheckBox *m_randomOrderBox;

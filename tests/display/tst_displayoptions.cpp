@@ -125,6 +125,10 @@ private Q_SLOTS:
     void classroomSettings_data();
     void classroomSettings();
     void choosingAWordTimeKeepsThePace();
+    void typingAWordTime_data();
+    void teacherPaceGreysWhatItOverrules_data();
+    void teacherPaceGreysWhatItOverrules();
+    void typingAWordTime();
     void learnerAndRandomOrder_data();
     void learnerAndRandomOrder();
     void boldChoice_data();
@@ -755,6 +759,115 @@ void TestDisplayOptions::choosingAWordTimeKeepsThePace()
     QCOMPARE(program.engine().timer().intervalNs(), interval);
     QVERIFY(ui.sbSnelheid->isEnabled());
     QCOMPARE(ui.wordTimeSpin->value(), 3.1);
+}
+
+void TestDisplayOptions::typingAWordTime_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // Enter, or else the box loses the focus
+    QTest::addColumn<int>("wordTime");
+    QTest::addColumn<QString>("shown");
+    // A comma or a point is the decimal separator in any language; the box takes the time when the
+    // teacher is done, never rewriting it after the first digit.
+    QTest::addRow("nl, a comma") << "nl"
+                                 << "1,5" << true << 1500 << "1,5 s";
+    QTest::addRow("nl, a point") << "nl"
+                                 << "1.5" << true << 1500 << "1,5 s";
+    QTest::addRow("nl, leaving the box") << "nl"
+                                         << "2,5" << false << 2500 << "2,5 s";
+    QTest::addRow("built-in texts") << ""
+                                    << "2,5" << true << 2500 << "2,5 s";
+    QTest::addRow("en, a point") << "en"
+                                 << "1.5" << true << 1500 << "1.5 s";
+    QTest::addRow("en, a comma") << "en"
+                                 << "1,5" << false << 1500 << "1.5 s";
+    QTest::addRow("de, a point") << "de"
+                                 << "0.7" << true << 700 << "0,7 s";
+    QTest::addRow("fr, whole seconds") << "fr"
+                                       << "8" << true << 8000 << "8,0 s";
+}
+
+void TestDisplayOptions::typingAWordTime()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><snelheid>40</snelheid><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ui.wordTimeBox->click();
+    QCOMPARE(program.settings().chosenWordTime(), 3075);
+
+    QLineEdit *edit = ui.wordTimeSpin->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    ui.wordTimeSpin->selectAll();
+    QTest::keyClicks(ui.wordTimeSpin, typed);
+    // While typing, the time in force stays.
+    QCOMPARE(program.settings().chosenWordTime(), 3075);
+    // What was typed stays, with the decimal separator of the language.
+    const QString separator = QLocale(language.isEmpty() ? QStringLiteral("nl") : language).decimalPoint();
+    QCOMPARE(edit->text(), QString(typed).replace(QRegularExpression(QStringLiteral("[,.]")), separator) +
+                               QStringLiteral(" s"));
+    if (enter) {
+        QTest::keyClick(ui.wordTimeSpin, Qt::Key_Return);
+    } else {
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(ui.wordTimeSpin, &leaving);
+    }
+    QTEST(program.settings().chosenWordTime(), "wordTime");
+    QTEST(edit->text(), "shown");
+}
+
+void TestDisplayOptions::teacherPaceGreysWhatItOverrules_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("wordTimeChosen");
+    QTest::addColumn<QString>("paceLine");
+    QTest::addRow("nl, speed") << "nl" << false << "Tempo van de leerkracht";
+    QTest::addRow("de, word time") << "de" << true << "Tempo der Lehrkraft";
+}
+
+void TestDisplayOptions::teacherPaceGreysWhatItOverrules()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, wordTimeChosen);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal><woordtijd>" +
+                          (wordTimeChosen ? "1500" : "0") + "</woordtijd></zorbelin>");
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    QLabel *paceLine = control<QLabel>(program.mainWindow(), "paceLabel");
+    const QString paceText = paceLine->text();
+    QVERIFY(paceText.contains(QStringLiteral(" s ")));
+
+    // Each word stays until the teacher goes on: the speed bar and the word time decide nothing then,
+    // and say why.
+    ui.teacherPaceBox->click();
+    QVERIFY(program.settings().teacherPace());
+    for (QWidget *overruled :
+         std::initializer_list<QWidget *>{ui.sbSnelheid, ui.Label2, ui.wordTimeBox, ui.wordTimeSpin}) {
+        QVERIFY2(!overruled->isEnabled(), qPrintable(overruled->objectName()));
+    }
+    QTEST(paceLine->text(), "paceLine");
+    QVERIFY(!ui.sbSnelheid->toolTip().isEmpty());
+    QCOMPARE(ui.wordTimeSpin->toolTip(), ui.sbSnelheid->toolTip());
+
+    // Off again, they are as they were.
+    ui.teacherPaceBox->click();
+    QCOMPARE(ui.sbSnelheid->isEnabled(), !wordTimeChosen);
+    QCOMPARE(ui.wordTimeSpin->isEnabled(), wordTimeChosen);
+    QVERIFY(ui.wordTimeBox->isEnabled());
+    QCOMPARE(paceLine->text(), paceText);
+    QVERIFY(ui.sbSnelheid->toolTip().isEmpty());
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestDisplayOptions::unreadableSettingsFile_data()
