@@ -7,13 +7,14 @@ ZORBELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 
 # Debian packages the program needs to build and run: compiler and CMake, Qt 6 (widgets, XML, SVG,
-# image formats), the metafile converters it reads reward pictures with, a font, and the fonts made
-# for beginning readers that the font list shows first (Andika, the first run's font). Each by the
+# image formats, and Qt's own translations, for its dialogs in the interface language), the metafile
+# converters it reads reward pictures with, a font, and the fonts made for beginning readers that the
+# font list shows first (Andika, the first run's font). Each by the
 # name Debian 12 installs it under (not a name another package provides), so that dpkg-query finds
 # it and nothing is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libwmf-bin emf2svg
   fonts-dejavu-core fonts-sil-andika fonts-opendyslexic
 )

@@ -10,7 +10,35 @@
 #include <algorithm>
 #include <optional>
 
-DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent) {}
+namespace {
+
+// The entry's row of a place as the settings file keeps it, counted from 1; -1 for none (0, a place
+// before the first, or no number).
+int rowOfPlace(const QString &text)
+{
+    const qint32 place = SettingsFile::StringToInt(text);
+    return place >= 1 ? place - 1 : -1;
+}
+
+} // namespace
+
+DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent)
+{
+    // Every change of a kept value, whichever it is, is a change of the settings file's content.
+    connect(this, &DisplaySettings::speedChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::paceChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::teacherPaceChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::randomOrderChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::learnerChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::fitWordChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::sizeChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::fontChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::boldChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::motionChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::coloursChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::languageChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::lastListChanged, this, &DisplaySettings::changed);
+}
 
 void DisplaySettings::setSpeed(int speed)
 {
@@ -146,6 +174,14 @@ void DisplaySettings::setLanguage(const QString &language)
     }
 }
 
+void DisplaySettings::setLastList(const ListChoice &choice)
+{
+    if (!(choice == m_lastList)) {
+        m_lastList = choice;
+        emit lastListChanged();
+    }
+}
+
 int DisplaySettings::wordTime() const
 {
     // A word phase is 50 ticks and the blank after it 25.
@@ -185,6 +221,7 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
 {
     const SettingsFile::ReadResult result = SettingsFile::read(path);
     bool fontStored = false;
+    ListChoice lastList = m_lastList;
     for (const SettingsFile::Setting &setting : result.settings) {
         const QString &name = setting.name;
         if (name == QLatin1String("snelheid")) {
@@ -214,8 +251,17 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             setLearner(setting.text);
         } else if (name == QLatin1String("vet")) {
             setBold(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("niveauNummer")) {
+            lastList.levelRow = rowOfPlace(setting.text);
+        } else if (name == QLatin1String("niveau")) {
+            lastList.level = setting.text;
+        } else if (name == QLatin1String("lijstNummer")) {
+            lastList.listRow = rowOfPlace(setting.text);
+        } else if (name == QLatin1String("lijst")) {
+            lastList.list = setting.text;
         }
     }
+    setLastList(lastList);
     if (!fontStored) {
         // A first run, or a user who never chose a font.
         const QString font = FontList::firstRunFont(installedFonts);
@@ -260,6 +306,11 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("willekeurig"), QString::number(int(m_randomOrder))},
         {QStringLiteral("leerling"), m_learner},
         {QStringLiteral("vet"), QString::number(int(m_bold))},
+        // The level and list chosen last: their places, counted from 1 (0 for none), and names.
+        {QStringLiteral("niveauNummer"), QString::number(m_lastList.levelRow + 1)},
+        {QStringLiteral("niveau"), m_lastList.level},
+        {QStringLiteral("lijstNummer"), QString::number(m_lastList.listRow + 1)},
+        {QStringLiteral("lijst"), m_lastList.list},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

@@ -114,6 +114,23 @@ public:
     const QString &language() const { return m_language; }
     void setLanguage(const QString &language);
 
+    // The level and list chosen last, by their entries' places (from 0; -1 for none) and names, so
+    // that the next start comes back to them.
+    struct ListChoice
+    {
+        int levelRow = -1;
+        QString level;
+        int listRow = -1;
+        QString list;
+        bool operator==(const ListChoice &other) const
+        {
+            return levelRow == other.levelRow && level == other.level && listRow == other.listRow &&
+                   list == other.list;
+        }
+    };
+    const ListChoice &lastList() const { return m_lastList; }
+    void setLastList(const ListChoice &choice);
+
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
     // family (none chosen keeps base's), at the chosen size in points, bold unless bold() is off and
     // nothing else, in the
@@ -147,6 +164,9 @@ signals:
     void motionChanged(int motion);
     void coloursChanged();
     void languageChanged(const QString &language);
+    void lastListChanged();
+    // Any value the settings file keeps changed; after each of the signals above.
+    void changed();
 
 private:
     int m_speed = 10;
@@ -162,6 +182,7 @@ private:
     quint32 m_wordColour = Black;
     quint32 m_backgroundColour = Silver;
     QString m_language;
+    ListChoice m_lastList;
     // The bytes of a settings file that could not be read and of which a copy was kept: only that
     // file may be replaced when the settings are saved.
     QByteArray m_unreadable;

@@ -158,11 +158,12 @@ int hexDigit(QChar c)
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("snelheid"), QStringLiteral("grootte"),     QStringLiteral("font"),
-        QStringLiteral("tonen"),    QStringLiteral("wKleur"),      QStringLiteral("aKleur"),
-        QStringLiteral("taal"),     QStringLiteral("woordtijd"),   QStringLiteral("tempoLeerkracht"),
-        QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling"),
-        QStringLiteral("vet")};
+        QStringLiteral("snelheid"),    QStringLiteral("grootte"),      QStringLiteral("font"),
+        QStringLiteral("tonen"),       QStringLiteral("wKleur"),       QStringLiteral("aKleur"),
+        QStringLiteral("taal"),        QStringLiteral("woordtijd"),    QStringLiteral("tempoLeerkracht"),
+        QStringLiteral("passend"),     QStringLiteral("willekeurig"),  QStringLiteral("leerling"),
+        QStringLiteral("vet"),         QStringLiteral("niveauNummer"), QStringLiteral("niveau"),
+        QStringLiteral("lijstNummer"), QStringLiteral("lijst")};
     return list;
 }
 

@@ -92,6 +92,51 @@ Wording WordLibrary::chooseLevel(int row)
     return chooseList(listRow());
 }
 
+namespace {
+
+// The row of `name` among entries: `row` when its entry has that name, else the first of that name,
+// else 0.
+int rowNamed(const QList<WordData::Entry> &entries, int row, const QString &name,
+             QString (*nameOf)(const WordData::Entry &))
+{
+    if (row >= 0 && row < entries.size() && nameOf(entries.at(row)) == name) {
+        return row;
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        if (nameOf(entries.at(i)) == name) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+QString levelName(const WordData::Entry &level)
+{
+    return level.text;
+}
+
+QString listName(const WordData::Entry &list)
+{
+    return getAttribute(list.element, WordData::Naam);
+}
+
+} // namespace
+
+Wording WordLibrary::chooseAgain(int levelRow, const QString &level, int listRow, const QString &list)
+{
+    if (!m_open || m_levels.isEmpty()) {
+        return Wording();
+    }
+    Wording warning = chooseLevel(rowNamed(m_levels, levelRow, level, levelName));
+    if (!m_lists.isEmpty()) {
+        const int row = rowNamed(m_lists, listRow, list, listName);
+        if (row != this->listRow()) {
+            warning = chooseList(row);
+        }
+    }
+    return warning;
+}
+
 Wording WordLibrary::chooseList(int row)
 {
     emit aboutToChange();

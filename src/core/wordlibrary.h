@@ -54,6 +54,10 @@ public:
     // Loads the list of entry `row` of the level in force; the list in force again loads nothing.
     // The count of its words is told either way.
     Wording chooseList(int row);
+    // Chooses again the level and list a teacher chose last (a start that comes back where the last
+    // run left): each is the entry at its row when that entry still has its name, else the first
+    // entry of that name, else the first entry. Returns a warning to show, empty for none.
+    Wording chooseAgain(int levelRow, const QString &level, int listRow, const QString &list);
 
     // Saves the list editor's fields as a list of the level in force and writes the whole file:
     // into the list loaded when the name is its name, else into the first list of that name, else

@@ -16,6 +16,19 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// How long the settings gather changes before they are saved: a bar dragged or a name typed is one
+// save, and a crash or a power cut a moment later loses nothing.
+constexpr int SettingsSaveDelayMs = 500;
+
+} // namespace
 
 Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
@@ -36,6 +49,14 @@ Program::Program(const AppPaths &paths)
     m_engine->setRandomOrder(m_settings->randomOrder());
     connect(m_settings, &DisplaySettings::randomOrderChanged, m_engine, &TrainingEngine::setRandomOrder);
     connect(m_library, &WordLibrary::aboutToChange, m_engine, &TrainingEngine::stop);
+    connect(m_library, &WordLibrary::listLoaded, this, &Program::keepListChoice);
+    connect(m_library, &WordLibrary::listsChanged, this, &Program::keepListChoice);
+
+    // Settings are saved when they change, from the end of the start-up on.
+    m_settingsSave = new QTimer(this);
+    m_settingsSave->setSingleShot(true);
+    m_settingsSave->setInterval(SettingsSaveDelayMs);
+    connect(m_settingsSave, &QTimer::timeout, this, &Program::saveSettingsNow);
 
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
@@ -76,6 +97,7 @@ Program::Program(const AppPaths &paths)
 
     connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
         m_textsRead = true;
+        useQtTranslations(m_settings->language());
         if (m_colourPicker) {
             m_colourPicker->retranslate(texts);
         }
@@ -91,7 +113,12 @@ Program::Program(const AppPaths &paths)
     connect(m_mainWindow.get(), &MainWindow::closing, this, &Program::close);
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    }
+}
 
 ColourPicker *Program::colourPicker() const
 {
@@ -128,8 +155,15 @@ void Program::startUp()
     m_mainWindow->showWarning(settingsProblem);
     m_mainWindow->showWarning(placingProblem);
 
-    // A word data file that cannot be opened ends the start-up here.
+    // A word data file that cannot be opened ends the start-up here. Else the level and list chosen
+    // last are chosen again.
+    const DisplaySettings::ListChoice last = m_settings->lastList();
     m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
+    connect(m_settings, &DisplaySettings::changed, m_settingsSave, qOverload<>(&QTimer::start),
+            Qt::UniqueConnection);
+    if (last.levelRow >= 0 || !last.level.isEmpty()) {
+        m_mainWindow->showWarning(m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list));
+    }
 
     m_pictures.scan(m_paths.pictureDirs());
     showLearners();
@@ -224,8 +258,57 @@ void Program::logTraining()
     }
 }
 
+void Program::useQtTranslations(const QString &language)
+{
+    // The built-in texts are Dutch.
+    const QString id = language.isEmpty() ? QStringLiteral("nl") : language;
+    if (id == m_qtLanguage) {
+        return;
+    }
+    m_qtLanguage = id;
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    }
+    m_qtTranslator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (m_qtTranslator->load(QLocale(id), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(m_qtTranslator.get());
+    } else if (QLocale(id).language() != QLocale::English &&
+               !QDir(folder).exists(QStringLiteral("qtbase_de.qm"))) {
+        // Qt's own dialogs stay in English; the rest of the program speaks the language.
+        qWarning("Qt's own translations are missing from %s: its dialogs stay in English. Install the "
+                 "package qt6-translations-l10n.",
+                 qPrintable(QDir::toNativeSeparators(folder)));
+    }
+}
+
+void Program::keepListChoice()
+{
+    if (m_library->levelRow() < 0) {
+        return;
+    }
+    const TInstellingen &current = m_library->current();
+    const int listRow = m_library->listRow();
+    m_settings->setLastList(
+        {m_library->levelRow(), current.nNaam, listRow, listRow >= 0 ? current.lNaam : QString()});
+}
+
+void Program::saveSettingsNow()
+{
+    try {
+        m_settings->save(m_paths.settingsFile);
+        m_settingsProblemTold = false;
+    } catch (const Failure &failure) {
+        if (!m_settingsProblemTold) {
+            m_settingsProblemTold = true;
+            m_mainWindow->showWarning(failure.wording());
+        }
+    }
+}
+
 void Program::close()
 {
+    m_settingsSave->stop();
     m_engine->stop();
     // A settings file that cannot be written is reported, and the program closes all the same.
     handle([this] { m_settings->save(m_paths.settingsFile); });

@@ -13,6 +13,8 @@ class ColourPicker;
 class DisplaySettings;
 class InterfaceTexts;
 class MainWindow;
+class QTimer;
+class QTranslator;
 class TrainingEngine;
 class WordLibrary;
 class WordWindow;
@@ -59,6 +61,12 @@ public:
 
 private:
     void close();
+    // Writes the settings a moment after they changed; a failure is told once, until a save succeeds.
+    void saveSettingsNow();
+    // Keeps the level and list in force in the settings, for the next start to come back to.
+    void keepListChoice();
+    // Qt's own texts (the buttons of message boxes, the file dialogs) in the interface language.
+    void useQtTranslations(const QString &language);
     // Adds the training that just ended to the practice log, when the adult marked a word in it. A
     // log that cannot be written is told once; the training goes on as ever.
     void logTraining();
@@ -85,6 +93,11 @@ private:
     // The picture the word window shows with the program's information; made when first shown.
     QPixmap m_logo;
     bool m_logProblemTold = false;
+    // Gathers the changes of the settings over a moment, then saves them.
+    QTimer *m_settingsSave;
+    bool m_settingsProblemTold = false;
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    QString m_qtLanguage;
     QStringList m_learners; // those of the practice log, each once
     // The level, list and kind of the training that runs or ran last, as they were at its start.
     QString m_trainedLevel;

@@ -249,7 +249,11 @@ void addRows(FileKind kind)
     QTest::addRow("empty") << QByteArray() << Outcome::Refused << notWellFormed;
     QTest::addRow("truncated") << good.left(good.size() / 2) << Outcome::Refused << notWellFormed;
     QTest::addRow("binary garbage") << garbage() << Outcome::Refused << notWellFormed;
-    QTest::addRow("bad UTF-8") << badUtf8(kind) << Outcome::Refused << QStringLiteral("encoded");
+    // The parser's reason in the interface's language, through Qt's own translations, where the file
+    // is read after the language was chosen (the settings file is read before).
+    QTest::addRow("bad UTF-8") << badUtf8(kind) << Outcome::Refused
+                               << (kind == FileKind::Settings ? QStringLiteral("encoded")
+                                                              : QStringLiteral("gecodeerd"));
     QTest::addRow("UTF-16 with byte-order mark") << utf16(kind) << Outcome::Reads << QString();
     // The document model takes up to 25 times a file's size, and the time to match: files above
     // 16 MB (a settings file above 1 MB) are refused before they are parsed.

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void unreadableSettingsFile();
     void unreadableSettingsFileWithoutCopy();
     void unwritableSettingsFile();
+    void savedWhenTheyChange();
 };
 
 void TestDisplayOptions::speed_data()
@@ -451,6 +453,10 @@ void TestDisplayOptions::firstRun()
                             "  <willekeurig>0</willekeurig>\n"
                             "  <leerling/>\n"
                             "  <vet>1</vet>\n"
+                            "  <niveauNummer>1</niveauNummer>\n"
+                            "  <niveau>Eerste</niveau>\n"
+                            "  <lijstNummer>1</lijstNummer>\n"
+                            "  <lijst>a</lijst>\n"
                             "</zorbelin>\n"));
 }
 
@@ -595,7 +601,7 @@ void TestDisplayOptions::boldChoice_data()
     // A file of an older version has no choice: the word is bold, as it always was, and the choice is
     // written after all the others.
     QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid><leerling>Noor</leerling>") << true
-                                << QByteArray("<willekeurig>0</willekeurig><vet>1</vet></zorbelin>");
+                                << QByteArray("<willekeurig>0</willekeurig><vet>1</vet><niveauNummer>");
     QTest::addRow("off") << QByteArray("<vet>0</vet>") << false << QByteArray("<vet>0</vet>");
     QTest::addRow("on") << QByteArray("<vet>1</vet>") << true << QByteArray("<vet>1</vet>");
     // Read with the conversion of the other values.
@@ -977,6 +983,41 @@ void TestDisplayOptions::unwritableSettingsFile()
     QVERIFY2(errors.first().startsWith("Het bestand " + path + " kan niet worden opgeslagen:\n"),
              qPrintable(errors.first()));
     QCOMPARE(fixture.readFile("appdata"), QByteArray("not a folder"));
+}
+
+void TestDisplayOptions::savedWhenTheyChange()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    // The start-up writes nothing.
+    QTest::qWait(700);
+    QVERIFY(!QFile::exists(fixture.paths().settingsFile));
+
+    // A change is saved a moment later, with the changes that follow it, without closing: a crash or
+    // a power cut loses none of it.
+    ui.sbSnelheid->setValue(33);
+    ui.sbGrootte->setValue(50);
+    QVERIFY(!QFile::exists(fixture.paths().settingsFile));
+    QTRY_VERIFY(settingsFile(fixture).contains("<grootte>50</grootte>"));
+    QVERIFY(settingsFile(fixture).contains("<snelheid>33</snelheid>"));
+    program.settings().setLearner(QStringLiteral("Sam"));
+    QTRY_VERIFY(settingsFile(fixture).contains("<leerling>Sam</leerling>"));
+
+    // A settings file that cannot be written is told once, not at every change; closing tells it again.
+    QVERIFY(QFile::remove(fixture.paths().settingsFile));
+    QVERIFY(QDir().mkpath(fixture.paths().settingsFile));
+    ui.sbSnelheid->setValue(34);
+    QTRY_COMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
+    const QString path = QDir::toNativeSeparators(fixture.paths().settingsFile);
+    QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).constFirst().contains(path),
+             qPrintable(fixture.messages.texts(Messages::Kind::Warning).constFirst()));
+    ui.sbSnelheid->setValue(35);
+    QTest::qWait(700);
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    fixture.close();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
 }
 
 void TestDisplayOptions::speedInSecondsAndWordsAMinute_data()

@@ -15,7 +15,9 @@
 #include "ui/wordwindow.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void switchingKeepsWhatTheUserSet_data();
     void switchingKeepsWhatTheUserSet();
     void chosenLanguageSurvivesARestart();
+    void qtsOwnDialogsSpeakTheLanguage();
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
 };
@@ -305,6 +308,47 @@ void TestLanguageChoice::chosenLanguageSurvivesARestart()
     QCOMPARE(program.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(ui.btInfo->text(), QStringLiteral("About"));
+}
+
+void TestLanguageChoice::qtsOwnDialogsSpeakTheLanguage()
+{
+    // The buttons of a message box and Qt's file dialogs come from Qt's own translations, which
+    // follow the interface language; the built-in texts are Dutch.
+    const auto cancel = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&'));
+    };
+    const auto fileDialogCancel = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+        QStringList texts;
+        for (const QPushButton *button : buttons) {
+            texts.append(button->text().remove(QLatin1Char('&')));
+        }
+        return texts;
+    };
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), "<zorbelin><taal>de</taal></zorbelin>");
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+    QVERIFY2(fileDialogCancel().contains(QStringLiteral("Abbrechen")),
+             qPrintable(fileDialogCancel().join(u',')));
+    pick(form, QStringLiteral("Français (fr)"));
+    QCOMPARE(cancel(), QStringLiteral("Annuler"));
+    pick(form, QStringLiteral("Nederlands (nl)"));
+    QCOMPARE(cancel(), QStringLiteral("Annuleren"));
+    pick(form, QStringLiteral("English (en)"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    fixture.close();
+
+    // Without a language chosen, Dutch.
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), "<zorbelin/>");
+    fixture.start();
+    QCOMPARE(cancel(), QStringLiteral("Annuleren"));
 }
 
 void TestLanguageChoice::everyTextFollowsTheLanguage_data()

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void trim_data();
     void trim();
     void levelsShownAndFirstListLoaded();
+    void comesBackToTheListLeft_data();
+    void comesBackToTheListLeft();
     void listEntries();
     void eachEntryLoadsItsOwnList_data();
     void eachEntryLoadsItsOwnList();
@@ -130,6 +132,56 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+}
+
+void TestWordLevels::comesBackToTheListLeft_data()
+{
+    QTest::addColumn<int>("levelRow");
+    QTest::addColumn<int>("listRow");
+    QTest::addColumn<QByteArray>("from"); // changed in the word file before the next start
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("levelBack");
+    QTest::addColumn<int>("listBack");
+    QTest::addColumn<QString>("firstWord");
+    QTest::addRow("a list further down") << 0 << 1 << QByteArray() << QByteArray() << 0 << 1 << "hond";
+    QTest::addRow("the second of two lists of one name")
+        << 0 << 3 << QByteArray() << QByteArray() << 0 << 3 << "tweede";
+    QTest::addRow("the second of two levels of one name")
+        << 3 << 0 << QByteArray() << QByteArray() << 3 << 0 << "y";
+    QTest::addRow("a list moved: found by its name")
+        << 0 << 1 << QByteArray("<lijst naam=\"Week 1\"")
+        << QByteArray("<lijst naam=\"Nieuw\"/><lijst naam=\"Week 1\"") << 0 << 2 << "hond";
+    QTest::addRow("a list renamed: the first of its level")
+        << 0 << 1 << QByteArray("\"Dieren\"") << QByteArray("\"Beesten\"") << 0 << 0 << "kam";
+    QTest::addRow("a level renamed: the first level")
+        << 2 << 0 << QByteArray("\"niveau 1\"") << QByteArray("\"niveau 2\"") << 0 << 0 << "kam";
+}
+
+void TestWordLevels::comesBackToTheListLeft()
+{
+    QFETCH(int, levelRow);
+    QFETCH(int, listRow);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    ProgramFixture fixture;
+    fixture.writeWordFile(Library);
+    {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        userSelects(ui.lbLevels, levelRow);
+        userSelects(ui.lbLijst, listRow);
+        fixture.close();
+    }
+    if (!from.isEmpty()) {
+        fixture.writeWordFile(QByteArray(Library).replace(from, to));
+    }
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    QTEST(ui.lbLevels->selectedRow(), "levelBack");
+    QTEST(ui.lbLijst->selectedRow(), "listBack");
+    QTEST(program.library().current().woorden[1], "firstWord");
+    QTEST(program.library().listRow(), "listBack");
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestWordLevels::listEntries()
@@ -395,7 +447,8 @@ void TestWordLevels::missingFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing") << QByteArray() << "No such file";
+    // The reason in the interface's language, through Qt's own translations.
+    QTest::addRow("missing") << QByteArray() << "Geen bestand of map";
     QTest::addRow("not well-formed") << QByteArray("<w>\n  <niveau naam='a'>\n</w>\n") << "regel 3, kolom";
 }
 
