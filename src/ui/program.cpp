@@ -155,18 +155,29 @@ void Program::startUp()
     m_mainWindow->showWarning(settingsProblem);
     m_mainWindow->showWarning(placingProblem);
 
+    // From the end of the start-up on, also when it ends in a failure, a change of the settings is
+    // saved a moment later.
+    struct SaveOnChange
+    {
+        Program &program;
+        ~SaveOnChange()
+        {
+            connect(program.m_settings, &DisplaySettings::changed, program.m_settingsSave,
+                    qOverload<>(&QTimer::start), Qt::UniqueConnection);
+        }
+    } saveOnChange{*this};
+    // The names of the learners before the word data file, which may fail to open.
+    showLearners();
+
     // A word data file that cannot be opened ends the start-up here. Else the level and list chosen
     // last are chosen again.
     const DisplaySettings::ListChoice last = m_settings->lastList();
     m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
-    connect(m_settings, &DisplaySettings::changed, m_settingsSave, qOverload<>(&QTimer::start),
-            Qt::UniqueConnection);
     if (last.levelRow >= 0 || !last.level.isEmpty()) {
         m_mainWindow->showWarning(m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list));
     }
 
     m_pictures.scan(m_paths.pictureDirs());
-    showLearners();
 }
 
 void Program::showLearners(const QString &logged)

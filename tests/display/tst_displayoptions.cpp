@@ -1018,6 +1018,13 @@ void TestDisplayOptions::savedWhenTheyChange()
     QCOMPARE(fixture.messages.entries.size(), 1);
     fixture.close();
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
+
+    // Also when the word data file could not be opened and ended the start-up.
+    ProgramFixture withoutWords;
+    Program &second = withoutWords.start();
+    QCOMPARE(withoutWords.messages.texts(Messages::Kind::Error).size(), 1);
+    MainWindowControls(second.mainWindow()).sbSnelheid->setValue(44);
+    QTRY_VERIFY(settingsFile(withoutWords).contains("<snelheid>44</snelheid>"));
 }
 
 void TestDisplayOptions::speedInSecondsAndWordsAMinute_data()
