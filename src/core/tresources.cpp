@@ -153,6 +153,11 @@ const std::array<Field, FieldCount> &fields()
         {u"sMostMissedList", &TResources::sMostMissedList, u"meest gemist"},
         {u"sNoResults", &TResources::sNoResults,
          u"Hier komen de resultaten van de oefeningen. Markeer tijdens een oefening elk woord als goed gelezen (pijl omhoog) of gemist (pijl omlaag)."},
+        {u"sDiscard", &TResources::sDiscard, u"Niet opslaan"},
+        {u"sUnsavedChanges", &TResources::sUnsavedChanges, u"De lijst \"%1\" is gewijzigd. Wil je de wijzigingen opslaan?"},
+        {u"sNewList", &TResources::sNewList, u"Nieuwe lijst"},
+        {u"sListNeedsName", &TResources::sListNeedsName, u"Geef de nieuwe lijst een naam: een lijst zonder naam staat niet bij de lijsten."},
+        {u"sListExists", &TResources::sListExists, u"Dit niveau heeft al een lijst \"%1\". Een nieuwe lijst vervangt nooit een andere: geef hem een andere naam, of kies de lijst \"%1\" om die te wijzigen."},
     }};
     return table;
 }

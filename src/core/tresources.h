@@ -156,11 +156,21 @@ struct TResources
     QString sPractiseMostMissed;
     QString sMostMissedList;
     QString sNoResults;
+    // The list editor's unsaved edits: the button that goes on without saving them (beside sSave and
+    // sCancel), the question whether to save them before going on (%1, the list), and the caption of
+    // the editor's button that begins a new list, which the question names a new list by until it
+    // has a name.
+    QString sDiscard;
+    QString sUnsavedChanges;
+    QString sNewList;
+    // Why a new list is not saved: it has no name, or the level has a list of its name (%1).
+    QString sListNeedsName;
+    QString sListExists;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 118;
+inline constexpr int FieldCount = 123;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -132,8 +132,7 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         m_lineCountShown = true;
         showLineCount();
     });
-    connect(m_saveButton, &QPushButton::clicked, this,
-            [this] { Messages::guarded(this, m_texts, [this] { onSaveClicked(); }); });
+    connect(m_saveButton, &QPushButton::clicked, this, &ListEditorPage::save);
     connect(m_importButton, &QPushButton::clicked, this, &ListEditorPage::onImportClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
@@ -149,19 +148,64 @@ void ListEditorPage::retranslate(const TResources &texts)
 
 void ListEditorPage::clear()
 {
-    m_nameEdit->clear();
-    m_kindEdit->clear();
-    m_wordsEdit->clear();
+    showList(QString(), QString(), QStringList());
 }
 
 void ListEditorPage::showList(const QString &name, const QString &kind, const QStringList &words)
 {
+    m_loadedName = name;
+    m_loadedKind = kind;
+    m_loadedWords = words;
     m_nameEdit->setText(name);
     m_kindEdit->setText(kind);
     m_wordsEdit->clear();
     if (!words.isEmpty()) {
         m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
     }
+    m_shown = fields();
+}
+
+ListEditorPage::Fields ListEditorPage::fields() const
+{
+    return {ListSaver::cleaned(m_nameEdit->text()), ListSaver::cleaned(m_kindEdit->text()),
+            ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit)))};
+}
+
+bool ListEditorPage::hasUnsavedEdits() const
+{
+    return !(fields() == m_shown);
+}
+
+bool ListEditorPage::settleEdits(QWidget *parent)
+{
+    return settle(parent, false);
+}
+
+bool ListEditorPage::settleEditsBeforeClosing(QWidget *parent)
+{
+    return settle(parent, true);
+}
+
+bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
+{
+    if (!hasUnsavedEdits() && !(unwrittenToo && m_library.hasUnwrittenChanges())) {
+        return true;
+    }
+    QString name = ListSaver::cleaned(m_nameEdit->text());
+    if (name.isEmpty()) {
+        name = m_texts.sNewList;
+    }
+    const QString question = Wording(&TResources::sUnsavedChanges, {name}).toString(m_texts);
+    switch (Messages::askToSave(parent, question, m_texts.sSave, m_texts.sDiscard, m_texts.sCancel)) {
+    case Messages::SaveAnswer::Save:
+        return save();
+    case Messages::SaveAnswer::Discard:
+        showList(m_loadedName, m_loadedKind, m_loadedWords);
+        return true;
+    case Messages::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void ListEditorPage::showLineCount()
@@ -182,20 +226,28 @@ void ListEditorPage::showLineCount()
     });
 }
 
-void ListEditorPage::onSaveClicked()
+bool ListEditorPage::save()
 {
     // Without a level in force the save fails, and the failure is shown.
-    const Wording warning =
-        m_library.save(m_nameEdit->text(), m_kindEdit->text(), ListSaver::lines(memoText(m_wordsEdit)));
-    if (!warning.isEmpty()) {
-        Messages::warning(this, warning.toString(m_texts));
-    }
+    bool saved = false;
+    Messages::guarded(this, m_texts, [this, &saved] {
+        const Wording warning =
+            m_library.save(m_nameEdit->text(), m_kindEdit->text(), ListSaver::lines(memoText(m_wordsEdit)));
+        saved = true;
+        if (!warning.isEmpty()) {
+            Messages::warning(this, warning.toString(m_texts));
+        }
+    });
+    return saved;
 }
 
 void ListEditorPage::importFile(const QString &path)
 {
     Messages::guarded(this, m_texts, [&] {
         const QStringList words = WordTextFile::read(path);
+        if (!settleEdits(this)) {
+            return;
+        }
         QTextCursor cursor(m_wordsEdit->document());
         cursor.select(QTextCursor::Document);
         cursor.insertText(words.join(QLatin1Char('\n')));

@@ -239,10 +239,8 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
 void MainWindow::connectWordLibrary()
 {
     // The level and list boxes show the library's levels and lists and choose through it.
-    connect(m_levelBox, &ListBox::userSelected, this,
-            [this] { handle([this] { showWarning(m_library.chooseLevel(m_levelBox->selectedRow())); }); });
-    connect(m_listBox, &ListBox::userSelected, this,
-            [this] { handle([this] { showWarning(m_library.chooseList(m_listBox->selectedRow())); }); });
+    connect(m_levelBox, &ListBox::userSelected, this, [this] { handle([this] { onLevelPicked(); }); });
+    connect(m_listBox, &ListBox::userSelected, this, [this] { handle([this] { onListPicked(); }); });
 
     connect(&m_library, &WordLibrary::levelsChanged, this, [this] {
         m_levelBox->clear();
@@ -302,8 +300,42 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_listEditorPage->settleEditsBeforeClosing(this)) {
+        event->ignore();
+        return;
+    }
     emit closing();
     event->accept();
+}
+
+bool MainWindow::settleListEdits(QWidget *parent)
+{
+    return m_listEditorPage->settleEdits(parent ? parent : this);
+}
+
+void MainWindow::onLevelPicked()
+{
+    // The level in force again loads nothing, and loses no edit. Levels keep their places when a
+    // list is saved.
+    const int row = m_levelBox->selectedRow();
+    if (row != m_library.levelRow() && !m_listEditorPage->settleEdits(this)) {
+        m_levelBox->selectRow(m_library.levelRow());
+        return;
+    }
+    showWarning(m_library.chooseLevel(row));
+}
+
+void MainWindow::onListPicked()
+{
+    // The list in force again loads nothing, and loses no edit. A save while the edits are settled
+    // may change the entries: the key still finds the list chosen.
+    const int row = m_listBox->selectedRow();
+    const WordLibrary::ListKey chosen = m_library.listKey(row);
+    if (row != m_library.listRow() && !m_listEditorPage->settleEdits(this)) {
+        m_listBox->selectRow(m_library.listRow());
+        return;
+    }
+    showWarning(m_library.chooseList(chosen));
 }
 
 void MainWindow::retranslate(const TResources &texts)

@@ -677,6 +677,16 @@ void TestListEditor::failedWriteLeavesTheFile()
     // The list box shows the document as it is now, the saved list highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
+    // The change is in no file: closing the program asks whether to save it (and stays open when
+    // cancelled), though the editor shows what the library holds.
+    QVERIFY(program.library().hasUnwrittenChanges());
+    QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
+    program.mainWindow()->show();
+    messages.clear();
+    QVERIFY(!program.mainWindow()->close());
+    QCOMPARE(messages.texts(Messages::Kind::SaveQuestion),
+             QStringList{QStringLiteral("De lijst \"Week 1\" is gewijzigd. Wil je de wijzigingen opslaan?")});
+    QVERIFY(program.mainWindow()->isVisible());
 
     // Once the file can be written, the next save writes that change too.
     QString target = wordFile;
@@ -692,6 +702,7 @@ void TestListEditor::failedWriteLeavesTheFile()
     ui.mWords->setPlainText(QStringLiteral("mus"));
     ui.btSave->click();
     QVERIFY(messages.entries.isEmpty());
+    QVERIFY(!program.library().hasUnwrittenChanges());
     QFile after(target);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(listsInFile(after.readAll(), QStringLiteral("Niveau 1")),

@@ -96,9 +96,12 @@ void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
         ui.mWords->redo();
         QCOMPARE(ui.mWords->toPlainText(), imported);
     }
-    // Closed without a save, the file is untouched.
+    // Closed without a save (asked, and not saved), the file is untouched.
+    fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
     fixture.close();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion).size(), 1);
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+    fixture.messages.clear();
 
     // The teacher saves: the words go into the list shown.
     Program &again = fixture.start();
@@ -170,7 +173,9 @@ void TestListEditorFiles::exportWritesTheMemosWords()
 
     // Read back into an empty memo.
     ui.mWords->clear();
+    fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
     page->importFile(path);
+    fixture.messages.clear();
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat\nreeën"));
 
     // Into a folder that cannot be made, since a file has its name: told, naming file and reason.
