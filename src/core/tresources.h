@@ -166,11 +166,13 @@ struct TResources
     // Why a new list is not saved: it has no name, or the level has a list of its name (%1).
     QString sListNeedsName;
     QString sListExists;
+    // The caption of the button beside the tabs that shows or hides the editing tabs (after a pencil).
+    QString sEditButton;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 123;
+inline constexpr int FieldCount = 124;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

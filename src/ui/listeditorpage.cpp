@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     m_saveButton = new QPushButton(m_fields);
     m_saveButton->setMinimumSize(113, 58);
     m_saveButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_newListButton = new QPushButton(m_fields);
     m_importButton = new QPushButton(m_fields);
     m_exportButton = new QPushButton(m_fields);
     m_wordsEdit = new WordsEdit(this);
@@ -95,15 +97,16 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         {m_nameEdit, "eLijst"},
         {m_kindEdit, "eSoort"},
         {m_saveButton, "btSave"},
+        {m_newListButton, "newListButton"},
         {m_importButton, "btImport"},
         {m_exportButton, "btExport"},
         {m_wordsEdit, "mWords"},
     });
 
     // The labels as wide as the longest of them in the language in force, the fields beside them,
-    // the save button beside both fields, and below them the memo's line count, with the import and
-    // export buttons at the right: in the width the fields take, for the main window to fit a
-    // small screen.
+    // the save button beside both fields, and below them the memo's line count, with the new list,
+    // import and export buttons at the right: in the width the fields take, for the main window to
+    // fit a small screen.
     auto *grid = new QGridLayout(m_fields);
     grid->setContentsMargins(8, 7, 8, 7);
     grid->setHorizontalSpacing(12);
@@ -117,13 +120,15 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     lineCountRow->setSpacing(6);
     lineCountRow->addWidget(m_lineCountLabel);
     lineCountRow->addStretch(1);
+    lineCountRow->addWidget(m_newListButton);
     lineCountRow->addWidget(m_importButton);
     lineCountRow->addWidget(m_exportButton);
     grid->addLayout(lineCountRow, 2, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     setTabOrder(m_nameEdit, m_kindEdit);
     setTabOrder(m_kindEdit, m_saveButton);
-    setTabOrder(m_saveButton, m_importButton);
+    setTabOrder(m_saveButton, m_newListButton);
+    setTabOrder(m_newListButton, m_importButton);
     setTabOrder(m_importButton, m_exportButton);
     setTabOrder(m_exportButton, m_wordsEdit);
 
@@ -133,6 +138,7 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         showLineCount();
     });
     connect(m_saveButton, &QPushButton::clicked, this, &ListEditorPage::save);
+    connect(m_newListButton, &QPushButton::clicked, this, &ListEditorPage::startNewList);
     connect(m_importButton, &QPushButton::clicked, this, &ListEditorPage::onImportClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
@@ -163,6 +169,35 @@ void ListEditorPage::showList(const QString &name, const QString &kind, const QS
         m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
     }
     m_shown = fields();
+    m_newList = false;
+}
+
+void ListEditorPage::showLoadedList()
+{
+    showList(m_loadedName, m_loadedKind, m_loadedWords);
+}
+
+void ListEditorPage::startNewList()
+{
+    if (!settleEdits(this)) {
+        return;
+    }
+    showNewList(QString(), QStringList());
+    m_nameEdit->setFocus();
+}
+
+void ListEditorPage::showNewList(const QString &name, const QStringList &words)
+{
+    // Unsaved as soon as it holds anything a save would keep.
+    m_nameEdit->clear();
+    m_kindEdit->clear();
+    m_wordsEdit->clear();
+    m_shown = fields();
+    m_newList = true;
+    m_nameEdit->setText(name);
+    if (!words.isEmpty()) {
+        m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
+    }
 }
 
 ListEditorPage::Fields ListEditorPage::fields() const
@@ -200,7 +235,7 @@ bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
     case Messages::SaveAnswer::Save:
         return save();
     case Messages::SaveAnswer::Discard:
-        showList(m_loadedName, m_loadedKind, m_loadedWords);
+        showLoadedList();
         return true;
     case Messages::SaveAnswer::Cancel:
         break;
@@ -221,6 +256,7 @@ void ListEditorPage::showLineCount()
         {m_kindLabel, m_texts.sKind},
         {m_lineCountLabel, words},
         {m_saveButton, m_texts.sSave},
+        {m_newListButton, m_texts.sNewList},
         {m_importButton, m_texts.sImport},
         {m_exportButton, m_texts.sExport},
     });
@@ -231,8 +267,9 @@ bool ListEditorPage::save()
     // Without a level in force the save fails, and the failure is shown.
     bool saved = false;
     Messages::guarded(this, m_texts, [this, &saved] {
-        const Wording warning =
-            m_library.save(m_nameEdit->text(), m_kindEdit->text(), ListSaver::lines(memoText(m_wordsEdit)));
+        const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
+        const Wording warning = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines)
+                                          : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines);
         saved = true;
         if (!warning.isEmpty()) {
             Messages::warning(this, warning.toString(m_texts));
@@ -245,13 +282,9 @@ void ListEditorPage::importFile(const QString &path)
 {
     Messages::guarded(this, m_texts, [&] {
         const QStringList words = WordTextFile::read(path);
-        if (!settleEdits(this)) {
-            return;
+        if (settleEdits(this)) {
+            showNewList(QFileInfo(path).completeBaseName(), words);
         }
-        QTextCursor cursor(m_wordsEdit->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(words.join(QLatin1Char('\n')));
-        m_wordsEdit->moveCursor(QTextCursor::Start);
     });
 }
 

@@ -19,9 +19,12 @@ class WordsEdit;
 // (another list or level, a training, closing the program) settles them first, asking whether to
 // save them.
 //
+// A new list, begun with the New list button or by an import, saves as a new list of the level in
+// force: never into a list that is there (WordLibrary::saveNew).
+//
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
-// Label6 and eSoort (kind), Label7 (the memo's line count), btSave, btImport and btExport, and
-// mWords (the words, one a line).
+// Label6 and eSoort (kind), Label7 (the memo's line count), btSave, newListButton, btImport and
+// btExport, and mWords (the words, one a line).
 class ListEditorPage : public QWidget
 {
     Q_OBJECT
@@ -32,6 +35,14 @@ public:
     void retranslate(const TResources &texts);
     // Empties the three fields.
     void clear();
+
+    // Empties the fields for a new list, once unsaved edits are settled; the list in force stays
+    // what a training trains.
+    void startNewList();
+    // Whether the fields are a new list, not yet saved.
+    bool showsNewList() const { return m_newList; }
+    // Shows the list the library loaded last again, as it loaded it.
+    void showLoadedList();
 
     // Whether the fields hold edits a save would keep: what a save would write of them differs from
     // the list they showed when the library last filled them.
@@ -47,9 +58,9 @@ public:
     // Saves the fields as the save button does: whether the save succeeded. A failure is shown.
     bool save();
 
-    // Replaces the memo's text with the words of the text file at path, as one step the user can
-    // undo, once unsaved edits are settled. Only the memo changes, and nothing is saved. A file
-    // that cannot be imported is told, naming it and why, and the memo stays as it was.
+    // Shows the words of the text file at path as a new list named after the file (its name
+    // without the last suffix; the kind empty), once unsaved edits are settled. Nothing is saved.
+    // A file that cannot be imported is told, naming it and why, and the fields stay as they were.
     void importFile(const QString &path);
     // Writes the memo's words into the text file at path, one a line. A failure is told, naming the
     // file and the reason.
@@ -68,6 +79,7 @@ private:
         }
     };
     Fields fields() const;
+    void showNewList(const QString &name, const QStringList &words);
     bool settle(QWidget *parent, bool unwrittenToo);
     void showList(const QString &name, const QString &kind, const QStringList &words);
     void showLineCount();
@@ -85,6 +97,7 @@ private:
     QStringList m_loadedWords;
     // What the fields showed when they were last filled, as a save writes it.
     Fields m_shown;
+    bool m_newList = false;
 
     QFrame *m_fields;
     QLabel *m_nameLabel;
@@ -93,6 +106,7 @@ private:
     QLineEdit *m_nameEdit;
     QLineEdit *m_kindEdit;
     QPushButton *m_saveButton;
+    QPushButton *m_newListButton;
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
     WordsEdit *m_wordsEdit;

@@ -86,6 +86,7 @@ private:
     void showLanguageChoice();
 
     void toggleEditingTabs();
+    void showEditButtonText();
     void onInfoClicked();
     void onWebsiteClicked();
     void onLanguagePicked();

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
+#include "ui/listbox.h"
 #include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
@@ -39,19 +40,23 @@ ListEditorPage *listEditor(const MainWindowControls &ui)
     return page;
 }
 
-// The words of the first list of the first level in the word data file.
-QStringList firstListInFile(const QByteArray &xml)
+// The lists of the first level in the word data file, as "name: words".
+QStringList listsInFile(const QByteArray &xml)
 {
     QDomDocument doc;
     if (!doc.setContent(xml)) {
-        return {};
+        return {QStringLiteral("not well-formed")};
     }
-    QStringList words;
-    const QDomElement list = doc.documentElement().firstChildElement().firstChildElement();
-    for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
-        words.append(w.text());
+    QStringList lists;
+    for (QDomElement list = doc.documentElement().firstChildElement().firstChildElement(); !list.isNull();
+         list = list.nextSiblingElement()) {
+        QStringList words;
+        for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+            words.append(w.text());
+        }
+        lists.append(list.attribute(QStringLiteral("naam")) + QStringLiteral(": ") + words.join(u','));
     }
-    return words;
+    return lists;
 }
 
 } // namespace
@@ -60,7 +65,7 @@ class TestListEditorFiles : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void importFillsTheMemoAndSavesNothing();
+    void importGoesIntoANewList();
     void refusedImportLeavesTheMemo_data();
     void refusedImportLeavesTheMemo();
     void exportWritesTheMemosWords();
@@ -68,12 +73,14 @@ private Q_SLOTS:
     void pasteOneLineOfWords();
 };
 
-void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
+void TestListEditorFiles::importGoesIntoANewList()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(EditorLibrary);
     // Latin-1, with CRLF, semicolons, commas and a quoted cell.
     fixture.writeFile(QStringLiteral("import/dieren.csv"), "vis;ree\xEBn\r\nuil, \"egel\"\r\n");
+    // A file named as a list of the level.
+    fixture.writeFile(QStringLiteral("import/Week 1.txt"), "mus\nuil\n");
     const QString path = QDir(fixture.dir()).filePath(QStringLiteral("import/dieren.csv"));
     const QString imported = QStringLiteral("vis\nreeën\nuil\negel");
     {
@@ -83,35 +90,53 @@ void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
 
         QCOMPARE(ui.mWords->toPlainText(), imported);
         QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(4):"));
-        // Only the memo changed: the name and kind, the list in force and the file are as they were.
-        QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
-        QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
+        // A new list named after the file, without a kind; the list in force and the file are as
+        // they were.
+        QCOMPARE(ui.eLijst->text(), QStringLiteral("dieren"));
+        QCOMPARE(ui.eSoort->text(), QString());
+        QVERIFY(listEditor(ui)->showsNewList());
+        QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
         QCOMPARE(program.library().current().iw, 3);
         QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
         QVERIFY(fixture.messages.entries.isEmpty());
-
-        // One step to undo, and to redo.
-        ui.mWords->undo();
-        QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
-        ui.mWords->redo();
-        QCOMPARE(ui.mWords->toPlainText(), imported);
     }
     // Closed without a save (asked, and not saved), the file is untouched.
     fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
     fixture.close();
-    QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion).size(), 1);
+    QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion),
+             QStringList{QStringLiteral("De lijst \"dieren\" is gewijzigd. Wil je de wijzigingen opslaan?")});
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
     fixture.messages.clear();
 
-    // The teacher saves: the words go into the list shown.
+    // Renamed by the teacher and saved: a list after the level's lists, the others as they were.
     Program &again = fixture.start();
     const MainWindowControls ui(again.mainWindow());
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
     listEditor(ui)->importFile(path);
+    ui.eLijst->setText(QStringLiteral("boerderij"));
     ui.btSave->click();
     QVERIFY(fixture.messages.entries.isEmpty());
-    QCOMPARE(firstListInFile(fixture.readFile(WordFile)), imported.split(QLatin1Char('\n')));
+    QCOMPARE(listsInFile(fixture.readFile(WordFile)),
+             (QStringList{"Week 1: kam,pot,de kat", "Dieren: aap,beer", "boerderij: vis,reeën,uil,egel"}));
+    QCOMPARE(again.library().current().lNaam, QStringLiteral("boerderij"));
     QCOMPARE(again.library().current().iw, 4);
+    QCOMPARE(ui.lbLijst->selectedRow(), 2);
+    QVERIFY(!listEditor(ui)->showsNewList());
+
+    // A file named as a list of the level: its save replaces nothing, and says why.
+    const QByteArray before = fixture.readFile(WordFile);
+    listEditor(ui)->importFile(QDir(fixture.dir()).filePath(QStringLiteral("import/Week 1.txt")));
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    ui.btSave->click();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Error),
+             QStringList{
+                 QStringLiteral("Dit niveau heeft al een lijst \"Week 1\". Een nieuwe lijst vervangt nooit "
+                                "een andere: geef hem een andere naam, of kies de lijst \"Week 1\" om "
+                                "die te wijzigen.")});
+    QCOMPARE(fixture.readFile(WordFile), before);
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mus\nuil"));
+    QVERIFY(listEditor(ui)->showsNewList());
 }
 
 void TestListEditorFiles::refusedImportLeavesTheMemo_data()
@@ -150,6 +175,8 @@ void TestListEditorFiles::refusedImportLeavesTheMemo()
     const QString text = fixture.messages.entries.first().second;
     QVERIFY2(text.startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(text));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nvis"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QVERIFY(!listEditor(ui)->showsNewList());
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
 }
 

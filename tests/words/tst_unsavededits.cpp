@@ -115,6 +115,8 @@ enum class Action
     PractiseMissed,
     PractiseMostMissed,
     SaveMissed,
+    NewList,
+    Import,
 };
 
 // The list the missed word of trainingWithAMissedWord() is saved as.
@@ -153,6 +155,8 @@ void TestUnsavedEdits::everyActionAsksFirst_data()
         {"the summary's training of the missed words", Action::PractiseMissed},
         {"a training of the most missed words", Action::PractiseMostMissed},
         {"saving the missed words as a list", Action::SaveMissed},
+        {"a new list", Action::NewList},
+        {"an import", Action::Import},
     };
     const QList<std::pair<const char *, Messages::SaveAnswer>> answers = {
         {"save", Messages::SaveAnswer::Save},
@@ -210,6 +214,14 @@ void TestUnsavedEdits::everyActionAsksFirst()
     case Action::SaveMissed:
         words.saveMissedButton->click();
         break;
+    case Action::NewList:
+        ui.newListButton->click();
+        break;
+    case Action::Import:
+        fixture.writeFile(QStringLiteral("dieren.txt"), "vis\nuil\n");
+        qobject_cast<ListEditorPage *>(ui.TabSheet2)
+            ->importFile(fixture.dir() + QStringLiteral("/dieren.txt"));
+        break;
     }
 
     QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion), QStringList{Question});
@@ -235,6 +247,12 @@ void TestUnsavedEdits::everyActionAsksFirst()
         QCOMPARE(library.current().nNaam, QStringLiteral("Niveau 1"));
         QCOMPARE(ui.lbLevels->selectedRow(), 0);
         QCOMPARE(ui.lbLijst->selectedRow(), 0);
+    } else if (action == Action::NewList || action == Action::Import) {
+        // A new list, and the list in force stays what a training trains.
+        QCOMPARE(ui.eLijst->text(), action == Action::Import ? QStringLiteral("dieren") : QString());
+        QCOMPARE(ui.mWords->toPlainText(), action == Action::Import ? QStringLiteral("vis\nuil") : QString());
+        QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+        QCOMPARE(library.current().lNaam, QStringLiteral("Week 1"));
     } else {
         QStringList shown;
         for (int i = 1; i <= library.current().iw; ++i) {
@@ -276,8 +294,11 @@ void TestUnsavedEdits::everyActionAsksFirst()
         // The editor shows the list just saved.
         QCOMPARE(ui.eLijst->text(), goesOn ? MissedName : QStringLiteral("Week 1"));
         break;
+    case Action::NewList:
+    case Action::Import:
+        break;
     }
-    if (answer == Messages::SaveAnswer::Discard) {
+    if (answer == Messages::SaveAnswer::Discard && action != Action::Import) {
         // Nothing unsaved is left to ask about.
         QVERIFY(!qobject_cast<ListEditorPage *>(ui.TabSheet2)->hasUnsavedEdits());
     }
