@@ -167,6 +167,14 @@ QString DisplaySettings::paceText(const QString &format) const
     return format.arg(locale.toString(msec / 1000.0, 'f', 1), locale.toString(qRound(60000.0 / msec)));
 }
 
+void DisplaySettings::setListFolder(const QString &folder)
+{
+    if (folder != m_listFolder) {
+        m_listFolder = folder;
+        emit listFolderChanged(m_listFolder);
+    }
+}
+
 WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
 {
     QFont font = base;
@@ -214,6 +222,8 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             setLearner(setting.text);
         } else if (name == QLatin1String("vet")) {
             setBold(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("lijstenMap")) {
+            setListFolder(setting.text);
         }
     }
     if (!fontStored) {
@@ -260,6 +270,7 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("willekeurig"), QString::number(int(m_randomOrder))},
         {QStringLiteral("leerling"), m_learner},
         {QStringLiteral("vet"), QString::number(int(m_bold))},
+        {QStringLiteral("lijstenMap"), m_listFolder},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

@@ -114,6 +114,11 @@ public:
     const QString &language() const { return m_language; }
     void setLanguage(const QString &language);
 
+    // The folder of the word list file imported or exported last, where the list editor's file
+    // dialogs open; empty before the first.
+    const QString &listFolder() const { return m_listFolder; }
+    void setListFolder(const QString &folder);
+
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
     // family (none chosen keeps base's), at the chosen size in points, bold unless bold() is off and
     // nothing else, in the
@@ -147,6 +152,7 @@ signals:
     void motionChanged(int motion);
     void coloursChanged();
     void languageChanged(const QString &language);
+    void listFolderChanged(const QString &folder);
 
 private:
     int m_speed = 10;
@@ -162,6 +168,7 @@ private:
     quint32 m_wordColour = Black;
     quint32 m_backgroundColour = Silver;
     QString m_language;
+    QString m_listFolder;
     // The bytes of a settings file that could not be read and of which a copy was kept: only that
     // file may be replaced when the settings are saved.
     QByteArray m_unreadable;

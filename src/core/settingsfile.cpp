@@ -162,7 +162,7 @@ const QStringList &names()
         QStringLiteral("tonen"),    QStringLiteral("wKleur"),      QStringLiteral("aKleur"),
         QStringLiteral("taal"),     QStringLiteral("woordtijd"),   QStringLiteral("tempoLeerkracht"),
         QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling"),
-        QStringLiteral("vet")};
+        QStringLiteral("vet"),      QStringLiteral("lijstenMap")};
     return list;
 }
 

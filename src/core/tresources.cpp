@@ -159,6 +159,7 @@ const std::array<Field, FieldCount> &fields()
         {u"sListNeedsName", &TResources::sListNeedsName, u"Geef de nieuwe lijst een naam: een lijst zonder naam staat niet bij de lijsten."},
         {u"sListExists", &TResources::sListExists, u"Dit niveau heeft al een lijst \"%1\". Een nieuwe lijst vervangt nooit een andere: geef hem een andere naam, of kies de lijst \"%1\" om die te wijzigen."},
         {u"sEditButton", &TResources::sEditButton, u"Bewerken"},
+        {u"sExported", &TResources::sExported, u"De woorden staan nu in het bestand %1."},
     }};
     return table;
 }

@@ -168,11 +168,13 @@ struct TResources
     QString sListExists;
     // The caption of the button beside the tabs that shows or hides the editing tabs (after a pencil).
     QString sEditButton;
+    // Where an export of the list editor wrote the words: %1, the file.
+    QString sExported;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 124;
+inline constexpr int FieldCount = 125;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -1,5 +1,6 @@
 #include "listeditorpage.h"
 
+#include "core/displaysettings.h"
 #include "core/listsaver.h"
 #include "core/wordlibrary.h"
 #include "core/wordtextfile.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -47,15 +47,10 @@ QString fileNameFor(const QString &name, const QString &unnamed)
     return base + QStringLiteral(".txt");
 }
 
-// Where the file dialogs open: the user's documents.
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 } // namespace
 
-ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(parent), m_library(library)
+ListEditorPage::ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent)
+    : QWidget(parent), m_library(library), m_settings(settings)
 {
     TextTable::setDefaults(m_texts);
     auto *layout = new QVBoxLayout(this);
@@ -290,16 +285,29 @@ void ListEditorPage::importFile(const QString &path)
 
 void ListEditorPage::exportFile(const QString &path)
 {
-    Messages::guarded(this, m_texts,
-                      [&] { WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path); });
+    Messages::guarded(this, m_texts, [&] {
+        WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path);
+        Messages::information(
+            this, Wording(&TResources::sExported, {QDir::toNativeSeparators(path)}).toString(m_texts));
+    });
+}
+
+QString ListEditorPage::dialogFolder() const
+{
+    const QString &folder = m_settings.listFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return folder;
+    }
+    return QDir::homePath();
 }
 
 void ListEditorPage::onImportClicked()
 {
     const QString filter = m_texts.sWordListFiles + QStringLiteral(" (*.txt *.csv *.tsv);;") +
                            m_texts.sAllFiles + QStringLiteral(" (*)");
-    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, documentsFolder(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, dialogFolder(), filter);
     if (!path.isEmpty()) {
+        m_settings.setListFolder(QFileInfo(path).absolutePath());
         importFile(path);
     }
 }
@@ -309,9 +317,10 @@ void ListEditorPage::onExportClicked()
     const QString filter =
         m_texts.sTextFiles + QStringLiteral(" (*.txt);;") + m_texts.sAllFiles + QStringLiteral(" (*)");
     const QString suggested =
-        QDir(documentsFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
+        QDir(dialogFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
     const QString path = QFileDialog::getSaveFileName(this, m_texts.sExportTitle, suggested, filter);
     if (!path.isEmpty()) {
+        m_settings.setListFolder(QFileInfo(path).absolutePath());
         exportFile(path);
     }
 }

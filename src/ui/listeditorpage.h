@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class DisplaySettings;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,7 +30,8 @@ class ListEditorPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ListEditorPage(WordLibrary &library, QWidget *parent = nullptr);
+    // The settings keep the folder where its file dialogs open.
+    ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent = nullptr);
 
     // Sets every text the page shows.
     void retranslate(const TResources &texts);
@@ -62,8 +64,8 @@ public:
     // without the last suffix; the kind empty), once unsaved edits are settled. Nothing is saved.
     // A file that cannot be imported is told, naming it and why, and the fields stay as they were.
     void importFile(const QString &path);
-    // Writes the memo's words into the text file at path, one a line. A failure is told, naming the
-    // file and the reason.
+    // Writes the memo's words into the text file at path, one a line, and tells where. A failure is
+    // told, naming the file and the reason.
     void exportFile(const QString &path);
 
 private:
@@ -83,11 +85,14 @@ private:
     bool settle(QWidget *parent, bool unwrittenToo);
     void showList(const QString &name, const QString &kind, const QStringList &words);
     void showLineCount();
+    // Where the file dialogs open: the folder used last, while it exists, else the home folder.
+    QString dialogFolder() const;
     void onImportClicked();
     void onExportClicked();
     bool offerToSplit(const QStringList &words);
 
     WordLibrary &m_library;
+    DisplaySettings &m_settings;
     TResources m_texts;
     // The line count shows once the memo changed; until then the label holds its text alone.
     bool m_lineCountShown = false;

@@ -203,7 +203,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     connect(m_editButton, &QToolButton::clicked, this, [this] { handle([this] { toggleEditingTabs(); }); });
     m_practicePage = new PracticePage(m_settings, m_engine, std::move(colourPicker));
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
-    m_listEditorPage = new ListEditorPage(m_library);
+    m_listEditorPage = new ListEditorPage(m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
     m_translationPage = new TranslationPage(m_texts);
     m_translationPage->setObjectName(QStringLiteral("TabSheet3"));

@@ -447,6 +447,7 @@ void TestDisplayOptions::firstRun()
                             "  <willekeurig>0</willekeurig>\n"
                             "  <leerling/>\n"
                             "  <vet>1</vet>\n"
+                            "  <lijstenMap/>\n"
                             "</zorbelin>\n"));
 }
 
@@ -591,7 +592,8 @@ void TestDisplayOptions::boldChoice_data()
     // A file of an older version has no choice: the word is bold, as it always was, and the choice is
     // written after all the others.
     QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid><leerling>Noor</leerling>") << true
-                                << QByteArray("<willekeurig>0</willekeurig><vet>1</vet></zorbelin>");
+                                << QByteArray(
+                                       "<willekeurig>0</willekeurig><vet>1</vet><lijstenMap/></zorbelin>");
     QTest::addRow("off") << QByteArray("<vet>0</vet>") << false << QByteArray("<vet>0</vet>");
     QTest::addRow("on") << QByteArray("<vet>1</vet>") << true << QByteArray("<vet>1</vet>");
     // Read with the conversion of the other values.

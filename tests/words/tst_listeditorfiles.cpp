@@ -2,6 +2,7 @@
 // and pasting one line of words.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
@@ -9,14 +10,20 @@
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDomDocument>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -69,6 +76,7 @@ private Q_SLOTS:
     void refusedImportLeavesTheMemo_data();
     void refusedImportLeavesTheMemo();
     void exportWritesTheMemosWords();
+    void fileDialogsOpenInTheFolderUsedLast();
     void pasteOneLineOfWords_data();
     void pasteOneLineOfWords();
 };
@@ -193,7 +201,13 @@ void TestListEditorFiles::exportWritesTheMemosWords()
     ui.mWords->setPlainText(QStringLiteral("kam\n\n  pot \nde kat\nreeën\n"));
     const QString path = QDir(fixture.dir()).filePath(QStringLiteral("export/Week 1.txt"));
     page->exportFile(path);
-    QVERIFY(fixture.messages.entries.isEmpty());
+    // It says where it wrote.
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QCOMPARE(
+        fixture.messages.texts(Messages::Kind::Information),
+        QStringList{
+            QStringLiteral("De woorden staan nu in het bestand %1.").arg(QDir::toNativeSeparators(path))});
+    fixture.messages.clear();
     QCOMPARE(fixture.readFile(QStringLiteral("export/Week 1.txt")),
              QByteArray("kam\npot\nde kat\nree\xC3\xABn\n"));
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
@@ -216,6 +230,90 @@ void TestListEditorFiles::exportWritesTheMemosWords()
                  .arg(QDir::toNativeSeparators(blocked),
                       QDir::toNativeSeparators(QDir(fixture.dir()).filePath(QStringLiteral("bezet")))));
     QCOMPARE(fixture.readFile(QStringLiteral("bezet")), QByteArray("oud\n"));
+}
+
+void TestListEditorFiles::fileDialogsOpenInTheFolderUsedLast()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    // A folder that is gone, as on a USB stick taken out.
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><lijstenMap>" +
+                          QDir(fixture.dir()).filePath(QStringLiteral("weg")).toUtf8() +
+                          "</lijstenMap></zorbelin>");
+    fixture.writeFile(QStringLiteral("lijsten/dieren.txt"), "mus\nuil\n");
+    const QString lists = QDir(fixture.dir()).filePath(QStringLiteral("lijsten"));
+    const QString exported = QDir(fixture.dir()).filePath(QStringLiteral("uit/vogels.txt"));
+    QVERIFY(QDir(fixture.dir()).mkpath(QStringLiteral("uit")));
+
+    // Answers the file dialog that opens: notes the folder it shows, then chooses path (or
+    // cancels, for an empty path). A box that comes up over it is closed, and a dialog that stays
+    // is cancelled, so that a failure never hangs the test.
+    QString shownFolder;
+    const auto answerDialog = [&](const QString &path) {
+        shownFolder.clear();
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&shownFolder, poll, path] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                if (modal) {
+                    modal->close();
+                }
+                return;
+            }
+            if (!shownFolder.isEmpty()) {
+                return; // answered already; the dialog is in the middle of taking the answer
+            }
+            shownFolder = dialog->directory().absolutePath();
+            if (!path.isEmpty()) {
+                // As the user does: goes to the folder, types the name, presses Open or Save.
+                dialog->setDirectory(QFileInfo(path).absolutePath());
+                dialog->selectFile(QFileInfo(path).fileName());
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start(20);
+    };
+
+    {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        program.mainWindow()->show();
+
+        // The folder kept is gone: the home folder. The folder chosen is kept.
+        answerDialog(QDir(lists).filePath(QStringLiteral("dieren.txt")));
+        ui.btImport->click();
+        QCOMPARE(shownFolder, QDir::homePath());
+        QCOMPARE(ui.eLijst->text(), QStringLiteral("dieren"));
+        QCOMPARE(program.settings().listFolder(), lists);
+
+        // The export opens there, and keeps its own folder.
+        ui.eLijst->setText(QStringLiteral("vogels"));
+        answerDialog(exported);
+        ui.btExport->click();
+        QCOMPARE(shownFolder, lists);
+        QCOMPARE(fixture.readFile(QStringLiteral("uit/vogels.txt")), QByteArray("mus\nuil\n"));
+        QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+                 QStringList{QStringLiteral("De woorden staan nu in het bestand %1.")
+                                 .arg(QDir::toNativeSeparators(exported))});
+        fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
+        fixture.close();
+    }
+
+    // Kept between runs.
+    QVERIFY(fixture.readFile(QStringLiteral("appdata/zorbelin.xml"))
+                .contains("<lijstenMap>" + QFileInfo(exported).absolutePath().toUtf8() + "</lijstenMap>"));
+    Program &again = fixture.start();
+    again.mainWindow()->show();
+    answerDialog(QString());
+    MainWindowControls(again.mainWindow()).btImport->click();
+    QCOMPARE(shownFolder, QFileInfo(exported).absolutePath());
 }
 
 void TestListEditorFiles::pasteOneLineOfWords_data()
