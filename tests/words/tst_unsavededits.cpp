@@ -40,6 +40,12 @@ void userSelects(ListBox *box, int row)
     Q_EMIT box->userSelected();
 }
 
+// Clicks an entry of a box with the mouse.
+void userClicks(ListBox *box, int row)
+{
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+}
+
 // Every list of the word file, as "level/list: words".
 QStringList listsInFile(const QByteArray &xml)
 {
@@ -108,6 +114,7 @@ void typeAWord(const MainWindowControls &ui)
 enum class Action
 {
     OtherList,
+    OtherListByKey,
     OtherLevel,
     Close,
     PracticeStart,
@@ -148,6 +155,7 @@ void TestUnsavedEdits::everyActionAsksFirst_data()
 
     const QList<std::pair<const char *, Action>> actions = {
         {"another list", Action::OtherList},
+        {"another list by the keyboard", Action::OtherListByKey},
         {"another level", Action::OtherLevel},
         {"closing the program", Action::Close},
         {"the practice page's Start", Action::PracticeStart},
@@ -191,10 +199,14 @@ void TestUnsavedEdits::everyActionAsksFirst()
     const WordWindowControls words(program.wordWindow());
     switch (action) {
     case Action::OtherList:
-        userSelects(ui.lbLijst, 1);
+        userClicks(ui.lbLijst, 1);
+        break;
+    case Action::OtherListByKey:
+        ui.lbLijst->setFocus();
+        QTest::keyClick(ui.lbLijst, Qt::Key_Down);
         break;
     case Action::OtherLevel:
-        userSelects(ui.lbLevels, 1);
+        userClicks(ui.lbLevels, 1);
         break;
     case Action::Close:
         form->close();
@@ -264,6 +276,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
 
     switch (action) {
     case Action::OtherList:
+    case Action::OtherListByKey:
         QCOMPARE(library.current().lNaam, goesOn ? QStringLiteral("Dieren") : QStringLiteral("Week 1"));
         QCOMPARE(ui.lbLijst->selectedRow(), goesOn ? 1 : 0);
         break;
