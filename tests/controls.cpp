@@ -46,9 +46,9 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(paceLabel),
       FIND(wordTimeBox), FIND(wordTimeSpin), FIND(teacherPaceBox), FIND(fitWordBox), FIND(randomOrderBox),
       FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(Panel2), FIND(Label5), FIND(Label6),
-      FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(btImport), FIND(btExport), FIND(mWords),
-      FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18),
-      FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
+      FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(newListButton), FIND(btImport),
+      FIND(btExport), FIND(mWords), FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17),
+      FIND(Label18), FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
 {
 }
 

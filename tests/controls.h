@@ -91,6 +91,7 @@ struct MainWindowControls
     QLineEdit *eLijst;
     QLineEdit *eSoort;
     QPushButton *btSave;
+    QPushButton *newListButton;
     QPushButton *btImport;
     QPushButton *btExport;
     QPlainTextEdit *mWords;

@@ -15,12 +15,14 @@ MessageLog::MessageLog()
 {
     Messages::setRecorder([this](Messages::Kind kind, const QString &text) { entries.append({kind, text}); });
     Messages::setRecordedAnswer(false);
+    Messages::setRecordedSaveAnswer(Messages::SaveAnswer::Cancel);
 }
 
 MessageLog::~MessageLog()
 {
     Messages::setRecorder({});
     Messages::setRecordedAnswer(false);
+    Messages::setRecordedSaveAnswer(Messages::SaveAnswer::Cancel);
 }
 
 QStringList MessageLog::texts(Messages::Kind kind) const

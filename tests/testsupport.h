@@ -27,6 +27,8 @@ public:
     void clear() { entries.clear(); }
     // The answer every question gets from now on: yes or no (no until set).
     void answerQuestions(bool yes) { Messages::setRecordedAnswer(yes); }
+    // The answer every question whether to save changes gets from now on (cancel until set).
+    void answerSaveQuestions(Messages::SaveAnswer answer) { Messages::setRecordedSaveAnswer(answer); }
 };
 
 // A program installed in a temporary folder: {dir}/zorbelin as the program file, the word data

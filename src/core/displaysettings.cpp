@@ -38,6 +38,7 @@ DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent)
     connect(this, &DisplaySettings::coloursChanged, this, &DisplaySettings::changed);
     connect(this, &DisplaySettings::languageChanged, this, &DisplaySettings::changed);
     connect(this, &DisplaySettings::lastListChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::listFolderChanged, this, &DisplaySettings::changed);
 }
 
 void DisplaySettings::setSpeed(int speed)
@@ -203,6 +204,14 @@ QString DisplaySettings::paceText(const QString &format) const
     return format.arg(locale.toString(msec / 1000.0, 'f', 1), locale.toString(qRound(60000.0 / msec)));
 }
 
+void DisplaySettings::setListFolder(const QString &folder)
+{
+    if (folder != m_listFolder) {
+        m_listFolder = folder;
+        emit listFolderChanged(m_listFolder);
+    }
+}
+
 WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
 {
     QFont font = base;
@@ -259,6 +268,8 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             lastList.listRow = rowOfPlace(setting.text);
         } else if (name == QLatin1String("lijst")) {
             lastList.list = setting.text;
+        } else if (name == QLatin1String("lijstenMap")) {
+            setListFolder(setting.text);
         }
     }
     setLastList(lastList);
@@ -311,6 +322,7 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("niveau"), m_lastList.level},
         {QStringLiteral("lijstNummer"), QString::number(m_lastList.listRow + 1)},
         {QStringLiteral("lijst"), m_lastList.list},
+        {QStringLiteral("lijstenMap"), m_listFolder},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

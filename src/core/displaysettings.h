@@ -130,6 +130,10 @@ public:
     };
     const ListChoice &lastList() const { return m_lastList; }
     void setLastList(const ListChoice &choice);
+    // The folder of the word list file imported or exported last, where the list editor's file
+    // dialogs open; empty before the first.
+    const QString &listFolder() const { return m_listFolder; }
+    void setListFolder(const QString &folder);
 
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
     // family (none chosen keeps base's), at the chosen size in points, bold unless bold() is off and
@@ -167,6 +171,7 @@ signals:
     void lastListChanged();
     // Any value the settings file keeps changed; after each of the signals above.
     void changed();
+    void listFolderChanged(const QString &folder);
 
 private:
     int m_speed = 10;
@@ -183,6 +188,7 @@ private:
     quint32 m_backgroundColour = Silver;
     QString m_language;
     ListChoice m_lastList;
+    QString m_listFolder;
     // The bytes of a settings file that could not be read and of which a copy was kept: only that
     // file may be replaced when the settings are saved.
     QByteArray m_unreadable;

@@ -39,12 +39,24 @@ QString xmlSafe(const QString &text)
     return result;
 }
 
-QString clean(const QString &text)
+} // namespace
+
+QString cleaned(const QString &text)
 {
     return WordData::trim(xmlSafe(text));
 }
 
-} // namespace
+QStringList keptWords(const QStringList &lines)
+{
+    QStringList words;
+    for (const QString &line : lines) {
+        QString word = cleaned(line);
+        if (!word.isEmpty()) {
+            words.append(std::move(word));
+        }
+    }
+    return words;
+}
 
 QStringList lines(const QString &text)
 {
@@ -69,8 +81,8 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
                const QStringList &lines)
 {
     SavedList saved;
-    saved.name = clean(name);
-    saved.kind = clean(kind);
+    saved.name = cleaned(name);
+    saved.kind = cleaned(kind);
 
     QDomDocument doc = level.ownerDocument();
     QDomElement list = WordData::findList(level, saved.name);
@@ -91,12 +103,8 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
     list.setAttribute(Naam, saved.name);
     list.setAttribute(Soort, saved.kind);
 
-    for (const QString &line : lines) {
-        const QString word = clean(line);
-        if (word.isEmpty()) {
-            continue;
-        }
-        saved.words.append(word);
+    saved.words = keptWords(lines);
+    for (const QString &word : std::as_const(saved.words)) {
         QDomElement woord = doc.createElement(Woord);
         woord.appendChild(doc.createTextNode(word));
         list.appendChild(woord);

@@ -13,6 +13,13 @@ namespace ListSaver {
 // an empty line after the last line break does not count.
 QStringList lines(const QString &text);
 
+// A name, kind or line as a save writes it: without the characters an XML file cannot hold (see
+// save()), then trimmed.
+QString cleaned(const QString &text);
+
+// The words a save keeps of lines: each cleaned, the empty ones left out.
+QStringList keptWords(const QStringList &lines);
+
 // What a save kept.
 struct SavedList
 {

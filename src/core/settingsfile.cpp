@@ -163,7 +163,7 @@ const QStringList &names()
         QStringLiteral("taal"),        QStringLiteral("woordtijd"),    QStringLiteral("tempoLeerkracht"),
         QStringLiteral("passend"),     QStringLiteral("willekeurig"),  QStringLiteral("leerling"),
         QStringLiteral("vet"),         QStringLiteral("niveauNummer"), QStringLiteral("niveau"),
-        QStringLiteral("lijstNummer"), QStringLiteral("lijst")};
+        QStringLiteral("lijstNummer"), QStringLiteral("lijst"),        QStringLiteral("lijstenMap")};
     return list;
 }
 

@@ -31,9 +31,15 @@ int TrainingEngine::interval() const
     return m_timer->interval();
 }
 
+bool TrainingEngine::mayStart()
+{
+    // The check may ask the user, and another start may come while it waits.
+    return !isRunning() && (!m_startCheck || m_startCheck()) && !isRunning();
+}
+
 void TrainingEngine::start()
 {
-    if (isRunning()) {
+    if (!mayStart()) {
         return;
     }
     // The words as the list holds them now: a list that changes later (it stops the training)
@@ -49,7 +55,7 @@ void TrainingEngine::start()
 
 void TrainingEngine::startWith(const QStringList &words)
 {
-    if (isRunning()) {
+    if (!mayStart()) {
         return;
     }
     begin(words.mid(0, TInstellingen::MaxWords));

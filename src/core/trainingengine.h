@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct TInstellingen;
 class PaceTimer;
 class TrainingView;
@@ -62,6 +64,10 @@ public:
 
     void setView(TrainingView *view) { m_view = view; }
 
+    // Asked before every start, before the words are taken: a training starts only when it answers
+    // true. It may change the current list first (a save of unsaved edits). None: every start goes.
+    void setStartCheck(std::function<bool()> check) { m_startCheck = std::move(check); }
+
     State state() const { return m_state; }
     bool isRunning() const { return m_state == State::Running; }
     // A running training that waits for resume(); it still runs.
@@ -111,14 +117,15 @@ public:
 
 public slots:
     // Starts a training at the first word; the first tick comes one interval later. Does nothing
-    // while a training runs.
+    // while a training runs, or when the start check says no.
     void start();
     // Stops a running training; what the word window shows stays. Does nothing when none runs.
     void stop();
     // Start and Stop in one button.
     void startOrStop();
     // Starts a training of `words` (the missed words of the last one, say) instead of the current
-    // list's, in the same settings. Does nothing while a training runs.
+    // list's, in the same settings. Does nothing while a training runs, or when the start check
+    // says no.
     void startWith(const QStringList &words);
 
     // Marks the word shown last as read well or missed (Mark::None takes the mark away). Does
@@ -167,6 +174,7 @@ signals:
     void marked(int position, TrainingEngine::Mark mark);
 
 private:
+    bool mayStart();
     void begin(QStringList words);
     int listWordCount() const;
     void computePosition();
@@ -176,6 +184,7 @@ private:
 
     TInstellingen &m_current;
     TrainingView *m_view = nullptr;
+    std::function<bool()> m_startCheck;
     PaceTimer *m_timer;
     State m_state = State::Stopped;
     bool m_paused = false;

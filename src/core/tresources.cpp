@@ -154,6 +154,13 @@ const std::array<Field, FieldCount> &fields()
         {u"sNoResults", &TResources::sNoResults,
          u"Hier komen de resultaten van de oefeningen. Markeer tijdens een oefening elk woord als goed gelezen (pijl omhoog) of gemist (pijl omlaag)."},
         {u"sTeacherPaceHint", &TResources::sTeacherPaceHint, u"In het tempo van de leerkracht blijft elk woord staan tot u verder gaat: de snelheid en de woordtijd tellen dan niet."},
+        {u"sDiscard", &TResources::sDiscard, u"Niet opslaan"},
+        {u"sUnsavedChanges", &TResources::sUnsavedChanges, u"De lijst \"%1\" is gewijzigd. Wil je de wijzigingen opslaan?"},
+        {u"sNewList", &TResources::sNewList, u"Nieuwe lijst"},
+        {u"sListNeedsName", &TResources::sListNeedsName, u"Geef de nieuwe lijst een naam: een lijst zonder naam staat niet bij de lijsten."},
+        {u"sListExists", &TResources::sListExists, u"Dit niveau heeft al een lijst \"%1\". Een nieuwe lijst vervangt nooit een andere: geef hem een andere naam, of kies de lijst \"%1\" om die te wijzigen."},
+        {u"sEditButton", &TResources::sEditButton, u"Bewerken"},
+        {u"sExported", &TResources::sExported, u"De woorden staan nu in het bestand %1."},
     }};
     return table;
 }

@@ -158,11 +158,25 @@ struct TResources
     QString sNoResults;
     // Why the speed bar and the word time are greyed in the teacher's pace.
     QString sTeacherPaceHint;
+    // The list editor's unsaved edits: the button that goes on without saving them (beside sSave and
+    // sCancel), the question whether to save them before going on (%1, the list), and the caption of
+    // the editor's button that begins a new list, which the question names a new list by until it
+    // has a name.
+    QString sDiscard;
+    QString sUnsavedChanges;
+    QString sNewList;
+    // Why a new list is not saved: it has no name, or the level has a list of its name (%1).
+    QString sListNeedsName;
+    QString sListExists;
+    // The caption of the button beside the tabs that shows or hides the editing tabs (after a pencil).
+    QString sEditButton;
+    // Where an export of the list editor wrote the words: %1, the file.
+    QString sExported;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 119;
+inline constexpr int FieldCount = 126;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -23,6 +23,7 @@ Wording WordLibrary::open(const QString &path)
     m_document =
         XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
     m_open = true;
+    m_unwritten = false;
     m_writer = std::move(writer);
     m_levels = WordData::levels(m_document.documentElement());
     m_levelRow = -1;
@@ -146,6 +147,25 @@ Wording WordLibrary::chooseList(int row)
     return loadListAt(row);
 }
 
+WordLibrary::ListKey WordLibrary::listKey(int row) const
+{
+    ListKey key;
+    if (row >= 0 && row < m_lists.size()) {
+        key.m_list = m_lists.at(row).element;
+    }
+    return key;
+}
+
+Wording WordLibrary::chooseList(const ListKey &key)
+{
+    for (int row = 0; row < m_lists.size(); ++row) {
+        if (!key.m_list.isNull() && m_lists.at(row).element == key.m_list) {
+            return chooseList(row);
+        }
+    }
+    return chooseList(-1);
+}
+
 Wording WordLibrary::loadListAt(int row)
 {
     // The entry's place says which list it is, whatever its name and kind hold.
@@ -207,11 +227,41 @@ Wording WordLibrary::loadList(const QDomElement &list)
 
 Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
 {
+    return saveInto(m_current.xLijst, name, kind, lines);
+}
+
+Wording WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
+{
+    if (!m_current.xNivo.isNull()) {
+        const QString saved = ListSaver::cleaned(name);
+        if (saved.isEmpty()) {
+            throw Failure(Wording(&TResources::sListNeedsName));
+        }
+        if (hasList(saved)) {
+            throw Failure(Wording(&TResources::sListExists, {saved}));
+        }
+    }
+    return saveInto(QDomElement(), name, kind, lines);
+}
+
+QString WordLibrary::freeListName(const QString &base) const
+{
+    const QString saved = ListSaver::cleaned(base);
+    QString name = saved;
+    for (int number = 2; hasList(name); ++number) {
+        name = saved + QStringLiteral(" (%1)").arg(number);
+    }
+    return name;
+}
+
+Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
+                              const QStringList &lines)
+{
     emit aboutToChange();
     if (m_current.xNivo.isNull()) {
         throw Failure(Wording(&TResources::sMessage1));
     }
-    const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, m_current.xLijst, name, kind, lines);
+    const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, loaded, name, kind, lines);
     m_current.xLijst = saved.list;
     m_current.lNaam = saved.name;
     m_current.lSoort = saved.kind;
@@ -226,10 +276,12 @@ Wording WordLibrary::save(const QString &name, const QString &kind, const QStrin
         m_current.woorden[std::size_t(m_current.iw)] = word;
     }
 
-    // The list box shows the document as it is now, also when it could not be written.
-    const auto showSaved = [this] {
+    // The list box and the editor show the document as it is now, also when it could not be
+    // written.
+    const auto showSaved = [this, &saved] {
         showLevel(m_current.xNivo);
         if (listRow() >= 0) {
+            emit listLoaded(m_current.lNaam, m_current.lSoort, saved.words);
             emit wordCountShown(m_current.iw);
             return;
         }
@@ -240,6 +292,7 @@ Wording WordLibrary::save(const QString &name, const QString &kind, const QStrin
         m_current.iw = 0;
         m_current.hw = 0;
         if (m_lists.isEmpty()) {
+            emit listLoaded(QString(), QString(), QStringList());
             emit wordCountShown(m_current.iw);
         } else {
             loadListAt(0);
@@ -248,9 +301,11 @@ Wording WordLibrary::save(const QString &name, const QString &kind, const QStrin
     try {
         m_writer.write(m_document, m_path);
     } catch (...) {
+        m_unwritten = true;
         showSaved();
         throw;
     }
+    m_unwritten = false;
     showSaved();
 
     const qsizetype total = saved.words.size();

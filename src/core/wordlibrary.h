@@ -59,13 +59,37 @@ public:
     // entry of that name, else the first entry. Returns a warning to show, empty for none.
     Wording chooseAgain(int levelRow, const QString &level, int listRow, const QString &list);
 
+    // A list of the level in force that stays itself when a save changes the entries before it:
+    // the list box's choice, kept while the list editor's edits are settled (and maybe saved).
+    class ListKey
+    {
+        friend class WordLibrary;
+        QDomElement m_list;
+    };
+    ListKey listKey(int row) const;
+    // Loads the list of key as chooseList does, when it is still a list of the level in force;
+    // else only tells that the list may change.
+    Wording chooseList(const ListKey &key);
+
     // Saves the list editor's fields as a list of the level in force and writes the whole file:
     // into the list loaded when the name is its name, else into the first list of that name, else
     // as a new list; a list without words is removed. The saved list stays loaded. When it was
-    // removed, the level's first list is loaded instead. Fails when no level is chosen, and when
-    // the file cannot be written: the document keeps the change then, and the next save that
-    // succeeds writes it too. Returns a warning to show, empty for none.
+    // removed, the level's first list is loaded instead, or with none left nothing is. Either way
+    // listLoaded tells what is in force after the save (empty for nothing), so that the editor
+    // shows it. Fails when no level is chosen, and when the file cannot be written: the document
+    // keeps the change then (hasUnwrittenChanges), and the next save that succeeds writes it too.
+    // Returns a warning to show, empty for none.
     Wording save(const QString &name, const QString &kind, const QStringList &lines);
+    // Saves the fields as a new list of the level in force, as save() does. Refused, changing
+    // nothing, when the name as saved (ListSaver::cleaned) is empty, since such a list is never
+    // shown, or is the name of a list of the level: a new list never replaces another.
+    Wording saveNew(const QString &name, const QString &kind, const QStringList &lines);
+    // Whether the document holds changes that a save could not write into the file.
+    bool hasUnwrittenChanges() const { return m_unwritten; }
+
+    // The name a save gives `base` (ListSaver::cleaned), followed by " (2)", " (3)", ... while the
+    // level in force has a list of that name.
+    QString freeListName(const QString &base) const;
 
 signals:
     // Something the training runs over is about to change.
@@ -81,6 +105,8 @@ private:
     void showLevel(const QDomElement &level);
     Wording loadList(const QDomElement &list);
     Wording loadListAt(int row);
+    Wording saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
+                     const QStringList &lines);
 
     QString m_path;
     QDomDocument m_document;
@@ -90,5 +116,6 @@ private:
     QList<WordData::Entry> m_levels;
     QList<WordData::Entry> m_lists;
     int m_levelRow = -1;
+    bool m_unwritten = false;
     QStringList m_longListsTold; // lists over MaxWords words the user was told of
 };

@@ -185,6 +185,46 @@ QString withoutQuotes(const QString &word)
     return word.mid(1, word.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
 }
 
+// The cells of a line cut at separator, each trimmed and without its quotes; a separator inside
+// double quotes belongs to its cell.
+QStringList cells(QStringView line, QChar separator)
+{
+    QStringList result;
+    bool quoted = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            if (line.at(i) == QLatin1Char('"')) {
+                quoted = !quoted;
+            }
+            if (quoted || line.at(i) != separator) {
+                continue;
+            }
+        }
+        result.append(withoutQuotes(line.mid(start, i - start).trimmed().toString()));
+        start = i + 1;
+    }
+    return result;
+}
+
+// The lines of text that hold a word.
+QList<QStringView> linesWithWords(const QString &text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineBreak(text.at(i))) {
+            continue;
+        }
+        const QStringView line = QStringView(text).mid(start, i - start);
+        if (!split(line.toString()).isEmpty()) {
+            lines.append(line);
+        }
+        start = i + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 QString decode(const QByteArray &bytes)
@@ -227,6 +267,48 @@ QStringList split(const QString &text)
     return words;
 }
 
+QStringList words(const QString &text)
+{
+    const QList<QStringView> lines = linesWithWords(text);
+    if (lines.size() < 2) {
+        return split(text);
+    }
+    for (const QChar separator : {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')}) {
+        QList<QStringList> rows;
+        for (const QStringView line : lines) {
+            rows.append(cells(line, separator));
+            if (rows.last().size() < 2 || rows.last().size() != rows.first().size()) {
+                rows.clear();
+                break;
+            }
+        }
+        if (rows.isEmpty()) {
+            continue;
+        }
+        // The column of words, by the name in its header; else the first, without a header.
+        qsizetype column = 0;
+        qsizetype firstRow = 0;
+        for (qsizetype c = 0; c < rows.first().size(); ++c) {
+            const QString &name = rows.first().at(c);
+            if (std::any_of(ColumnNames.cbegin(), ColumnNames.cend(), [&name](const QString &known) {
+                    return name.compare(known, Qt::CaseInsensitive) == 0;
+                })) {
+                column = c;
+                firstRow = 1;
+                break;
+            }
+        }
+        QStringList result;
+        for (qsizetype r = firstRow; r < rows.size(); ++r) {
+            if (!rows.at(r).at(column).isEmpty()) {
+                result.append(rows.at(r).at(column));
+            }
+        }
+        return result;
+    }
+    return split(text);
+}
+
 bool isOneLineOfWords(const QString &text)
 {
     QString line = text;
@@ -260,11 +342,11 @@ QStringList read(const QString &path)
 
     const QString text = withoutControls(decode(bytes), path);
     checkLineLengths(text, path);
-    const QStringList words = split(text);
-    if (words.isEmpty()) {
+    const QStringList found = words(text);
+    if (found.isEmpty()) {
         throw refused(path, Wording(&TResources::sNoWordsInFile));
     }
-    return words;
+    return found;
 }
 
 QByteArray toText(const QStringList &lines)

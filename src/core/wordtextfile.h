@@ -29,11 +29,26 @@ QString decode(const QByteArray &bytes);
 // puts them, and empty pieces are left out.
 QStringList split(const QString &text);
 
+// The names a table's column of words may have in its first line, in any case.
+inline const QStringList ColumnNames = {
+    QStringLiteral("woord"), QStringLiteral("woorden"), QStringLiteral("word"), QStringLiteral("words"),
+    QStringLiteral("wort"),  QStringLiteral("wörter"),  QStringLiteral("mot"),  QStringLiteral("mots"),
+};
+
+// The words of a file's text. A table, as a spreadsheet saves one, gives the words of one column:
+// a text is a table when at least two of its lines hold a word and every such line holds the same
+// number of cells, two or more, cut at one separator (a tab, else a semicolon, else a comma; one
+// inside double quotes belongs to its cell). The column whose first cell is one of ColumnNames
+// gives its words, that first line being its header; without such a cell the first column gives
+// its words, from the first line on. Every other text gives split()'s words, so a list of one word
+// a line, or of words on one line, stays as it is, also when its first word is "woord".
+QStringList words(const QString &text);
+
 // Whether pasted text is one line of several words, such as "kam, pot, de kat": a final line
 // break aside, it holds no line break, and split() makes more than one word of it.
 bool isOneLineOfWords(const QString &text);
 
-// The words of the file at path. Fails, changing nothing, when the file cannot be read, is larger
+// The words() of the file at path. Fails, changing nothing, when the file cannot be read, is larger
 // than MaxSize, holds binary data rather than text, has a line longer than MaxLineLength, or holds
 // no word.
 QStringList read(const QString &path);

@@ -49,9 +49,26 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const int before = currentRow();
     QListWidget::mousePressEvent(event);
+    highlightCurrent();
     // A press that moved to another entry has run the handler already.
     const QListWidgetItem *pressed = itemAt(event->position().toPoint());
     if (pressed && row(pressed) == before && currentRow() == before) {
         Q_EMIT userSelected();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    highlightCurrent();
+}
+
+void ListBox::highlightCurrent()
+{
+    // The view highlights the entry a press or key chose after the handler ran; when the handler
+    // kept the entry before (the user cancelled), that entry keeps the highlight.
+    if (currentRow() >= 0 && selectedRow() != currentRow()) {
+        const QSignalBlocker blocker(this);
+        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
     }
 }

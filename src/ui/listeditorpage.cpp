@@ -1,5 +1,6 @@
 #include "listeditorpage.h"
 
+#include "core/displaysettings.h"
 #include "core/listsaver.h"
 #include "core/wordlibrary.h"
 #include "core/wordtextfile.h"
@@ -10,13 +11,13 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -46,15 +47,10 @@ QString fileNameFor(const QString &name, const QString &unnamed)
     return base + QStringLiteral(".txt");
 }
 
-// Where the file dialogs open: the user's documents.
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 } // namespace
 
-ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(parent), m_library(library)
+ListEditorPage::ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent)
+    : QWidget(parent), m_library(library), m_settings(settings)
 {
     TextTable::setDefaults(m_texts);
     auto *layout = new QVBoxLayout(this);
@@ -74,6 +70,7 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     m_saveButton = new QPushButton(m_fields);
     m_saveButton->setMinimumSize(113, 58);
     m_saveButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_newListButton = new QPushButton(m_fields);
     m_importButton = new QPushButton(m_fields);
     m_exportButton = new QPushButton(m_fields);
     m_wordsEdit = new WordsEdit(this);
@@ -95,15 +92,16 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         {m_nameEdit, "eLijst"},
         {m_kindEdit, "eSoort"},
         {m_saveButton, "btSave"},
+        {m_newListButton, "newListButton"},
         {m_importButton, "btImport"},
         {m_exportButton, "btExport"},
         {m_wordsEdit, "mWords"},
     });
 
     // The labels as wide as the longest of them in the language in force, the fields beside them,
-    // the save button beside both fields, and below them the memo's line count, with the import and
-    // export buttons at the right: in the width the fields take, for the main window to fit a
-    // small screen.
+    // the save button beside both fields, and below them the memo's line count, with the new list,
+    // import and export buttons at the right: in the width the fields take, for the main window to
+    // fit a small screen.
     auto *grid = new QGridLayout(m_fields);
     grid->setContentsMargins(8, 7, 8, 7);
     grid->setHorizontalSpacing(12);
@@ -117,13 +115,15 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
     lineCountRow->setSpacing(6);
     lineCountRow->addWidget(m_lineCountLabel);
     lineCountRow->addStretch(1);
+    lineCountRow->addWidget(m_newListButton);
     lineCountRow->addWidget(m_importButton);
     lineCountRow->addWidget(m_exportButton);
     grid->addLayout(lineCountRow, 2, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     setTabOrder(m_nameEdit, m_kindEdit);
     setTabOrder(m_kindEdit, m_saveButton);
-    setTabOrder(m_saveButton, m_importButton);
+    setTabOrder(m_saveButton, m_newListButton);
+    setTabOrder(m_newListButton, m_importButton);
     setTabOrder(m_importButton, m_exportButton);
     setTabOrder(m_exportButton, m_wordsEdit);
 
@@ -132,8 +132,8 @@ ListEditorPage::ListEditorPage(WordLibrary &library, QWidget *parent) : QWidget(
         m_lineCountShown = true;
         showLineCount();
     });
-    connect(m_saveButton, &QPushButton::clicked, this,
-            [this] { Messages::guarded(this, m_texts, [this] { onSaveClicked(); }); });
+    connect(m_saveButton, &QPushButton::clicked, this, &ListEditorPage::save);
+    connect(m_newListButton, &QPushButton::clicked, this, &ListEditorPage::startNewList);
     connect(m_importButton, &QPushButton::clicked, this, &ListEditorPage::onImportClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
@@ -149,19 +149,93 @@ void ListEditorPage::retranslate(const TResources &texts)
 
 void ListEditorPage::clear()
 {
-    m_nameEdit->clear();
-    m_kindEdit->clear();
-    m_wordsEdit->clear();
+    showList(QString(), QString(), QStringList());
 }
 
 void ListEditorPage::showList(const QString &name, const QString &kind, const QStringList &words)
 {
+    m_loadedName = name;
+    m_loadedKind = kind;
+    m_loadedWords = words;
     m_nameEdit->setText(name);
     m_kindEdit->setText(kind);
     m_wordsEdit->clear();
     if (!words.isEmpty()) {
         m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
     }
+    m_shown = fields();
+    m_newList = false;
+}
+
+void ListEditorPage::showLoadedList()
+{
+    showList(m_loadedName, m_loadedKind, m_loadedWords);
+}
+
+void ListEditorPage::startNewList()
+{
+    if (!settleEdits(this)) {
+        return;
+    }
+    showNewList(QString(), QStringList());
+    m_nameEdit->setFocus();
+}
+
+void ListEditorPage::showNewList(const QString &name, const QStringList &words)
+{
+    // Unsaved as soon as it holds anything a save would keep.
+    m_nameEdit->clear();
+    m_kindEdit->clear();
+    m_wordsEdit->clear();
+    m_shown = fields();
+    m_newList = true;
+    m_nameEdit->setText(name);
+    if (!words.isEmpty()) {
+        m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
+    }
+}
+
+ListEditorPage::Fields ListEditorPage::fields() const
+{
+    return {ListSaver::cleaned(m_nameEdit->text()), ListSaver::cleaned(m_kindEdit->text()),
+            ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit)))};
+}
+
+bool ListEditorPage::hasUnsavedEdits() const
+{
+    return !(fields() == m_shown);
+}
+
+bool ListEditorPage::settleEdits(QWidget *parent)
+{
+    return settle(parent, false);
+}
+
+bool ListEditorPage::settleEditsBeforeClosing(QWidget *parent)
+{
+    return settle(parent, true);
+}
+
+bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
+{
+    if (!hasUnsavedEdits() && !(unwrittenToo && m_library.hasUnwrittenChanges())) {
+        return true;
+    }
+    QString name = ListSaver::cleaned(m_nameEdit->text());
+    if (name.isEmpty()) {
+        name = m_texts.sNewList;
+    }
+    const QString question = Wording(&TResources::sUnsavedChanges, {name}).toString(m_texts);
+    switch (Messages::askToSave(parent, question, m_texts.sSave, m_texts.sDiscard, m_texts.sCancel)) {
+    case Messages::SaveAnswer::Save:
+        return save();
+    case Messages::SaveAnswer::Discard:
+        showLoadedList();
+        return true;
+    case Messages::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void ListEditorPage::showLineCount()
@@ -177,44 +251,63 @@ void ListEditorPage::showLineCount()
         {m_kindLabel, m_texts.sKind},
         {m_lineCountLabel, words},
         {m_saveButton, m_texts.sSave},
+        {m_newListButton, m_texts.sNewList},
         {m_importButton, m_texts.sImport},
         {m_exportButton, m_texts.sExport},
     });
 }
 
-void ListEditorPage::onSaveClicked()
+bool ListEditorPage::save()
 {
     // Without a level in force the save fails, and the failure is shown.
-    const Wording warning =
-        m_library.save(m_nameEdit->text(), m_kindEdit->text(), ListSaver::lines(memoText(m_wordsEdit)));
-    if (!warning.isEmpty()) {
-        Messages::warning(this, warning.toString(m_texts));
-    }
+    bool saved = false;
+    Messages::guarded(this, m_texts, [this, &saved] {
+        const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
+        const Wording warning = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines)
+                                          : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines);
+        saved = true;
+        if (!warning.isEmpty()) {
+            Messages::warning(this, warning.toString(m_texts));
+        }
+    });
+    return saved;
 }
 
 void ListEditorPage::importFile(const QString &path)
 {
     Messages::guarded(this, m_texts, [&] {
         const QStringList words = WordTextFile::read(path);
-        QTextCursor cursor(m_wordsEdit->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(words.join(QLatin1Char('\n')));
-        m_wordsEdit->moveCursor(QTextCursor::Start);
+        if (settleEdits(this)) {
+            showNewList(QFileInfo(path).completeBaseName(), words);
+        }
     });
 }
 
 void ListEditorPage::exportFile(const QString &path)
 {
-    Messages::guarded(this, m_texts,
-                      [&] { WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path); });
+    Messages::guarded(this, m_texts, [&] {
+        WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path);
+        Messages::information(
+            this, Wording(&TResources::sExported, {QDir::toNativeSeparators(path)}).toString(m_texts));
+    });
+}
+
+QString ListEditorPage::dialogFolder() const
+{
+    const QString &folder = m_settings.listFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return folder;
+    }
+    return QDir::homePath();
 }
 
 void ListEditorPage::onImportClicked()
 {
     const QString filter = m_texts.sWordListFiles + QStringLiteral(" (*.txt *.csv *.tsv);;") +
                            m_texts.sAllFiles + QStringLiteral(" (*)");
-    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, documentsFolder(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, dialogFolder(), filter);
     if (!path.isEmpty()) {
+        m_settings.setListFolder(QFileInfo(path).absolutePath());
         importFile(path);
     }
 }
@@ -224,9 +317,10 @@ void ListEditorPage::onExportClicked()
     const QString filter =
         m_texts.sTextFiles + QStringLiteral(" (*.txt);;") + m_texts.sAllFiles + QStringLiteral(" (*)");
     const QString suggested =
-        QDir(documentsFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
+        QDir(dialogFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
     const QString path = QFileDialog::getSaveFileName(this, m_texts.sExportTitle, suggested, filter);
     if (!path.isEmpty()) {
+        m_settings.setListFolder(QFileInfo(path).absolutePath());
         exportFile(path);
     }
 }

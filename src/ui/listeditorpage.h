@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class DisplaySettings;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -15,40 +16,93 @@ class WordsEdit;
 // them into the level in force. It shows what the word library loads and hands a save to it. Its
 // memo can be filled from a text file and written into one; neither changes the word data file.
 //
+// Edits are never thrown away unasked: whatever replaces the fields or acts on the list in force
+// (another list or level, a training, closing the program) settles them first, asking whether to
+// save them.
+//
+// A new list, begun with the New list button or by an import, saves as a new list of the level in
+// force: never into a list that is there (WordLibrary::saveNew).
+//
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
-// Label6 and eSoort (kind), Label7 (the memo's line count), btSave, btImport and btExport, and
-// mWords (the words, one a line).
+// Label6 and eSoort (kind), Label7 (the memo's line count), btSave, newListButton, btImport and
+// btExport, and mWords (the words, one a line).
 class ListEditorPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ListEditorPage(WordLibrary &library, QWidget *parent = nullptr);
+    // The settings keep the folder where its file dialogs open.
+    ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent = nullptr);
 
     // Sets every text the page shows.
     void retranslate(const TResources &texts);
     // Empties the three fields.
     void clear();
 
-    // Replaces the memo's text with the words of the text file at path, as one step the user can
-    // undo. Only the memo changes, and nothing is saved. A file that cannot be imported is told,
-    // naming it and why, and the memo stays as it was.
+    // Empties the fields for a new list, once unsaved edits are settled; the list in force stays
+    // what a training trains.
+    void startNewList();
+    // Whether the fields are a new list, not yet saved.
+    bool showsNewList() const { return m_newList; }
+    // Shows the list the library loaded last again, as it loaded it.
+    void showLoadedList();
+
+    // Whether the fields hold edits a save would keep: what a save would write of them differs from
+    // the list they showed when the library last filled them.
+    bool hasUnsavedEdits() const;
+    // Settles unsaved edits before something replaces the fields or acts on the list in force: a
+    // question over parent, naming the list, whether to save them. Save saves as the save button
+    // does and answers whether the save succeeded; Discard puts back the list as loaded and answers
+    // true; Cancel answers false and changes nothing. Without unsaved edits it asks nothing.
+    bool settleEdits(QWidget *parent);
+    // The same before the program closes, which asks also when a save that could not be written
+    // left the change in the word library alone.
+    bool settleEditsBeforeClosing(QWidget *parent);
+    // Saves the fields as the save button does: whether the save succeeded. A failure is shown.
+    bool save();
+
+    // Shows the words of the text file at path as a new list named after the file (its name
+    // without the last suffix; the kind empty), once unsaved edits are settled. Nothing is saved.
+    // A file that cannot be imported is told, naming it and why, and the fields stay as they were.
     void importFile(const QString &path);
-    // Writes the memo's words into the text file at path, one a line. A failure is told, naming the
-    // file and the reason.
+    // Writes the memo's words into the text file at path, one a line, and tells where. A failure is
+    // told, naming the file and the reason.
     void exportFile(const QString &path);
 
 private:
+    // The fields as a save writes them.
+    struct Fields
+    {
+        QString name;
+        QString kind;
+        QStringList words;
+        bool operator==(const Fields &other) const
+        {
+            return name == other.name && kind == other.kind && words == other.words;
+        }
+    };
+    Fields fields() const;
+    void showNewList(const QString &name, const QStringList &words);
+    bool settle(QWidget *parent, bool unwrittenToo);
     void showList(const QString &name, const QString &kind, const QStringList &words);
     void showLineCount();
-    void onSaveClicked();
+    // Where the file dialogs open: the folder used last, while it exists, else the home folder.
+    QString dialogFolder() const;
     void onImportClicked();
     void onExportClicked();
     bool offerToSplit(const QStringList &words);
 
     WordLibrary &m_library;
+    DisplaySettings &m_settings;
     TResources m_texts;
     // The line count shows once the memo changed; until then the label holds its text alone.
     bool m_lineCountShown = false;
+    // The list the library loaded last, as it loaded it, which Discard puts back.
+    QString m_loadedName;
+    QString m_loadedKind;
+    QStringList m_loadedWords;
+    // What the fields showed when they were last filled, as a save writes it.
+    Fields m_shown;
+    bool m_newList = false;
 
     QFrame *m_fields;
     QLabel *m_nameLabel;
@@ -57,6 +111,7 @@ private:
     QLineEdit *m_nameEdit;
     QLineEdit *m_kindEdit;
     QPushButton *m_saveButton;
+    QPushButton *m_newListButton;
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
     WordsEdit *m_wordsEdit;

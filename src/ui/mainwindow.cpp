@@ -195,7 +195,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     // title panel do; it stays pressed while they show.
     m_editButton = new QToolButton(m_pages);
     m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_editButton->setText(QString(QChar(0x270E))); // a pencil
+    m_editButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_editButton->setFont(formFont(TabFontSize, false));
     m_editButton->setCheckable(true);
     m_editButton->setAutoRaise(true);
@@ -203,7 +203,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     connect(m_editButton, &QToolButton::clicked, this, [this] { handle([this] { toggleEditingTabs(); }); });
     m_practicePage = new PracticePage(m_settings, m_engine, std::move(colourPicker));
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
-    m_listEditorPage = new ListEditorPage(m_library);
+    m_listEditorPage = new ListEditorPage(m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
     m_translationPage = new TranslationPage(m_texts);
     m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
@@ -239,10 +239,8 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
 void MainWindow::connectWordLibrary()
 {
     // The level and list boxes show the library's levels and lists and choose through it.
-    connect(m_levelBox, &ListBox::userSelected, this,
-            [this] { handle([this] { showWarning(m_library.chooseLevel(m_levelBox->selectedRow())); }); });
-    connect(m_listBox, &ListBox::userSelected, this,
-            [this] { handle([this] { showWarning(m_library.chooseList(m_listBox->selectedRow())); }); });
+    connect(m_levelBox, &ListBox::userSelected, this, [this] { handle([this] { onLevelPicked(); }); });
+    connect(m_listBox, &ListBox::userSelected, this, [this] { handle([this] { onListPicked(); }); });
 
     connect(&m_library, &WordLibrary::levelsChanged, this, [this] {
         m_levelBox->clear();
@@ -281,6 +279,7 @@ void MainWindow::showFirstState(const QStringList &fonts)
         m_pages->setTabVisible(ResultsTab, false);
         m_pages->setCurrentIndex(PracticeTab);
         m_editButton->setChecked(false);
+        showEditButtonText();
     }
     m_practicePage->setFonts(fonts);
 }
@@ -302,8 +301,47 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_listEditorPage->settleEditsBeforeClosing(this)) {
+        event->ignore();
+        return;
+    }
     emit closing();
     event->accept();
+}
+
+bool MainWindow::settleListEdits(QWidget *parent)
+{
+    return m_listEditorPage->settleEdits(parent ? parent : this);
+}
+
+void MainWindow::onLevelPicked()
+{
+    // The level in force again loads nothing, and loses no edit. Levels keep their places when a
+    // list is saved.
+    const int row = m_levelBox->selectedRow();
+    if (row != m_library.levelRow() && !m_listEditorPage->settleEdits(this)) {
+        m_levelBox->selectRow(m_library.levelRow());
+        return;
+    }
+    showWarning(m_library.chooseLevel(row));
+}
+
+void MainWindow::onListPicked()
+{
+    // The list in force again loads nothing and loses no edit; it only brings the list editor back
+    // from a new list to it. A save while the edits are settled may change the entries: the key
+    // still finds the list chosen.
+    const int row = m_listBox->selectedRow();
+    const WordLibrary::ListKey chosen = m_library.listKey(row);
+    const bool inForce = row == m_library.listRow();
+    if ((!inForce || m_listEditorPage->showsNewList()) && !m_listEditorPage->settleEdits(this)) {
+        m_listBox->selectRow(m_library.listRow());
+        return;
+    }
+    if (inForce && m_listEditorPage->showsNewList()) {
+        m_listEditorPage->showLoadedList();
+    }
+    showWarning(m_library.chooseList(chosen));
 }
 
 void MainWindow::retranslate(const TResources &texts)
@@ -313,6 +351,7 @@ void MainWindow::retranslate(const TResources &texts)
     m_levelBox->setToolTip(texts.sLevelHint);
     m_listBox->setToolTip(texts.sListHint);
     m_levelBox->setAccessibleName(texts.sLevelHint);
+    showEditButtonText();
     m_editButton->setToolTip(texts.sEditTabs);
     m_editButton->setAccessibleName(texts.sEditTabs);
     m_listBox->setAccessibleName(texts.sListHint);
@@ -350,10 +389,20 @@ void MainWindow::toggleEditingTabs()
     m_pages->setTabVisible(ListEditorTab, show);
     m_pages->setTabVisible(TranslationTab, show);
     m_editButton->setChecked(show);
+    showEditButtonText();
     // Leaving the translation or results page this way gives the level and list boxes their room back.
     if (wasWide && !isWidePage(m_pages->currentIndex())) {
         onPageChanged();
     }
+}
+
+void MainWindow::showEditButtonText()
+{
+    // A pencil and a word while the editing tabs are hidden, so that a teacher finds them; the
+    // pencil alone while they show, so that the four tabs and the button fit a small screen.
+    const QString pencil(QChar(0x270E));
+    m_editButton->setText(
+        m_editButton->isChecked() ? pencil : pencil + QLatin1Char(' ') + m_texts.current().sEditButton);
 }
 
 void MainWindow::setLearners(const QStringList &names)

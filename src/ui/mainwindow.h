@@ -59,6 +59,10 @@ public:
     void setPracticeLog(const QString &path);
     // The practice log changed: the results page, when in view, shows it again.
     void practiceLogChanged();
+    // Settles the list editor's unsaved edits before something acts on the list in force (a
+    // training starts, missed words are saved as a list), asking over parent, or over this window
+    // when parent is null: whether to go on (ListEditorPage::settleEdits).
+    bool settleListEdits(QWidget *parent = nullptr);
 
 signals:
     // Shortly after the window was shown for the first time: the files are to be read.
@@ -82,9 +86,12 @@ private:
     void showLanguageChoice();
 
     void toggleEditingTabs();
+    void showEditButtonText();
     void onInfoClicked();
     void onWebsiteClicked();
     void onLanguagePicked();
+    void onLevelPicked();
+    void onListPicked();
     void onPageChanged();
 
     // The widths of the level and list boxes.

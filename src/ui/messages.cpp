@@ -20,6 +20,12 @@ bool &recordedAnswer()
     return answer;
 }
 
+SaveAnswer &recordedSaveAnswer()
+{
+    static SaveAnswer answer = SaveAnswer::Cancel;
+    return answer;
+}
+
 const QString Title = QStringLiteral("Zorbelin");
 
 // Texts may carry carriage returns as their line breaks; the message box wants line feeds.
@@ -47,7 +53,8 @@ void show(QWidget *parent, Kind kind, const QString &text)
     case Kind::Error:
         QMessageBox::critical(parent, Title, shown);
         break;
-    case Kind::Question: // asked by question() alone, with the buttons it is given
+    case Kind::Question: // asked by question() and askToSave() alone, with the buttons they are given
+    case Kind::SaveQuestion:
         break;
     }
 }
@@ -84,6 +91,30 @@ bool question(QWidget *parent, const QString &text, const QString &yes, const QS
     box.exec();
     return box.clickedButton() == yesButton;
 }
+SaveAnswer askToSave(QWidget *parent, const QString &text, const QString &save, const QString &discard,
+                     const QString &cancel)
+{
+    if (recorder()) {
+        recorder()(Kind::SaveQuestion, text);
+        return recordedSaveAnswer();
+    }
+    // The standard buttons, so that they stand in the order and with the roles of the desktop.
+    QMessageBox box(QMessageBox::Warning, Title, withLineFeeds(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(save);
+    box.button(QMessageBox::Discard)->setText(discard);
+    box.button(QMessageBox::Cancel)->setText(cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
 void warning(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Warning, text);
@@ -101,6 +132,11 @@ void setRecorder(Recorder r)
 void setRecordedAnswer(bool yes)
 {
     recordedAnswer() = yes;
+}
+
+void setRecordedSaveAnswer(SaveAnswer answer)
+{
+    recordedSaveAnswer() = answer;
 }
 
 void reportException(QWidget *parent, const TResources &texts)

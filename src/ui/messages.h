@@ -18,7 +18,16 @@ enum class Kind
     Information,
     Warning,
     Error,
-    Question
+    Question,
+    SaveQuestion
+};
+
+// The answers to askToSave().
+enum class SaveAnswer
+{
+    Save,
+    Discard,
+    Cancel
 };
 
 using Recorder = std::function<void(Kind kind, const QString &text)>;
@@ -35,10 +44,19 @@ bool informationWithChoice(QWidget *parent, const QString &text, const QString &
 // set by setRecordedAnswer.
 bool question(QWidget *parent, const QString &text, const QString &yes, const QString &no);
 
+// Whether to save changes before going on, as desktop programs ask it: a warning with three
+// buttons captioned save, discard and cancel, save the default; Esc and closing the box cancel. A
+// recorder gets the text as a SaveQuestion, and the answer is the one set by
+// setRecordedSaveAnswer.
+SaveAnswer askToSave(QWidget *parent, const QString &text, const QString &save, const QString &discard,
+                     const QString &cancel);
+
 // While a recorder is set, messages go to it instead of to the screen. Pass {} to show them again.
 void setRecorder(Recorder recorder);
 // The answer a question gets while a recorder is set: no, until it is set otherwise.
 void setRecordedAnswer(bool yes);
+// The answer askToSave gets while a recorder is set: cancel, until it is set otherwise.
+void setRecordedSaveAnswer(SaveAnswer answer);
 
 // Shows the failure being handled as an error message, in the language of texts.
 void reportException(QWidget *parent, const TResources &texts);

@@ -14,7 +14,7 @@
 #include "ui/messages.h"
 #include "ui/wordwindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLibraryInfo>
@@ -57,6 +57,9 @@ Program::Program(const AppPaths &paths)
     m_settingsSave->setSingleShot(true);
     m_settingsSave->setInterval(SettingsSaveDelayMs);
     connect(m_settingsSave, &QTimer::timeout, this, &Program::saveSettingsNow);
+    // Every start, from whichever window, first settles the list editor's unsaved edits, asking in
+    // the window the teacher acted in.
+    m_engine->setStartCheck([this] { return m_mainWindow->settleListEdits(QApplication::activeWindow()); });
 
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
@@ -206,14 +209,16 @@ void Program::saveMissedWords(const QStringList &words)
         Messages::information(m_mainWindow.get(), texts.sNothingMissed);
         return;
     }
-    const QString base = m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
-                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    // Never into a list that is there: a second save of the day gets a number.
-    QString name = base;
-    for (int number = 2; m_library->hasList(name); ++number) {
-        name = base + QStringLiteral(" (%1)").arg(number);
+    // The list editor shows the saved list afterwards: its edits are settled first.
+    if (!m_mainWindow->settleListEdits(QApplication::activeWindow())) {
+        return;
     }
-    m_mainWindow->showWarning(m_library->save(name, m_trainedKind, words));
+    // Never into a list that is there, compared by the name as it is saved: a second save of the
+    // day gets a number.
+    const QString name =
+        m_library->freeListName(m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
+                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    m_mainWindow->showWarning(m_library->saveNew(name, m_trainedKind, words));
     Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 

@@ -54,8 +54,9 @@ const QByteArray SavedWordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 )xml";
 
 // The settings file with the program's defaults, in a language and a font; with the bold choice
-// as this version writes it, or without it as the versions before wrote it.
-QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool withBold)
+// and the folder of word list files as this version writes them, or without them as the versions
+// before wrote it.
+QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool asThisVersion)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
            "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
@@ -71,7 +72,7 @@ QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool
            "  <passend>0</passend>\n"
            "  <willekeurig>0</willekeurig>\n"
            "  <leerling/>\n" +
-           (withBold ? QByteArray("  <vet>1</vet>\n") : QByteArray()) + "</zorbelin>\n";
+           (asThisVersion ? QByteArray("  <vet>1</vet>\n  <lijstenMap/>\n") : QByteArray()) + "</zorbelin>\n";
 }
 
 // Runs xdotool; returns its standard output, trimmed.

@@ -161,12 +161,16 @@ void TestStartup::tabToggle()
     QVERIFY(!pages->isTabVisible(1));
     QVERIFY(!pages->isTabVisible(2));
 
+    // A word on it, not only a pencil.
+    QCOMPARE(button->text(), QStringLiteral("✎ Bewerken"));
     QVERIFY(!button->isChecked());
     toggle();
     QVERIFY(pages->isTabVisible(1));
     QVERIFY(pages->isTabVisible(2));
     // The button shows whether the editing tabs are there, however they came.
     QVERIFY(button->isChecked());
+    // While they show, the pencil alone leaves the tabs their room.
+    QCOMPARE(button->text(), QStringLiteral("✎"));
 
     // Hiding the page in view brings another page forward.
     pages->setCurrentIndex(2);
@@ -175,6 +179,7 @@ void TestStartup::tabToggle()
     QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->currentIndex(), 0);
     QVERIFY(!button->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("✎ Bewerken"));
 
     // A restart hides both again.
     toggle();

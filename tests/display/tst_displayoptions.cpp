@@ -457,6 +457,7 @@ void TestDisplayOptions::firstRun()
                             "  <niveau>Eerste</niveau>\n"
                             "  <lijstNummer>1</lijstNummer>\n"
                             "  <lijst>a</lijst>\n"
+                            "  <lijstenMap/>\n"
                             "</zorbelin>\n"));
 }
 

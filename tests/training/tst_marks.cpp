@@ -92,6 +92,7 @@ private Q_SLOTS:
     void summaryAndPractiseTheMissedWords();
     void noSummaryWithoutMarks();
     void saveTheMissedWordsAsAList();
+    void missedWordsNeverReplaceAnEarlierList();
     void practiceLogLines();
     void logThatCannotBeWrittenIsToldOnce();
     void learnerBoxRemembersNames();
@@ -173,6 +174,13 @@ void TestMarks::saveTheMissedWordsAsAList()
     rest.remove(lineStart, end + 1 - lineStart);
     QCOMPARE(rest, WordFile);
 
+    // The list editor shows the list saved, which is the list in force.
+    const MainWindowControls editor(program.mainWindow());
+    QCOMPARE(editor.eLijst->text(), name);
+    QCOMPARE(editor.eSoort->text(), QStringLiteral("mkm"));
+    QCOMPARE(editor.mWords->toPlainText(), QStringLiteral("pan\ndak"));
+    QCOMPARE(program.library().current().lNaam, name);
+
     // The summary went with the save. The list is trained again and its missed words saved again the
     // same day: a list of its own, never over the first.
     QVERIFY(!ui.summaryPanel->isVisible());
@@ -189,6 +197,30 @@ void TestMarks::saveTheMissedWordsAsAList()
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
              QStringList{QStringLiteral("Er zijn geen gemiste woorden om als lijst te bewaren.")});
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), twice);
+}
+
+void TestMarks::missedWordsNeverReplaceAnEarlierList()
+{
+    // A list whose name has blanks around it: the name of its missed words' list, as it is saved,
+    // has none, and a second save of the day finds the first by that name.
+    ProgramFixture fixture;
+    fixture.writeWordFile(QByteArray(WordFile).replace("naam=\"Week 1\"", "naam=\" Week 1 \""));
+    Program &program = fixture.start();
+    const WordWindowControls ui(program.wordWindow());
+    const QString name =
+        QStringLiteral("Week 1  - gemist ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (int save = 1; save <= 2; ++save) {
+        QVERIFY(program.library().chooseList(0).isEmpty());
+        markedTraining(program);
+        ui.saveMissedButton->click();
+    }
+    QCOMPARE(program.library().listEntries(),
+             (QStringList{" Week 1  (mkm)", "Week 2 (mkm)", name + " (mkm)", name + " (2) (mkm)"}));
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+             (QStringList{QStringLiteral("De gemiste woorden staan nu in de lijst \"%1\".").arg(name),
+                          QStringLiteral("De gemiste woorden staan nu in de lijst \"%1 (2)\".").arg(name)}));
+    const QByteArray file = fixture.readFile(QStringLiteral("zorbelin.xml"));
+    QCOMPARE(file.count("<woord>pan</woord>"), 3);
 }
 
 void TestMarks::practiceLogLines()

@@ -9,6 +9,7 @@
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
+#include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 
@@ -176,6 +177,9 @@ private Q_SLOTS:
     void failedWriteLeavesTheFile_data();
     void failedWriteLeavesTheFile();
     void moreThanThousandLines();
+    void newListSavesAsANewList_data();
+    void newListSavesAsANewList();
+    void fromANewListBackToTheListInForce();
 };
 
 void TestListEditor::memoLines_data()
@@ -677,6 +681,16 @@ void TestListEditor::failedWriteLeavesTheFile()
     // The list box shows the document as it is now, the saved list highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
+    // The change is in no file: closing the program asks whether to save it (and stays open when
+    // cancelled), though the editor shows what the library holds.
+    QVERIFY(program.library().hasUnwrittenChanges());
+    QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
+    program.mainWindow()->show();
+    messages.clear();
+    QVERIFY(!program.mainWindow()->close());
+    QCOMPARE(messages.texts(Messages::Kind::SaveQuestion),
+             QStringList{QStringLiteral("De lijst \"Week 1\" is gewijzigd. Wil je de wijzigingen opslaan?")});
+    QVERIFY(program.mainWindow()->isVisible());
 
     // Once the file can be written, the next save writes that change too.
     QString target = wordFile;
@@ -692,6 +706,7 @@ void TestListEditor::failedWriteLeavesTheFile()
     ui.mWords->setPlainText(QStringLiteral("mus"));
     ui.btSave->click();
     QVERIFY(messages.entries.isEmpty());
+    QVERIFY(!program.library().hasUnwrittenChanges());
     QFile after(target);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(listsInFile(after.readAll(), QStringLiteral("Niveau 1")),
@@ -736,6 +751,97 @@ void TestListEditor::moreThanThousandLines()
     QCOMPARE(program.library().current().woorden[1000], QStringLiteral("w1000"));
     QCOMPARE(ui.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
+}
+
+void TestListEditor::newListSavesAsANewList_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: saved
+    const QString exists =
+        QStringLiteral("Dit niveau heeft al een lijst \"Dieren\". Een nieuwe lijst vervangt nooit "
+                       "een andere: geef hem een andere naam, of kies de lijst \"Dieren\" om die "
+                       "te wijzigen.");
+    QTest::addRow("a name of its own") << "Vogels" << QString();
+    QTest::addRow("the name of a list of the level") << "Dieren" << exists;
+    QTest::addRow("that name with blanks around it") << " Dieren " << exists;
+    QTest::addRow("no name")
+        << " "
+        << "Geef de nieuwe lijst een naam: een lijst zonder naam staat niet bij de lijsten.";
+}
+
+void TestListEditor::newListSavesAsANewList()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+
+    // Empty fields, the name first; the list in force stays, highlighted.
+    ui.newListButton->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(ui.eLijst->text(), QString());
+    QCOMPARE(ui.eSoort->text(), QString());
+    QCOMPARE(ui.mWords->toPlainText(), QString());
+    QTRY_VERIFY(ui.eLijst->hasFocus());
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(ui.lbLijst->selectedRow(), 0);
+
+    QTest::keyClicks(ui.eLijst, name);
+    QTest::keyClicks(ui.eSoort, QStringLiteral("dier"));
+    ui.mWords->setPlainText(QStringLiteral("mus\nuil"));
+    ui.btSave->click();
+
+    const QByteArray file = fixture.readFile(QStringLiteral("zorbelin.xml"));
+    if (!refusal.isEmpty()) {
+        // Nothing written; the new list stays in the editor to be named again.
+        QCOMPARE(fixture.messages.texts(Messages::Kind::Error), QStringList{refusal});
+        QCOMPARE(file, EditorLibrary);
+        QCOMPARE(ui.eLijst->text(), name);
+        QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mus\nuil"));
+        QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+        return;
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(listsInFile(file, QStringLiteral("Niveau 1")),
+             (QStringList{"lijst[naam=Week 1,soort=mkm]{'kam' 'pot' 'de kat'}",
+                          "lijst[naam=Dieren]{'aap' 'beer'}", "lijst[naam=Vogels,soort=dier]{'mus' 'uil'}"}));
+    QCOMPARE(program.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(ui.lbLijst->selectedRow(), 2);
+    QVERIFY(!qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+}
+
+void TestListEditor::fromANewListBackToTheListInForce()
+{
+    // A click on the highlighted list leaves a new list for it, asking first when something was
+    // typed there.
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    ui.newListButton->click();
+    userSelects(ui.lbLijst, 0);
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+
+    ui.newListButton->click();
+    ui.mWords->setPlainText(QStringLiteral("mus"));
+    fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
+    userSelects(ui.lbLijst, 0);
+    QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion),
+             QStringList{
+                 QStringLiteral("De lijst \"Nieuwe lijst\" is gewijzigd. Wil je de wijzigingen opslaan?")});
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
+    QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), EditorLibrary);
 }
 
 QTEST_MAIN(TestListEditor)

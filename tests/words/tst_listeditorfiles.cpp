@@ -2,20 +2,28 @@
 // and pasting one line of words.
 
 #include "controls.h"
+#include "core/displaysettings.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
+#include "ui/listbox.h"
 #include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDomDocument>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -39,19 +47,23 @@ ListEditorPage *listEditor(const MainWindowControls &ui)
     return page;
 }
 
-// The words of the first list of the first level in the word data file.
-QStringList firstListInFile(const QByteArray &xml)
+// The lists of the first level in the word data file, as "name: words".
+QStringList listsInFile(const QByteArray &xml)
 {
     QDomDocument doc;
     if (!doc.setContent(xml)) {
-        return {};
+        return {QStringLiteral("not well-formed")};
     }
-    QStringList words;
-    const QDomElement list = doc.documentElement().firstChildElement().firstChildElement();
-    for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
-        words.append(w.text());
+    QStringList lists;
+    for (QDomElement list = doc.documentElement().firstChildElement().firstChildElement(); !list.isNull();
+         list = list.nextSiblingElement()) {
+        QStringList words;
+        for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+            words.append(w.text());
+        }
+        lists.append(list.attribute(QStringLiteral("naam")) + QStringLiteral(": ") + words.join(u','));
     }
-    return words;
+    return lists;
 }
 
 } // namespace
@@ -60,20 +72,23 @@ class TestListEditorFiles : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void importFillsTheMemoAndSavesNothing();
+    void importGoesIntoANewList();
     void refusedImportLeavesTheMemo_data();
     void refusedImportLeavesTheMemo();
     void exportWritesTheMemosWords();
+    void fileDialogsOpenInTheFolderUsedLast();
     void pasteOneLineOfWords_data();
     void pasteOneLineOfWords();
 };
 
-void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
+void TestListEditorFiles::importGoesIntoANewList()
 {
     ProgramFixture fixture;
     fixture.writeWordFile(EditorLibrary);
     // Latin-1, with CRLF, semicolons, commas and a quoted cell.
     fixture.writeFile(QStringLiteral("import/dieren.csv"), "vis;ree\xEBn\r\nuil, \"egel\"\r\n");
+    // A file named as a list of the level.
+    fixture.writeFile(QStringLiteral("import/Week 1.txt"), "mus\nuil\n");
     const QString path = QDir(fixture.dir()).filePath(QStringLiteral("import/dieren.csv"));
     const QString imported = QStringLiteral("vis\nreeën\nuil\negel");
     {
@@ -83,32 +98,53 @@ void TestListEditorFiles::importFillsTheMemoAndSavesNothing()
 
         QCOMPARE(ui.mWords->toPlainText(), imported);
         QCOMPARE(shownText(ui.Label7->text()), QStringLiteral("Woorden:(4):"));
-        // Only the memo changed: the name and kind, the list in force and the file are as they were.
-        QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
-        QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
+        // A new list named after the file, without a kind; the list in force and the file are as
+        // they were.
+        QCOMPARE(ui.eLijst->text(), QStringLiteral("dieren"));
+        QCOMPARE(ui.eSoort->text(), QString());
+        QVERIFY(listEditor(ui)->showsNewList());
+        QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
         QCOMPARE(program.library().current().iw, 3);
         QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
         QVERIFY(fixture.messages.entries.isEmpty());
-
-        // One step to undo, and to redo.
-        ui.mWords->undo();
-        QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
-        ui.mWords->redo();
-        QCOMPARE(ui.mWords->toPlainText(), imported);
     }
-    // Closed without a save, the file is untouched.
+    // Closed without a save (asked, and not saved), the file is untouched.
+    fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
     fixture.close();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion),
+             QStringList{QStringLiteral("De lijst \"dieren\" is gewijzigd. Wil je de wijzigingen opslaan?")});
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
+    fixture.messages.clear();
 
-    // The teacher saves: the words go into the list shown.
+    // Renamed by the teacher and saved: a list after the level's lists, the others as they were.
     Program &again = fixture.start();
     const MainWindowControls ui(again.mainWindow());
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
     listEditor(ui)->importFile(path);
+    ui.eLijst->setText(QStringLiteral("boerderij"));
     ui.btSave->click();
     QVERIFY(fixture.messages.entries.isEmpty());
-    QCOMPARE(firstListInFile(fixture.readFile(WordFile)), imported.split(QLatin1Char('\n')));
+    QCOMPARE(listsInFile(fixture.readFile(WordFile)),
+             (QStringList{"Week 1: kam,pot,de kat", "Dieren: aap,beer", "boerderij: vis,reeën,uil,egel"}));
+    QCOMPARE(again.library().current().lNaam, QStringLiteral("boerderij"));
     QCOMPARE(again.library().current().iw, 4);
+    QCOMPARE(ui.lbLijst->selectedRow(), 2);
+    QVERIFY(!listEditor(ui)->showsNewList());
+
+    // A file named as a list of the level: its save replaces nothing, and says why.
+    const QByteArray before = fixture.readFile(WordFile);
+    listEditor(ui)->importFile(QDir(fixture.dir()).filePath(QStringLiteral("import/Week 1.txt")));
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    ui.btSave->click();
+    QCOMPARE(fixture.messages.texts(Messages::Kind::Error),
+             QStringList{
+                 QStringLiteral("Dit niveau heeft al een lijst \"Week 1\". Een nieuwe lijst vervangt nooit "
+                                "een andere: geef hem een andere naam, of kies de lijst \"Week 1\" om "
+                                "die te wijzigen.")});
+    QCOMPARE(fixture.readFile(WordFile), before);
+    QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mus\nuil"));
+    QVERIFY(listEditor(ui)->showsNewList());
 }
 
 void TestListEditorFiles::refusedImportLeavesTheMemo_data()
@@ -147,6 +183,8 @@ void TestListEditorFiles::refusedImportLeavesTheMemo()
     const QString text = fixture.messages.entries.first().second;
     QVERIFY2(text.startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(text));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nvis"));
+    QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
+    QVERIFY(!listEditor(ui)->showsNewList());
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
 }
 
@@ -163,14 +201,22 @@ void TestListEditorFiles::exportWritesTheMemosWords()
     ui.mWords->setPlainText(QStringLiteral("kam\n\n  pot \nde kat\nreeën\n"));
     const QString path = QDir(fixture.dir()).filePath(QStringLiteral("export/Week 1.txt"));
     page->exportFile(path);
-    QVERIFY(fixture.messages.entries.isEmpty());
+    // It says where it wrote.
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QCOMPARE(
+        fixture.messages.texts(Messages::Kind::Information),
+        QStringList{
+            QStringLiteral("De woorden staan nu in het bestand %1.").arg(QDir::toNativeSeparators(path))});
+    fixture.messages.clear();
     QCOMPARE(fixture.readFile(QStringLiteral("export/Week 1.txt")),
              QByteArray("kam\npot\nde kat\nree\xC3\xABn\n"));
     QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
 
     // Read back into an empty memo.
     ui.mWords->clear();
+    fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
     page->importFile(path);
+    fixture.messages.clear();
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat\nreeën"));
 
     // Into a folder that cannot be made, since a file has its name: told, naming file and reason.
@@ -184,6 +230,90 @@ void TestListEditorFiles::exportWritesTheMemosWords()
                  .arg(QDir::toNativeSeparators(blocked),
                       QDir::toNativeSeparators(QDir(fixture.dir()).filePath(QStringLiteral("bezet")))));
     QCOMPARE(fixture.readFile(QStringLiteral("bezet")), QByteArray("oud\n"));
+}
+
+void TestListEditorFiles::fileDialogsOpenInTheFolderUsedLast()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(EditorLibrary);
+    // A folder that is gone, as on a USB stick taken out.
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><lijstenMap>" +
+                          QDir(fixture.dir()).filePath(QStringLiteral("weg")).toUtf8() +
+                          "</lijstenMap></zorbelin>");
+    fixture.writeFile(QStringLiteral("lijsten/dieren.txt"), "mus\nuil\n");
+    const QString lists = QDir(fixture.dir()).filePath(QStringLiteral("lijsten"));
+    const QString exported = QDir(fixture.dir()).filePath(QStringLiteral("uit/vogels.txt"));
+    QVERIFY(QDir(fixture.dir()).mkpath(QStringLiteral("uit")));
+
+    // Answers the file dialog that opens: notes the folder it shows, then chooses path (or
+    // cancels, for an empty path). A box that comes up over it is closed, and a dialog that stays
+    // is cancelled, so that a failure never hangs the test.
+    QString shownFolder;
+    const auto answerDialog = [&](const QString &path) {
+        shownFolder.clear();
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&shownFolder, poll, path] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                if (modal) {
+                    modal->close();
+                }
+                return;
+            }
+            if (!shownFolder.isEmpty()) {
+                return; // answered already; the dialog is in the middle of taking the answer
+            }
+            shownFolder = dialog->directory().absolutePath();
+            if (!path.isEmpty()) {
+                // As the user does: goes to the folder, types the name, presses Open or Save.
+                dialog->setDirectory(QFileInfo(path).absolutePath());
+                dialog->selectFile(QFileInfo(path).fileName());
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start(20);
+    };
+
+    {
+        Program &program = fixture.start();
+        const MainWindowControls ui(program.mainWindow());
+        program.mainWindow()->show();
+
+        // The folder kept is gone: the home folder. The folder chosen is kept.
+        answerDialog(QDir(lists).filePath(QStringLiteral("dieren.txt")));
+        ui.btImport->click();
+        QCOMPARE(shownFolder, QDir::homePath());
+        QCOMPARE(ui.eLijst->text(), QStringLiteral("dieren"));
+        QCOMPARE(program.settings().listFolder(), lists);
+
+        // The export opens there, and keeps its own folder.
+        ui.eLijst->setText(QStringLiteral("vogels"));
+        answerDialog(exported);
+        ui.btExport->click();
+        QCOMPARE(shownFolder, lists);
+        QCOMPARE(fixture.readFile(QStringLiteral("uit/vogels.txt")), QByteArray("mus\nuil\n"));
+        QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
+                 QStringList{QStringLiteral("De woorden staan nu in het bestand %1.")
+                                 .arg(QDir::toNativeSeparators(exported))});
+        fixture.messages.answerSaveQuestions(Messages::SaveAnswer::Discard);
+        fixture.close();
+    }
+
+    // Kept between runs.
+    QVERIFY(fixture.readFile(QStringLiteral("appdata/zorbelin.xml"))
+                .contains("<lijstenMap>" + QFileInfo(exported).absolutePath().toUtf8() + "</lijstenMap>"));
+    Program &again = fixture.start();
+    again.mainWindow()->show();
+    answerDialog(QString());
+    MainWindowControls(again.mainWindow()).btImport->click();
+    QCOMPARE(shownFolder, QFileInfo(exported).absolutePath());
 }
 
 void TestListEditorFiles::pasteOneLineOfWords_data()

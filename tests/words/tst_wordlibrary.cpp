@@ -67,6 +67,10 @@ private slots:
     void saveWritesTheFileAndKeepsTheList();
     void failures_data();
     void failures();
+    void newListNeverReplacesAnother_data();
+    void newListNeverReplacesAnother();
+    void freeListName_data();
+    void freeListName();
 
 private:
     QTemporaryDir m_dir;
@@ -113,8 +117,12 @@ void TestWordLibrary::everyChangeIsToldBeforeItHappens_data()
                                                "wordCountShown 2"};
     QTest::newRow("same list again: only the count")
         << 2 << QStringList{"aboutToChange Week 1", "wordCountShown 3"};
+    // After a save the editor shows what the library holds in force: the list as saved, or nothing.
     QTest::newRow("save") << 3
-                          << QStringList{"aboutToChange Week 1", "listsChanged Week 1", "wordCountShown 2"};
+                          << QStringList{"aboutToChange Week 1", "listsChanged Week 1",
+                                         "listLoaded Week 1/mkm/kam,pot", "wordCountShown 2"};
+    QTest::newRow("save removing the level's only list")
+        << 4 << QStringList{"aboutToChange Les", "listsChanged Les", "listLoaded //", "wordCountShown 0"};
 }
 
 void TestWordLibrary::everyChangeIsToldBeforeItHappens()
@@ -123,6 +131,9 @@ void TestWordLibrary::everyChangeIsToldBeforeItHappens()
     QFETCH(QStringList, expected);
     WordLibrary library;
     QVERIFY(library.open(m_path).isEmpty());
+    if (action == 4) {
+        QVERIFY(library.chooseLevel(1).isEmpty());
+    }
     SignalLog log(library);
     switch (action) {
     case 0:
@@ -135,7 +146,11 @@ void TestWordLibrary::everyChangeIsToldBeforeItHappens()
         QVERIFY(library.chooseList(0).isEmpty());
         break;
     case 3:
-        QVERIFY(library.save(QStringLiteral("Week 1"), QStringLiteral("mkm"), {"kam", "pot"}).isEmpty());
+        QVERIFY(
+            library.save(QStringLiteral("Week 1"), QStringLiteral("mkm"), {" kam", "pot ", ""}).isEmpty());
+        break;
+    case 4:
+        QVERIFY(library.save(QStringLiteral("Les"), QString(), {}).isEmpty());
         break;
     }
     QCOMPARE(log.entries, expected);
@@ -204,6 +219,78 @@ void TestWordLibrary::failures()
     // A training stops all the same.
     QVERIFY(told);
     QVERIFY(!library.isOpen());
+}
+
+void TestWordLibrary::newListNeverReplacesAnother_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: saved
+    const TResources texts = builtInTexts();
+    const QString exists = texts.sListExists;
+    QTest::newRow("a name of the level")
+        << "Dieren" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
+    QTest::newRow("the same name with blanks around it")
+        << " Dieren\t" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
+    QTest::newRow("no name") << "  " << texts.sListNeedsName;
+    QTest::newRow("a name of another level only") << "Les" << QString();
+    QTest::newRow("a name of its own") << "Vogels " << QString();
+}
+
+void TestWordLibrary::newListNeverReplacesAnother()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    SignalLog log(library);
+    try {
+        QVERIFY(library.saveNew(name, QStringLiteral("dier"), {"mus", "uil"}).isEmpty());
+        QVERIFY2(refusal.isEmpty(), "saved");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.text(builtInTexts()), refusal);
+    }
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (!refusal.isEmpty()) {
+        // Nothing changed, not even the list in force.
+        QCOMPARE(file.readAll(), Library);
+        QCOMPARE(log.entries, QStringList());
+        QCOMPARE(library.current().lNaam, QStringLiteral("Week 1"));
+        return;
+    }
+    // Added after the level's lists, and loaded; the others are as they were.
+    const QString saved = name.trimmed();
+    QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren", saved + " (dier)"}));
+    QCOMPARE(library.current().lNaam, saved);
+    QCOMPARE(log.entries.at(log.entries.size() - 2), QStringLiteral("listLoaded %1/dier/mus,uil").arg(saved));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.contains("<woord>hond</woord>"));
+    QVERIFY(written.contains("<lijst naam=\"Les\">"));
+}
+
+void TestWordLibrary::freeListName_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("free") << "Vogels"
+                          << "Vogels";
+    QTest::newRow("taken") << "Dieren"
+                           << "Dieren (2)";
+    // Compared as a save writes the name: trimmed, without what a file cannot hold.
+    QTest::newRow("taken once trimmed") << " Dieren  "
+                                        << "Dieren (2)";
+    QTest::newRow("taken without a control character") << QStringLiteral("Die\u0001ren") << "Dieren (2)";
+    QTest::newRow("the first number taken too") << "Week 1"
+                                                << "Week 1 (3)";
+}
+
+void TestWordLibrary::freeListName()
+{
+    QFETCH(QString, base);
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    QVERIFY(library.saveNew(QStringLiteral("Week 1 (2)"), QString(), {"x"}).isEmpty());
+    QTEST(library.freeListName(base), "name");
 }
 
 QTEST_GUILESS_MAIN(TestWordLibrary)

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void encodingsAndSeparators();
     void wordsOfTheText_data();
     void wordsOfTheText();
+    void tablesGiveTheirColumnOfWords_data();
+    void tablesGiveTheirColumnOfWords();
     void refused_data();
     void refused();
     void largestFileAndLongestLineAreRead();
@@ -162,6 +164,43 @@ void TestWordTextFile::wordsOfTheText()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("woorden.csv"));
+    writeFile(path, bytes);
+    QTEST(wordsOrFailure(path), "words");
+}
+
+void TestWordTextFile::tablesGiveTheirColumnOfWords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::addRow("a header with woord, semicolons and CRLF")
+        << QByteArray("Nr;Woord;Klank\r\n1;kam;k-a-m\r\n2;pot;p-o-t\r\n") << QStringList{"kam", "pot"};
+    QTest::addRow("a header with word in capitals, commas")
+        << QByteArray("Sound,WORD\nk,cat\nd,dog\n") << QStringList{"cat", "dog"};
+    QTest::addRow("a German header, tabs")
+        << QByteArray("W\xC3\xB6rter\tBild\nBaum\tbaum.png\nHaus\thaus.png") << QStringList{"Baum", "Haus"};
+    QTest::addRow("quoted cells, a separator inside one")
+        << QByteArray("\"nr\",\"woorden\",\"uitleg\"\n\"1\",\"kam\",\"om je haar, netjes\"\n\"2\",\"de "
+                      "kat\",\"miauw\"\n")
+        << QStringList{"kam", "de kat"};
+    QTest::addRow("empty cells of the column and lines without words left out")
+        << QByteArray("woord;x\n\nkam;1\n;2\n;;\npot;3\n") << QStringList{"kam", "pot"};
+    QTest::addRow("no known header: the first column, from the first line")
+        << QByteArray("kam;1\npot;2\nvis;3\n") << QStringList{"kam", "pot", "vis"};
+    QTest::addRow("one column whose first word is woord: a word list")
+        << QByteArray("woord\nkam\npot\n") << QStringList{"woord", "kam", "pot"};
+    QTest::addRow("one line of words beginning with woord: a word list")
+        << QByteArray("woord, kam, pot\n") << QStringList{"woord", "kam", "pot"};
+    QTest::addRow("lines of different cells: every cell a word")
+        << QByteArray("woord, kam\npot\nvis;uil;aap\n")
+        << QStringList{"woord", "kam", "pot", "vis", "uil", "aap"};
+}
+
+void TestWordTextFile::tablesGiveTheirColumnOfWords()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lijst.csv"));
     writeFile(path, bytes);
     QTEST(wordsOrFailure(path), "words");
 }
