@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -267,7 +268,7 @@ QStringList split(const QString &text)
     return words;
 }
 
-QStringList words(const QString &text)
+QStringList words(const QString &text, bool fromSpreadsheet)
 {
     const QList<QStringView> lines = linesWithWords(text);
     if (lines.size() < 2) {
@@ -297,6 +298,9 @@ QStringList words(const QString &text)
                 firstRow = 1;
                 break;
             }
+        }
+        if (firstRow == 0 && !fromSpreadsheet) {
+            return split(text);
         }
         QStringList result;
         for (qsizetype r = firstRow; r < rows.size(); ++r) {
@@ -342,7 +346,8 @@ QStringList read(const QString &path)
 
     const QString text = withoutControls(decode(bytes), path);
     checkLineLengths(text, path);
-    const QStringList found = words(text);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QStringList found = words(text, suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"));
     if (found.isEmpty()) {
         throw refused(path, Wording(&TResources::sNoWordsInFile));
     }

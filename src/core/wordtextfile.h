@@ -39,18 +39,20 @@ inline const QStringList ColumnNames = {
 // a text is a table when at least two of its lines hold a word and every such line holds the same
 // number of cells, two or more, cut at one separator (a tab, else a semicolon, else a comma; one
 // inside double quotes belongs to its cell). The column whose first cell is one of ColumnNames
-// gives its words, that first line being its header; without such a cell the first column gives
-// its words, from the first line on. Every other text gives split()'s words, so a list of one word
-// a line, or of words on one line, stays as it is, also when its first word is "woord".
-QStringList words(const QString &text);
+// gives its words, that first line being its header. Without such a cell, the text of a
+// spreadsheet's file (fromSpreadsheet: a .csv or .tsv file) gives its first column, from the first
+// line on, and any other text stays words: lines of words separated by commas, as a teacher types
+// them into a text file, are every one a word. Every other text gives split()'s words, so a list of
+// one word a line, or of words on one line, stays as it is, also when its first word is "woord".
+QStringList words(const QString &text, bool fromSpreadsheet);
 
 // Whether pasted text is one line of several words, such as "kam, pot, de kat": a final line
 // break aside, it holds no line break, and split() makes more than one word of it.
 bool isOneLineOfWords(const QString &text);
 
-// The words() of the file at path. Fails, changing nothing, when the file cannot be read, is larger
-// than MaxSize, holds binary data rather than text, has a line longer than MaxLineLength, or holds
-// no word.
+// The words() of the file at path, a spreadsheet's file by its suffix (.csv, .tsv). Fails, changing nothing,
+// when the file cannot be read, is larger than MaxSize, holds binary data rather than text, has a line longer
+// than MaxLineLength, or holds no word.
 QStringList read(const QString &path);
 
 // The bytes of a word list file: every line trimmed, the empty ones left out, one word a line with

@@ -170,37 +170,52 @@ void TestWordTextFile::wordsOfTheText()
 
 void TestWordTextFile::tablesGiveTheirColumnOfWords_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("words");
+    const QString csv = QStringLiteral("lijst.csv");
+    const QString txt = QStringLiteral("lijst.txt");
 
     QTest::addRow("a header with woord, semicolons and CRLF")
-        << QByteArray("Nr;Woord;Klank\r\n1;kam;k-a-m\r\n2;pot;p-o-t\r\n") << QStringList{"kam", "pot"};
+        << csv << QByteArray("Nr;Woord;Klank\r\n1;kam;k-a-m\r\n2;pot;p-o-t\r\n") << QStringList{"kam", "pot"};
     QTest::addRow("a header with word in capitals, commas")
-        << QByteArray("Sound,WORD\nk,cat\nd,dog\n") << QStringList{"cat", "dog"};
+        << csv << QByteArray("Sound,WORD\nk,cat\nd,dog\n") << QStringList{"cat", "dog"};
     QTest::addRow("a German header, tabs")
-        << QByteArray("W\xC3\xB6rter\tBild\nBaum\tbaum.png\nHaus\thaus.png") << QStringList{"Baum", "Haus"};
+        << csv << QByteArray("W\xC3\xB6rter\tBild\nBaum\tbaum.png\nHaus\thaus.png")
+        << QStringList{"Baum", "Haus"};
     QTest::addRow("quoted cells, a separator inside one")
+        << csv
         << QByteArray("\"nr\",\"woorden\",\"uitleg\"\n\"1\",\"kam\",\"om je haar, netjes\"\n\"2\",\"de "
                       "kat\",\"miauw\"\n")
         << QStringList{"kam", "de kat"};
     QTest::addRow("empty cells of the column and lines without words left out")
-        << QByteArray("woord;x\n\nkam;1\n;2\n;;\npot;3\n") << QStringList{"kam", "pot"};
+        << csv << QByteArray("woord;x\n\nkam;1\n;2\n;;\npot;3\n") << QStringList{"kam", "pot"};
     QTest::addRow("no known header: the first column, from the first line")
-        << QByteArray("kam;1\npot;2\nvis;3\n") << QStringList{"kam", "pot", "vis"};
+        << csv << QByteArray("kam;1\npot;2\nvis;3\n") << QStringList{"kam", "pot", "vis"};
     QTest::addRow("one column whose first word is woord: a word list")
-        << QByteArray("woord\nkam\npot\n") << QStringList{"woord", "kam", "pot"};
+        << csv << QByteArray("woord\nkam\npot\n") << QStringList{"woord", "kam", "pot"};
     QTest::addRow("one line of words beginning with woord: a word list")
-        << QByteArray("woord, kam, pot\n") << QStringList{"woord", "kam", "pot"};
+        << csv << QByteArray("woord, kam, pot\n") << QStringList{"woord", "kam", "pot"};
     QTest::addRow("lines of different cells: every cell a word")
-        << QByteArray("woord, kam\npot\nvis;uil;aap\n")
+        << csv << QByteArray("woord, kam\npot\nvis;uil;aap\n")
         << QStringList{"woord", "kam", "pot", "vis", "uil", "aap"};
+    // A text file is a table only by its header: lines of words separated by commas, as a teacher
+    // types them, stay words; a spreadsheet's file without a header gives its first column.
+    QTest::addRow("lines of words in a text file: every word")
+        << txt << QByteArray("kam, pan, dak\nvis, mus, uil\n")
+        << QStringList{"kam", "pan", "dak", "vis", "mus", "uil"};
+    QTest::addRow("the same lines in a spreadsheet's file: the first column")
+        << csv << QByteArray("kam, pan, dak\nvis, mus, uil\n") << QStringList{"kam", "vis"};
+    QTest::addRow("a header in a text file: its column")
+        << txt << QByteArray("nr\twoord\n1\tkam\n2\tpot\n") << QStringList{"kam", "pot"};
 }
 
 void TestWordTextFile::tablesGiveTheirColumnOfWords()
 {
+    QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lijst.csv"));
+    const QString path = dir.filePath(file);
     writeFile(path, bytes);
     QTEST(wordsOrFailure(path), "words");
 }
