@@ -145,6 +145,7 @@ struct WordWindowControls
     QToolButton *markReadButton;
     QToolButton *markMissedButton;
     QLabel *markSign;
+    QLabel *markWord;
     QFrame *summaryPanel;
     QLabel *summaryText;
     QPushButton *practiseMissedButton;

@@ -153,6 +153,7 @@ const std::array<Field, FieldCount> &fields()
         {u"sMostMissedList", &TResources::sMostMissedList, u"meest gemist"},
         {u"sNoResults", &TResources::sNoResults,
          u"Hier komen de resultaten van de oefeningen. Markeer tijdens een oefening elk woord als goed gelezen (pijl omhoog) of gemist (pijl omlaag)."},
+        {u"sReadWords", &TResources::sReadWords, u"Goed gelezen: %1"},
     }};
     return table;
 }

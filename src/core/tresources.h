@@ -156,11 +156,13 @@ struct TResources
     QString sPractiseMostMissed;
     QString sMostMissedList;
     QString sNoResults;
+    // The words read well, named under the summary of the marks (%1, the words).
+    QString sReadWords;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 118;
+inline constexpr int FieldCount = 119;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

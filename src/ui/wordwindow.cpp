@@ -114,6 +114,11 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_markSign->setFixedSize(36, 36);
     m_markSign->setFont(formFont(24, true));
     m_markSign->hide();
+    // The word the mark went to, so the adult sees it landed on the word meant.
+    m_markWord = new QLabel(m_wordArea);
+    m_markWord->setTextFormat(Qt::PlainText);
+    m_markWord->setFont(formFont(15, true));
+    m_markWord->hide();
     // The summary of the marks, below the reward picture.
     m_summary = new QFrame(m_wordArea);
     m_summary->setFrameShape(QFrame::StyledPanel);
@@ -148,6 +153,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         {m_markReadButton, "markReadButton"},
         {m_markMissedButton, "markMissedButton"},
         {m_markSign, "markSign"},
+        {m_markWord, "markWord"},
         {m_summary, "summaryPanel"},
         {m_summaryText, "summaryText"},
         {m_practiseMissedButton, "practiseMissedButton"},
@@ -322,9 +328,10 @@ void WordWindow::placeWordButtons()
     const int middle = m_wordArea->width() / 2;
     m_markReadButton->move(middle - m_markReadButton->width() - 10, bottom - m_markReadButton->height());
     m_markMissedButton->move(middle + 10, bottom - m_markMissedButton->height());
-    // The mark's sign at the right edge, below the Start button.
+    // The mark's sign at the right edge, below the Start button, and its word under it.
     m_markSign->move(m_wordArea->width() - m_markSign->width() - 8,
                      m_startButton->y() + m_startButton->height() + 8);
+    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
     m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
 }
 
@@ -341,6 +348,7 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         // A new training has no marks yet.
         hideSummary();
         m_markSign->hide();
+        m_markWord->hide();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
     }
@@ -359,7 +367,7 @@ void WordWindow::onBlankBegan()
 void WordWindow::onWordBegan(const QString &word)
 {
     // A word shown again shows the mark it has.
-    showMarkSign(m_current.hw);
+    showMarkSign(m_engine.shownPosition());
     // The label stays hidden until the draw that follows shows it in its new place.
     m_word->hide();
     m_word->setWordText(word);
@@ -405,6 +413,7 @@ void WordWindow::onListEnded()
     }
     // What the adult marked comes with the picture; a training without marks ends as always.
     m_markSign->hide();
+    m_markWord->hide();
     if (m_engine.hasMarks()) {
         showSummary();
     }
@@ -420,6 +429,7 @@ void WordWindow::showMarkSign(int position)
     const TrainingEngine::Mark mark = m_engine.markOf(position);
     if (mark == TrainingEngine::Mark::None) {
         m_markSign->hide();
+        m_markWord->hide();
         return;
     }
     const bool read = mark == TrainingEngine::Mark::Read;
@@ -427,8 +437,14 @@ void WordWindow::showMarkSign(int position)
     QPalette palette = m_markSign->palette();
     palette.setColor(QPalette::WindowText, read ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
     m_markSign->setPalette(palette);
+    m_markWord->setPalette(palette);
+    m_markWord->setText(m_engine.wordAt(position));
+    m_markWord->adjustSize();
+    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
     m_markSign->show();
     m_markSign->raise();
+    m_markWord->show();
+    m_markWord->raise();
 }
 
 void WordWindow::showSummary()
@@ -438,6 +454,12 @@ void WordWindow::showSummary()
         Wording(&TResources::sSummary, {QString::number(summary.read), QString::number(summary.missed),
                                         QString::number(summary.unmarked)})
             .toString(m_texts);
+    // The words by name, so the adult sees each mark went to the word meant.
+    if (!summary.readWords.isEmpty()) {
+        text += QLatin1Char('\n') +
+                Wording(&TResources::sReadWords, {summary.readWords.join(QStringLiteral(", "))})
+                    .toString(m_texts);
+    }
     if (!summary.missedWords.isEmpty()) {
         text += QLatin1Char('\n') +
                 Wording(&TResources::sMissedWords, {summary.missedWords.join(QStringLiteral(", "))})

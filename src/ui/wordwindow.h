@@ -130,6 +130,7 @@ private:
     QToolButton *m_markReadButton;
     QToolButton *m_markMissedButton;
     QLabel *m_markSign;
+    QLabel *m_markWord; // the text of the word the sign is for, small, under it
     QFrame *m_summary;
     QLabel *m_summaryText;
     QPushButton *m_practiseMissedButton;

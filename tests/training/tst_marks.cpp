@@ -71,15 +71,19 @@ void markedTraining(Program &program)
     QTest::keyClick(window, Qt::Key_Up);
     QVERIFY(ui.markSign->isVisible());
     QCOMPARE(ui.markSign->text(), QStringLiteral("✓"));
+    QCOMPARE(ui.markWord->text(), QStringLiteral("kam"));
     tickToWord(program, QStringLiteral("pan"));
     QVERIFY(!ui.markSign->isVisible()); // the next word starts unmarked
+    QVERIFY(!ui.markWord->isVisible());
     QTest::keyClick(window, Qt::Key_G); // read, then corrected
     QTest::keyClick(window, Qt::Key_F);
     QCOMPARE(ui.markSign->text(), QStringLiteral("✗"));
     tickToWord(program, QStringLiteral("dak"));
     ui.markMissedButton->click();
-    // The sign stands clear of the word.
+    QCOMPARE(ui.markWord->text(), QStringLiteral("dak"));
+    // The sign and its word stand clear of the word.
     QVERIFY(!ui.markSign->geometry().intersects(ui.lWord->geometry()));
+    QVERIFY(!ui.markWord->geometry().intersects(ui.lWord->geometry()));
     tickToEnd(program);
 }
 
@@ -91,6 +95,7 @@ class TestMarks : public QObject
 private Q_SLOTS:
     void summaryAndPractiseTheMissedWords();
     void noSummaryWithoutMarks();
+    void teacherMarksAfterSpaceLandOnTheWordShown();
     void saveTheMissedWordsAsAList();
     void practiceLogLines();
     void logThatCannotBeWrittenIsToldOnce();
@@ -107,7 +112,8 @@ void TestMarks::summaryAndPractiseTheMissedWords()
 
     QVERIFY(ui.summaryPanel->isVisible());
     QCOMPARE(ui.summaryText->text(),
-             QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGemist: pan, dak"));
+             QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGoed gelezen: kam\n"
+                            "Gemist: pan, dak"));
     QVERIFY(!ui.markSign->isVisible());
     // The summary's buttons stand where the word buttons would, which stay away under the mouse.
     QTest::mouseMove(program.wordWindow(), program.wordWindow()->rect().center());
@@ -141,6 +147,47 @@ void TestMarks::noSummaryWithoutMarks()
     tickToEnd(program);
     QVERIFY(!ui.summaryPanel->isVisible());
     QVERIFY(!QFile::exists(program.paths().practiceLog));
+}
+
+void TestMarks::teacherMarksAfterSpaceLandOnTheWordShown()
+{
+    // In the teacher's pace at speed 10 the blank after Space is 4 ticks of 71 ms; a mark pressed in
+    // it is for the word just shown, and the sign says which word that was.
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setTeacherPace(true);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window)); // Space is the window's shortcut
+    engine.start();
+    tickToWord(program, QStringLiteral("kam"));
+
+    QTest::keyClick(window, Qt::Key_Space);
+    engine.tick();
+    QCOMPARE(engine.shownWord(), QString()); // the blank
+    QTest::keyClick(window, Qt::Key_F);
+    QCOMPARE(engine.markOf(1), TrainingEngine::Mark::Missed);
+    QVERIFY(ui.markSign->isVisible());
+    QCOMPARE(ui.markWord->text(), QStringLiteral("kam"));
+    for (int i = 0; i < 4; ++i) {
+        engine.tick();
+    }
+    QCOMPARE(engine.shownWord(), QStringLiteral("pan"));
+    QVERIFY(!ui.markSign->isVisible());
+    QTest::keyClick(window, Qt::Key_G);
+    QCOMPARE(ui.markWord->text(), QStringLiteral("pan"));
+
+    QTest::keyClick(window, Qt::Key_Space);
+    tickToWord(program, QStringLiteral("dak"));
+    QTest::keyClick(window, Qt::Key_Space);
+    tickToEnd(program);
+    QCOMPARE(
+        ui.summaryText->text(),
+        QStringLiteral("Goed gelezen: 1   Gemist: 1   Niet gemarkeerd: 1\nGoed gelezen: pan\nGemist: kam"));
 }
 
 void TestMarks::saveTheMissedWordsAsAList()

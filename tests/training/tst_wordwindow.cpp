@@ -117,10 +117,11 @@ void TestWordWindow::controlsFromBackToFront()
             order.append(widget);
         }
     }
-    QCOMPARE(order, (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1,
-                                      wordUi.btStartStop, wordUi.Panel2, wordUi.fullScreenButton,
-                                      wordUi.previousButton, wordUi.nextButton, wordUi.markReadButton,
-                                      wordUi.markMissedButton, wordUi.markSign, wordUi.summaryPanel}));
+    QCOMPARE(order,
+             (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1, wordUi.btStartStop,
+                               wordUi.Panel2, wordUi.fullScreenButton, wordUi.previousButton,
+                               wordUi.nextButton, wordUi.markReadButton, wordUi.markMissedButton,
+                               wordUi.markSign, wordUi.markWord, wordUi.summaryPanel}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);
