@@ -58,7 +58,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
       m_pictures(pictures)
 {
     TextTable::setDefaults(m_texts);
-    m_paceText = m_settings.paceText(m_texts.sPace);
+    makeProgressTail();
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(formFont(11, false));
     setFocusPolicy(Qt::StrongFocus);
@@ -201,18 +201,18 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_engine, &TrainingEngine::drawn, this, &WordWindow::onDrawn);
     connect(&m_engine, &TrainingEngine::frontWanted, this, &WordWindow::onFrontWanted);
     connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
-    // A change of speed shows at once in the progress line of a window on screen.
-    connect(&m_settings, &DisplaySettings::paceChanged, this, [this] {
-        m_paceText = m_settings.paceText(m_texts.sPace);
+    // A change of speed, pace or learner shows at once in the progress line of a window on screen.
+    const auto progressChanged = [this] {
+        makeProgressTail();
         if (isVisible()) {
             showProgress();
         }
-    });
-    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, [this] {
+    };
+    connect(&m_settings, &DisplaySettings::paceChanged, this, progressChanged);
+    connect(&m_settings, &DisplaySettings::learnerChanged, this, progressChanged);
+    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, [this, progressChanged] {
         showKeyHelp();
-        if (isVisible()) {
-            showProgress();
-        }
+        progressChanged();
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
@@ -223,7 +223,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
 void WordWindow::retranslate(const TResources &texts)
 {
     m_texts = texts;
-    m_paceText = m_settings.paceText(texts.sPace);
+    makeProgressTail();
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
     const std::pair<QToolButton *, QString> hints[] = {
@@ -299,8 +299,11 @@ void WordWindow::showControls()
     for (QWidget *control : lines) {
         control->setVisible(shown);
     }
-    if (shown && m_engine.isRunning()) {
+    // Lines that come back in full screen say what is on screen now, also after the training ended.
+    if (shown && (full || m_engine.isRunning())) {
         showProgress();
+    }
+    if (shown && m_engine.isRunning()) {
         setLabelText(m_stepCounter, QString::number(m_engine.step()));
     }
     m_keyHelp->setVisible(shown || m_engine.isPaused());
@@ -414,6 +417,7 @@ void WordWindow::onListEnded()
     // What the adult marked comes with the picture; a training without marks ends as always.
     m_markSign->hide();
     m_markWord->hide();
+    showProgress();
     if (m_engine.hasMarks()) {
         showSummary();
     }
@@ -479,11 +483,21 @@ void WordWindow::hideSummary()
 
 void WordWindow::showProgress()
 {
-    setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
-                                 QString::number(m_engine.wordCount()) + QStringLiteral("   ") +
-                                 m_texts.sSpeed + QLatin1Char(' ') + QString::number(m_settings.speed()) +
-                                 QStringLiteral("   ") +
-                                 (m_settings.teacherPace() ? m_texts.sTeacherPace : m_paceText));
+    // The word on screen by its place in the training, and the training's length.
+    setLabelText(m_progress, QString::number(m_engine.shownPosition()) + QLatin1Char('-') +
+                                 QString::number(m_engine.wordCount()) + m_progressTail);
+}
+
+void WordWindow::makeProgressTail()
+{
+    m_progressTail = QStringLiteral("   ") + m_texts.sSpeed + QLatin1Char(' ') +
+                     QString::number(m_settings.speed()) + QStringLiteral("   ") +
+                     (m_settings.teacherPace() ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
+    // The learner the marks are logged under, so the adult sees it before the next child starts.
+    if (!m_settings.learner().isEmpty()) {
+        m_progressTail +=
+            QStringLiteral("   ") + m_texts.sLearner + QStringLiteral(": ") + m_settings.learner();
+    }
 }
 
 void WordWindow::prepareWord(int index)

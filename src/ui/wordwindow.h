@@ -88,6 +88,7 @@ private:
     void showMarkSign(int position);
     void showSummary();
     void showProgress();
+    void makeProgressTail();
     void showKeyHelp();
     void placeByResizeRule();
     void placeWordButtons();
@@ -108,9 +109,9 @@ private:
     const TInstellingen &m_current;
     const RewardPictures &m_pictures;
     TResources m_texts;
-    // The speed in seconds a word and words a minute, made when the speed or the texts change, so
-    // that a tick only joins it into the progress line.
-    QString m_paceText;
+    // What follows the word counter in the progress line (the speed, the pace and the learner),
+    // made when one of them or the texts change, so that a tick only joins it to the counter.
+    QString m_progressTail;
     QStringList m_listWords;
     int m_fittedPoints = 0;
     bool m_mouseInside = false;

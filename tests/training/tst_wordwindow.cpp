@@ -78,6 +78,8 @@ private Q_SLOTS:
     void wordDrawnWithTheDisplayOptions();
     void fontNameKeptWhenNoFontIsSelected();
     void progressLineAndStepCounter();
+    void progressLineCountsTheWordShown_data();
+    void progressLineCountsTheWordShown();
     void closingStopsAndOnlyHides();
     void emptyListLeavesTheWindowHidden();
     void firstTrainingNeverShowsTheLabelsFirstText();
@@ -319,10 +321,14 @@ void TestWordWindow::progressLineAndStepCounter()
     const WordWindowControls wordUi(window);
     QCOMPARE(program.library().current().iw, 20);
     window->show();
-    program.library().current().hw = 3;
+    // A training stopped at word 3.
+    program.engine().start();
+    tickUntil(program, [&] { return program.engine().shownWord() == QStringLiteral("w3"); });
+    program.engine().stop();
     QCOMPARE(ui.sbSnelheid->value(), 10);
     // The speed keys write the line, also where the speed does not move.
     ui.sbSnelheid->setValue(80);
+    wordUi.Label1->setText(QString());
     QTest::keyRelease(window, Qt::Key_Plus, Qt::KeypadModifier);
     ui.sbSnelheid->setValue(10);
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
@@ -337,6 +343,88 @@ void TestWordWindow::progressLineAndStepCounter()
     // A speed change while the window is visible rewrites the line at once.
     ui.sbSnelheid->setValue(11);
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 11   5,3 s per woord · 11 woorden/min"));
+}
+
+void TestWordWindow::progressLineCountsTheWordShown_data()
+{
+    // Steps: "wN" ticks to word N, "tick" one tick, "next" or "previous" as the arrow keys, "stop",
+    // "end" ticks to the end of the list, "missed" trains three words after that, "full" goes to full
+    // screen (the lines hide) and "mouse" moves the mouse (they come back), "learner" names a learner.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("progress");
+    QTest::addRow("word 3") << "w3"
+                            << "3-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("previous during word 2") << "w2 previous tick"
+                                            << "2-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("stopped at word 4") << "w4 stop"
+                                       << "4-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("after the list ended") << "end"
+                                          << "10-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("next twice on word 9 ends the list")
+        << "w9 next next end"
+        << "9-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("a training of three missed words")
+        << "end missed w1"
+        << "1-3   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("after it ended") << "end missed end"
+                                    << "3-3   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("full screen, the lines back after the end")
+        << "full w8 end mouse"
+        << "10-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("full screen, the lines back during word 5")
+        << "full w2 mouse w5 mouse"
+        << "5-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("the learner") << "learner w2"
+                                 << "2-10   Snelheid: 10   5,3 s per woord · 11 woorden/min   Leerling: Noor";
+}
+
+void TestWordWindow::progressLineCountsTheWordShown()
+{
+    QFETCH(QString, steps);
+    ProgramFixture fixture;
+    QStringList words;
+    for (int i = 1; i <= 10; ++i) {
+        words.append(QStringLiteral("w%1").arg(i));
+    }
+    fixture.writeWordFile(wordFile(words));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    window->show();
+    engine.start();
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        if (step.startsWith(QLatin1Char('w'))) {
+            tickUntil(program, [&] { return engine.shownWord() == step; });
+            QCOMPARE(engine.shownWord(), step);
+        } else if (step == QLatin1String("tick")) {
+            engine.tick();
+        } else if (step == QLatin1String("next")) {
+            QTest::keyRelease(window, Qt::Key_Right);
+        } else if (step == QLatin1String("previous")) {
+            QTest::keyRelease(window, Qt::Key_Left);
+        } else if (step == QLatin1String("stop")) {
+            wordUi.btStartStop->click();
+        } else if (step == QLatin1String("end")) {
+            tickUntil(program, [&] { return !engine.isRunning(); });
+            QVERIFY(!engine.isRunning());
+        } else if (step == QLatin1String("missed")) {
+            engine.startWith({QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("w3")});
+        } else if (step == QLatin1String("full")) {
+            window->showFullScreen();
+            QVERIFY(!wordUi.Label1->isVisibleTo(window));
+        } else if (step == QLatin1String("mouse")) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), window->mapToGlobal(QPointF(50, 50)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+            QVERIFY(wordUi.Label1->isVisibleTo(window));
+        } else if (step == QLatin1String("learner")) {
+            program.settings().setLearner(QStringLiteral("Noor"));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    QTEST(wordUi.Label1->text(), "progress");
 }
 
 void TestWordWindow::closingStopsAndOnlyHides()
@@ -552,8 +640,10 @@ void TestWordWindow::keys()
     QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(program.engine().interval(), 81 - speed);
     if (speed != 10) {
+        // The counter names the word shown last (none yet after the opening blank), whatever the
+        // keys chose.
         QCOMPARE(wordUi.Label1->text(),
-                 QStringLiteral("2-5   Snelheid: %1   %2").arg(speed).arg(dutchPace(speed)));
+                 QStringLiteral("0-5   Snelheid: %1   %2").arg(speed).arg(dutchPace(speed)));
     }
 }
 
