@@ -101,6 +101,8 @@ public:
     int wordCount() const;
     // The word at place `position` of that order, counted from 1; empty outside it.
     QString wordAt(int position) const;
+    // The words of the training that runs or ran last, in the order shown; none before the first.
+    const QStringList &trainingWords() const { return m_words; }
 
     // The place of the word shown last in the order of the training (also after it stopped or
     // ended); 0 before the first word.

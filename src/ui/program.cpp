@@ -42,10 +42,6 @@ Program::Program(const AppPaths &paths)
     m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
-    connect(m_library, &WordLibrary::listLoaded, m_wordWindow,
-            [this](const QString &, const QString &, const QStringList &words) {
-                m_wordWindow->setListWords(words);
-            });
 
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
             [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });

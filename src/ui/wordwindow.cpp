@@ -254,16 +254,10 @@ void WordWindow::showKeyHelp()
                                                   : m_texts.sMessage2);
 }
 
-void WordWindow::setListWords(const QStringList &words)
-{
-    m_listWords = words;
-    refit();
-}
-
 void WordWindow::refit()
 {
     m_fittedPoints = m_settings.fitsWord()
-                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_listWords,
+                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_fittedWords,
                                               m_texts.sExample, m_wordArea->size(), m_word)
                          : 0;
 }
@@ -352,6 +346,10 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         hideSummary();
         m_markSign->hide();
         m_markWord->hide();
+        // A fitted word is sized for the words of this training (missed words, a list saved since,
+        // words of many lists), whichever list was loaded last.
+        m_fittedWords = m_engine.trainingWords();
+        refit();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
     }

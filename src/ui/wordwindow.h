@@ -39,8 +39,6 @@ public:
     void retranslate(const TResources &texts);
     // Puts a picture into the picture control (the logo from the info button).
     void setPicture(const QPixmap &picture);
-    // The words of the list loaded last, which a word fitted to the screen is sized for.
-    void setListWords(const QStringList &words);
     // Takes the summary of the marks away.
     void hideSummary();
     // Full screen on the screen the window is on, and back.
@@ -112,7 +110,8 @@ private:
     // What follows the word counter in the progress line (the speed, the pace and the learner),
     // made when one of them or the texts change, so that a tick only joins it to the counter.
     QString m_progressTail;
-    QStringList m_listWords;
+    // The words a fitted word is sized for: those of the training that runs or ran last.
+    QStringList m_fittedWords;
     int m_fittedPoints = 0;
     bool m_mouseInside = false;
     bool m_followsScreen = false;

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void teacherPaceWaitsForTheAdult();
     void speedKeysStepTheWordTime();
     void fittedWordFillsTheWordArea();
+    void fittedToTheWordsTrained_data();
+    void fittedToTheWordsTrained();
     void fullScreenShowsOnlyTheWord();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
@@ -854,6 +856,70 @@ void TestWordWindow::fittedWordFillsTheWordArea()
     QCOMPARE(wordUi.lWord->font().pointSize(), program.settings().size());
     QVERIFY(program.engine().isRunning());
     program.engine().stop();
+}
+
+void TestWordWindow::fittedToTheWordsTrained_data()
+{
+    // The list loaded holds the words of `list`; a training of `trained` starts by the way named.
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("trained");
+    QTest::addRow("missed words, shorter than the list's longest")
+        << QStringList{"kam", "schoenveterdiploma", "pan"} << "missed" << QStringList{"kam"};
+    QTest::addRow("most missed, longer than any of the list")
+        << QStringList{"kam", "pan"} << "most missed" << QStringList{"pan", "schoenveterdiploma"};
+    QTest::addRow("a list saved since")
+        << QStringList{"kam", "pan"} << "saved" << QStringList{"kam", "schoenveterdiploma"};
+}
+
+void TestWordWindow::fittedToTheWordsTrained()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, start);
+    QFETCH(QStringList, trained);
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile(list));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setFitWord(true);
+    window->show();
+    if (start == QLatin1String("missed")) {
+        // A training of the list in which only the first word is marked missed.
+        engine.start();
+        tickUntil(program, [&] { return engine.shownWord() == trained.first(); });
+        engine.markMissed();
+        tickUntil(program, [&] { return !engine.isRunning(); });
+        wordUi.practiseMissedButton->click();
+    } else if (start == QLatin1String("most missed")) {
+        program.practiseMostMissed(trained);
+    } else {
+        QVERIFY(program.library().save(QStringLiteral("Week 1"), QStringLiteral("mkm"), trained).isEmpty());
+        engine.start();
+    }
+    QVERIFY(engine.isRunning());
+    QCOMPARE(engine.wordCount(), trained.size());
+
+    // The longest word trained fills the word area as far as the rule allows: 80 % of the width or
+    // 40 % of the height, and nearly so.
+    const QString longest =
+        *std::max_element(trained.cbegin(), trained.cend(),
+                          [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    tickUntil(program, [&] { return engine.shownWord() == longest; });
+    engine.tick(); // drawn in the look in force
+    const QSize word = wordUi.lWord->size();
+    const QSize area = wordUi.Panel1->size();
+    QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
+    const QString sizes = QStringLiteral("%1 x %2 in %3 x %4")
+                              .arg(word.width())
+                              .arg(word.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(word.width() <= area.width() * 8 / 10 && word.height() <= area.height() * 4 / 10,
+             qPrintable(sizes));
+    QVERIFY2(word.width() > area.width() * 7 / 10 || word.height() > area.height() * 3 / 10,
+             qPrintable(sizes));
 }
 
 void TestWordWindow::fullScreenShowsOnlyTheWord()
