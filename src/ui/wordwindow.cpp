@@ -12,10 +12,12 @@
 #include "ui/wordlabel.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -166,6 +168,13 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_controlsTimer->setSingleShot(true);
     m_controlsTimer->setInterval(ControlsShowTime);
     connect(m_controlsTimer, &QTimer::timeout, this, &WordWindow::showControls);
+    m_clickTimer = new QTimer(this);
+    m_clickTimer->setSingleShot(true);
+    connect(m_clickTimer, &QTimer::timeout, this, [this] {
+        if (m_settings.teacherPace() && m_engine.isRunning()) {
+            m_engine.next();
+        }
+    });
     setMouseTracking(true);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->setMouseTracking(true);
@@ -599,9 +608,11 @@ void WordWindow::changeEvent(QEvent *event)
 
 void WordWindow::mousePressEvent(QMouseEvent *event)
 {
-    // A click or a tap on the word area goes on in the teacher's pace.
-    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning()) {
-        m_engine.next();
+    // A click or a tap on the word area goes on in the teacher's pace, once the time for a second
+    // click has passed: a double-click only goes to full screen and back.
+    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning() &&
+        !m_clickTimer->isActive()) {
+        m_clickTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
     QWidget::mousePressEvent(event);
 }
@@ -618,6 +629,7 @@ void WordWindow::mouseMoveEvent(QMouseEvent *event)
 void WordWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
+        m_clickTimer->stop();
         toggleFullScreen();
     }
     QWidget::mouseDoubleClickEvent(event);

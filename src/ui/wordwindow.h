@@ -116,6 +116,8 @@ private:
     bool m_mouseInside = false;
     bool m_followsScreen = false;
     QTimer *m_controlsTimer;
+    // A click in the teacher's pace goes on once no second click has made it a double-click.
+    QTimer *m_clickTimer;
 
     QFrame *m_wordArea;
     PictureBox *m_picture;

@@ -56,6 +56,9 @@ QString dutchPace(int speed)
         .arg(qRound(60000.0 / msec));
 }
 
+// A tick interval at which the training's own timer never ticks during a test.
+constexpr qint64 OneHourNs = qint64(3600) * 1000 * 1000 * 1000;
+
 // Ticks the training until `done` holds, at most `limit` times.
 template<typename Done> void tickUntil(Program &program, Done done, int limit = 1000)
 {
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void spacePausesAndResumes();
     void teacherPaceWaitsForTheAdult_data();
     void teacherPaceWaitsForTheAdult();
+    void teacherPaceDoubleClickStaysOnTheWord();
     void speedKeysStepTheWordTime();
     void fittedWordFillsTheWordArea();
     void fittedToTheWordsTrained_data();
@@ -764,14 +768,18 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     } else if (action == QLatin1String("right")) {
         QTest::keyClick(window, Qt::Key_Right);
     } else if (action == QLatin1String("click")) {
+        // A click counts once no second click made it a double-click. While the test waits for that,
+        // the training's own timer stays out of the way: the test steps the ticks.
+        engine.setIntervalNs(OneHourNs);
         QTest::mouseClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+        QTRY_COMPARE(engine.step(), 0);
     } else {
         QTest::mouseMove(window, QPoint(100, 100)); // the buttons show with the mouse
         QTRY_VERIFY(wordUi.nextButton->isVisible());
         wordUi.nextButton->click();
     }
     QVERIFY(!engine.isPaused());
-    // The blank keeps its time, then the next word comes.
+    // A short blank, then the next word comes.
     engine.tick();
     QCOMPARE(wordUi.lWord->text(), QString());
     tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
@@ -783,6 +791,37 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     tickUntil(program, [&] { return wordUi.lWord->text().isEmpty(); });
     tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+}
+
+void TestWordWindow::teacherPaceDoubleClickStaysOnTheWord()
+{
+    // In the teacher's pace a click on the word area goes on, and a double-click goes to full screen
+    // and back without moving on: the click waits until no second one can follow.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan", "dak", "vis"}));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setTeacherPace(true);
+    // The training's own timer stays out of the way while the test waits for a click to count.
+    engine.setIntervalNs(OneHourNs);
+    window->show();
+    engine.start();
+    tickUntil(program, [&] { return engine.shownWord() == QStringLiteral("kam"); });
+
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QVERIFY(window->isFullScreen());
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(engine.step() != 0); // nothing chosen yet
+
+    // The one word a single click chooses is the next: the double-clicks chose none.
+    QTest::mouseClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QTRY_COMPARE(engine.step(), 0);
+    tickUntil(program, [&] { return engine.shownWord().isEmpty(); });
+    tickUntil(program, [&] { return !engine.shownWord().isEmpty(); });
+    QCOMPARE(engine.shownWord(), QStringLiteral("pan"));
 }
 
 void TestWordWindow::speedKeysStepTheWordTime()
