@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,10 +24,17 @@ struct Converters
     QString emf = QStringLiteral("emf2svg-conv");
 };
 
+// Set on the window's thread, read by the pictures being read on workers.
 Converters &converters()
 {
     static Converters instance;
     return instance;
+}
+
+QMutex &convertersLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 QString findProgram(const QString &name)
@@ -104,6 +112,7 @@ QImage shownAt(QImage picture, const QSize &shown)
 
 void PictureLoader::setConverterPrograms(const QString &wmf, const QString &emf)
 {
+    const QMutexLocker locker(&convertersLock());
     converters().wmf = wmf;
     converters().emf = emf;
 }
@@ -190,7 +199,12 @@ QImage PictureLoader::loadRaster(const QString &path, const char *format, const 
 
 QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSize &box, qreal ratio)
 {
-    const QString program = findProgram(enhanced ? converters().emf : converters().wmf);
+    QString converter;
+    {
+        const QMutexLocker locker(&convertersLock());
+        converter = enhanced ? converters().emf : converters().wmf;
+    }
+    const QString program = findProgram(converter);
     if (program.isEmpty()) {
         return QImage();
     }

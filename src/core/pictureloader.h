@@ -19,6 +19,8 @@ class PictureLoader
 public:
     // The picture at `path`, scaled down with its proportions kept to fit within `box`, never
     // enlarged. A null image when the file cannot be shown; nothing is reported.
+    // It may take seconds (a metafile's converter), so the word window calls it on a worker thread;
+    // it touches no state but the converter programs set before.
     //
     // `box` is in device-independent pixels; on a screen of `ratio` device pixels to one, the
     // picture is read with up to `ratio` times as many pixels (as many as the file has) and

@@ -351,6 +351,8 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
     const bool running = state == TrainingEngine::State::Running;
     m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
     if (running) {
+        // A picture still being read for the list before never shows over this training.
+        m_picture->dropReading();
         // A new training has no marks yet.
         hideSummary();
         m_markSign->hide();
@@ -414,6 +416,7 @@ void WordWindow::onFrontWanted()
 void WordWindow::onListEnded()
 {
     // Whatever goes wrong here is passed over: the word is gone, and the picture shown before stays.
+    // The picture is read on a worker and shows when it is read, however long that takes.
     try {
         m_word->setWordText(QString());
         m_picture->show();

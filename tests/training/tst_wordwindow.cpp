@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/pictureloader.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -15,6 +16,9 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -106,6 +111,7 @@ private Q_SLOTS:
     void scanCountsEveryFileOfTheFolder();
     void rewardPictureAtTheEndOfTheList();
     void rewardPictureFillsItsBoxAfterTheWindowGrows();
+    void slowPictureLeavesTheWindowResponding();
     void unreadablePictureKeepsTheOneBefore();
     void noPicturesShowsTheLogoOnceInfoWasPressed();
 };
@@ -1124,7 +1130,8 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(!wordUi.lWord->isVisible());
     QCOMPARE(wordUi.lWord->text(), QString());
-    // Scaled down into the picture control with its proportions kept.
+    // Read on a worker; scaled down into the picture control with its proportions kept.
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
     const QImage shown = wordUi.plaatje->picture();
     QVERIFY(!shown.isNull());
     QCOMPARE(wordUi.plaatje->size(), QSize(529, 254));
@@ -1155,7 +1162,7 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
         return wordUi.plaatje->pictureRect().size() == shown && picture.devicePixelRatio() == ratio &&
                picture.size() == (QSizeF(shown) * ratio).toSize();
     };
-    QVERIFY(sharp(QSize(508, 254)));
+    QTRY_VERIFY(sharp(QSize(508, 254)));
 
     window->resize(1061, 617); // the box becomes 849 x 494
     QTRY_COMPARE(wordUi.plaatje->size(), QSize(849, 494));
@@ -1164,6 +1171,56 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
                                                         .arg(wordUi.plaatje->picture().height())
                                                         .arg(wordUi.plaatje->picture().devicePixelRatio())));
     QCOMPARE(wordUi.plaatje->pictureRect(), QRect(0, 35, 849, 424));
+}
+
+void TestWordWindow::slowPictureLeavesTheWindowResponding()
+{
+    // A metafile whose converter takes a second: the list ends at once, the window keeps answering
+    // while it converts, and the picture shows when it is ready.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/trein.wmf"), "a metafile");
+    const QString converter = QDir(fixture.dir()).filePath(QStringLiteral("trage-wmf2svg"));
+    fixture.writeFile(QStringLiteral("trage-wmf2svg"),
+                      "#!/bin/sh\nsleep 1\nprintf '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                      "height=\"20\"><rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>' > \"$3\"\n");
+    QVERIFY(QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    PictureLoader::setConverterPrograms(converter, QString());
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    window->show();
+    engine.start();
+
+    QElapsedTimer clock;
+    clock.start();
+    tickUntil(program, [&] { return !engine.isRunning(); });
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(wordUi.plaatje->isReading());
+    QVERIFY(wordUi.plaatje->picture().isNull());
+    // The window answers meanwhile: it takes a new size by the resize rule at once.
+    window->resize(861, 417);
+    QTRY_COMPARE(wordUi.plaatje->geometry(), QRect(86, 42, 689, 334));
+    QVERIFY(wordUi.plaatje->isReading());
+    // The picture comes.
+    QTRY_VERIFY_WITH_TIMEOUT(!wordUi.plaatje->picture().isNull(), 10000);
+    QCOMPARE(wordUi.plaatje->pictureRect().size(), QSize(40, 20));
+    QCOMPARE(wordUi.plaatje->picture().pixelColor(10, 10), QColor(0, 0, 255));
+
+    // A picture that comes after the next training started never shows.
+    const qint64 shownBefore = wordUi.plaatje->picture().cacheKey();
+    engine.start();
+    tickUntil(program, [&] { return !engine.isRunning(); });
+    QVERIFY(wordUi.plaatje->isReading());
+    engine.start();
+    QVERIFY(!wordUi.plaatje->isReading());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(wordUi.plaatje->picture().cacheKey(), shownBefore);
+    engine.stop();
+    PictureLoader::setConverterPrograms(QStringLiteral("wmf2svg"), QStringLiteral("emf2svg-conv"));
 }
 
 void TestWordWindow::unreadablePictureKeepsTheOneBefore()
@@ -1184,7 +1241,9 @@ void TestWordWindow::unreadablePictureKeepsTheOneBefore()
     ui.btStartStop->click();
     tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisibleTo(window));
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
     QCOMPARE(wordUi.plaatje->picture(), before);
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(254, 122, 20, 10)); // drawn again, never enlarged
     QCOMPARE(wordUi.lWord->text(), QString());
     QVERIFY(fixture.messages.entries.isEmpty());
 }
