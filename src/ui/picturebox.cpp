@@ -117,8 +117,12 @@ QRect PictureBox::pictureRect() const
     }
     const QRect area = freeArea();
     QSize shown = m_picture.deviceIndependentSize().toSize();
-    if (shown.width() > area.width() || shown.height() > area.height()) {
-        shown = shown.scaled(area.size(), Qt::KeepAspectRatio);
+    const bool larger = shown.width() > area.width() || shown.height() > area.height();
+    // A picture from a file fills its area; one read for another size is drawn so until it is
+    // read again.
+    const bool smaller = shown.width() < area.width() && shown.height() < area.height();
+    if (larger || (smaller && !m_path.isEmpty())) {
+        shown = PictureLoader::fitted(shown, area.size());
     }
     return QRect(area.topLeft() +
                      QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2),

@@ -6,8 +6,9 @@
 class QTimer;
 
 // The picture control of the word window: draws its picture centred in the part of the control it
-// may use (all of it, unless something covers the rest), scaled down with its proportions kept when
-// the picture is larger, never enlarged. Holds no picture at first.
+// may use (all of it, unless something covers the rest), with its proportions kept. A picture from a
+// file fills that part as far as its shape allows, larger or smaller; a picture without a file (the
+// logo) is only ever scaled down. Holds no picture at first.
 //
 // A picture from a file is read on a worker thread (a metafile's converter may take seconds), at
 // the size it is drawn in device pixels, and read again when that size has changed (the window

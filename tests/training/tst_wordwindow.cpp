@@ -111,6 +111,7 @@ private Q_SLOTS:
     void scanCountsEveryFileOfTheFolder();
     void rewardPictureAtTheEndOfTheList();
     void rewardPictureFillsItsBoxAfterTheWindowGrows();
+    void rewardPictureFillsAWhiteboard();
     void slowPictureLeavesTheWindowResponding();
     void unreadablePictureKeepsTheOneBefore();
     void noPicturesShowsTheLogoOnceInfoWasPressed();
@@ -1173,10 +1174,34 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
     QCOMPARE(wordUi.plaatje->pictureRect(), QRect(0, 35, 849, 424));
 }
 
+void TestWordWindow::rewardPictureFillsAWhiteboard()
+{
+    // A picture of 640 x 480 in a word window of 1920 x 1080 fills the picture control's height,
+    // enlarged smoothly in its own shape and read at that size, not shown at 640 x 480 in the middle
+    // (this test runs at QT_SCALE_FACTOR=2 too).
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/klein.jpg"), jpeg(640, 480, Qt::red));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    window->show();
+    window->resize(1920, 1080);
+    QTRY_COMPARE(wordUi.plaatje->size(), QSize(1536, 864));
+    program.engine().start();
+    tickUntil(program, [&] { return !program.engine().isRunning(); });
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(192, 0, 1152, 864));
+    const QImage picture = wordUi.plaatje->picture();
+    const qreal ratio = wordUi.plaatje->devicePixelRatioF();
+    QCOMPARE(picture.size(), (QSizeF(1152, 864) * ratio).toSize());
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+}
+
 void TestWordWindow::slowPictureLeavesTheWindowResponding()
 {
     // A metafile whose converter takes a second: the list ends at once, the window keeps answering
-    // while it converts, and the picture shows when it is ready.
+    // while it converts, the picture shows when it is ready, read for the size the window has then.
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
     fixture.writeFile(QStringLiteral("plaatjes/trein.wmf"), "a metafile");
@@ -1203,9 +1228,9 @@ void TestWordWindow::slowPictureLeavesTheWindowResponding()
     window->resize(861, 417);
     QTRY_COMPARE(wordUi.plaatje->geometry(), QRect(86, 42, 689, 334));
     QVERIFY(wordUi.plaatje->isReading());
-    // The picture comes.
+    // The picture comes, drawn for the size the window has now.
     QTRY_VERIFY_WITH_TIMEOUT(!wordUi.plaatje->picture().isNull(), 10000);
-    QCOMPARE(wordUi.plaatje->pictureRect().size(), QSize(40, 20));
+    QCOMPARE(wordUi.plaatje->pictureRect().size(), QSize(668, 334));
     QCOMPARE(wordUi.plaatje->picture().pixelColor(10, 10), QColor(0, 0, 255));
 
     // A picture that comes after the next training started never shows.
