@@ -43,11 +43,15 @@ Program::Program(const AppPaths &paths)
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
 
-    connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
-            [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
+    // What the summary's buttons bring is told over the word window.
+    connect(m_wordWindow, &WordWindow::saveMissedRequested, this, [this](const QStringList &words) {
+        Messages::guarded(messageParent(), m_texts->current(), [this, &words] { saveMissedWords(words); });
+    });
     // The missed words of a training are trained as of the same list.
-    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this,
-            [this](const QStringList &words) { train(words, m_trainedLevel, m_trainedList, m_trainedKind); });
+    connect(m_wordWindow, &WordWindow::practiseMissedRequested, this, [this](const QStringList &words) {
+        Messages::guarded(messageParent(), m_texts->current(),
+                          [this, &words] { train(words, m_trainedLevel, m_trainedList, m_trainedKind); });
+    });
     m_mainWindow->setPracticeLog(m_paths.practiceLog);
     connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
     connect(m_engine, &TrainingEngine::stateChanged, this, [this](TrainingEngine::State state) {
@@ -92,6 +96,14 @@ ColourPicker *Program::colourPicker() const
         }
     }
     return m_colourPicker;
+}
+
+QWidget *Program::messageParent() const
+{
+    if (m_wordWindow->isVisible()) {
+        return m_wordWindow;
+    }
+    return m_mainWindow.get();
 }
 
 template<typename Handler> void Program::handle(Handler &&handler)
@@ -146,8 +158,10 @@ void Program::showLearners(const QString &logged)
 void Program::saveMissedWords(const QStringList &words)
 {
     const TResources &texts = m_texts->current();
+    // Told over the word window, which may fill the screen.
+    QWidget *const parent = messageParent();
     if (words.isEmpty()) {
-        Messages::information(m_mainWindow.get(), texts.sNothingMissed);
+        Messages::information(parent, texts.sNothingMissed);
         return;
     }
     const QString base = m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
@@ -157,8 +171,11 @@ void Program::saveMissedWords(const QStringList &words)
     for (int number = 2; m_library->hasList(name); ++number) {
         name = base + QStringLiteral(" (%1)").arg(number);
     }
-    m_mainWindow->showWarning(m_library->save(name, m_trainedKind, words));
-    Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
+    const Wording warning = m_library->save(name, m_trainedKind, words);
+    if (!warning.isEmpty()) {
+        Messages::warning(parent, warning.toString(texts));
+    }
+    Messages::information(parent, Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 
 void Program::practiseMostMissed(const QStringList &words)
@@ -206,7 +223,8 @@ void Program::logTraining()
     } catch (const Failure &failure) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;
-            m_mainWindow->showWarning(failure.wording());
+            // A training that ended in full screen is told of there.
+            Messages::warning(messageParent(), failure.wording().toString(m_texts->current()));
         }
     }
 }

@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // numerator / denominator rounded to the nearest integer, halves to the even neighbour; both
@@ -51,6 +53,9 @@ QToolButton *iconButton(const QIcon &icon, int side, QWidget *parent)
 
 // The side of the previous and next buttons, large enough for a finger on a whiteboard.
 constexpr int WordButtonSide = 64;
+
+// The room between the reward picture and the summary below it.
+constexpr int SummaryGap = 8;
 
 } // namespace
 
@@ -97,6 +102,11 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_keyHelp->setFrameShape(QFrame::Panel);
     m_keyHelp->setFrameShadow(QFrame::Sunken);
     m_keyHelp->setAutoFillBackground(true);
+    // Its place stays when it hides in full screen, so the summary above it stands still as the
+    // mouse brings it back.
+    QSizePolicy helpPolicy = m_keyHelp->sizePolicy();
+    helpPolicy.setRetainSizeWhenHidden(true);
+    m_keyHelp->setSizePolicy(helpPolicy);
     // The key help keeps the window's own face colour whatever the word area's colour is.
     QPalette helpPalette = m_keyHelp->palette();
     helpPalette.setColor(QPalette::Window, helpPalette.color(QPalette::Window));
@@ -135,6 +145,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     summaryLayout->addWidget(m_practiseMissedButton);
     summaryLayout->addWidget(m_saveMissedButton);
     m_summary->hide();
+    m_summary->installEventFilter(this);
     auto *area = new QVBoxLayout(m_wordArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addStretch(1);
@@ -339,6 +350,42 @@ void WordWindow::placeWordButtons()
                      m_startButton->y() + m_startButton->height() + 8);
     m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
     m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
+}
+
+void WordWindow::sizeSummary()
+{
+    // A thirtieth of the height, as far as the width allows; never below the window's own size.
+    const int pixels = std::max(13, std::min(height() / 28, width() / 50));
+    if (m_summary->font().pixelSize() != pixels) {
+        m_summary->setFont(formFont(pixels));
+    }
+}
+
+void WordWindow::leavePictureRoom()
+{
+    QRect room;
+    if (m_summary->isVisible()) {
+        const int top = m_summary->y() - m_picture->y() - SummaryGap;
+        room = QRect(0, 0, m_picture->width(), std::clamp(top, 1, m_picture->height()));
+    }
+    m_picture->setFreeArea(room);
+}
+
+bool WordWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_summary) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            leavePictureRoom();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -597,6 +644,8 @@ void WordWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeByResizeRule();
     placeWordButtons();
+    sizeSummary();
+    leavePictureRoom();
     refit();
 }
 

@@ -67,6 +67,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // TrainingView
@@ -90,6 +91,10 @@ private:
     void showKeyHelp();
     void placeByResizeRule();
     void placeWordButtons();
+    // The summary's letters follow the window's size, so it reads from the back of a classroom.
+    void sizeSummary();
+    // The picture draws in the part of its control that the summary leaves free.
+    void leavePictureRoom();
     // Shows or hides the lines and buttons around the word: all of them in a window, in full screen
     // only for a while after the mouse moved (and the pause line while paused).
     void showControls();

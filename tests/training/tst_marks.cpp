@@ -8,10 +8,13 @@
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/mainwindow.h"
+#include "ui/picturebox.h"
 #include "ui/program.h"
 #include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -50,6 +54,37 @@ void tickToWord(Program &program, const QString &word)
         program.engine().tick();
     }
     QCOMPARE(program.engine().shownWord(), word);
+}
+
+// A red picture of width x height, as a JPEG file holds it.
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return data;
+}
+
+// Runs `action` with the message boxes shown for real, answering each as it comes; returns the
+// windows they came over, in order.
+template<typename Action> QList<QWidget *> parentsOfMessages(Action action)
+{
+    QList<QWidget *> parents;
+    Messages::setRecorder({});
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&parents] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            parents.append(box->parentWidget());
+            box->close();
+        }
+    });
+    answer.start();
+    action();
+    return parents;
 }
 
 void tickToEnd(Program &program)
@@ -97,6 +132,8 @@ private Q_SLOTS:
     void noSummaryWithoutMarks();
     void teacherMarksAfterSpaceLandOnTheWordShown();
     void saveTheMissedWordsAsAList();
+    void summaryAtTheWhiteboard();
+    void savingTellsOverTheWordWindow();
     void practiceLogLines();
     void logThatCannotBeWrittenIsToldOnce();
     void learnerBoxRemembersNames();
@@ -236,6 +273,69 @@ void TestMarks::saveTheMissedWordsAsAList()
     QCOMPARE(fixture.messages.texts(Messages::Kind::Information),
              QStringList{QStringLiteral("Er zijn geen gemiste woorden om als lijst te bewaren.")});
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), twice);
+}
+
+void TestMarks::summaryAtTheWhiteboard()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("plaatjes/trein.jpg"), jpeg(400, 300));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    markedTraining(program);
+    QTRY_VERIFY(!ui.plaatje->isReading());
+    const auto clearOfThePicture = [&] {
+        QCoreApplication::sendPostedEvents(); // the layout places the summary
+        const QRect picture = ui.plaatje->pictureRect().translated(ui.plaatje->pos());
+        return !picture.isEmpty() && !picture.intersects(ui.summaryPanel->geometry());
+    };
+    // The summary never covers the picture: the picture keeps its control, by the resize rule, and
+    // draws in the part the summary leaves free.
+    QVERIFY(ui.summaryPanel->isVisible());
+    QCOMPARE(ui.plaatje->geometry(), QRect(66, 32, 529, 254));
+    QTRY_VERIFY(clearOfThePicture());
+    const int smallText = ui.summaryText->font().pixelSize();
+
+    // At a whiteboard the summary can be read from the back of the class.
+    window->resize(1920, 1080);
+    QTRY_COMPARE(ui.plaatje->geometry(), QRect(192, 108, 1536, 864));
+    QTRY_VERIFY(ui.summaryText->font().pixelSize() >= 36);
+    QVERIFY(ui.summaryText->font().pixelSize() > 2 * smallText);
+    QCOMPARE(ui.practiseMissedButton->font().pixelSize(), ui.summaryText->font().pixelSize());
+    QCOMPARE(ui.saveMissedButton->font().pixelSize(), ui.summaryText->font().pixelSize());
+    QTRY_VERIFY(clearOfThePicture());
+    // The picture is read again for the part it has, and fills its height.
+    QTRY_COMPARE(ui.plaatje->pictureRect().height(), ui.summaryPanel->y() - ui.plaatje->y() - 8);
+
+    // In full screen the buttons stand still when the mouse brings the key line back.
+    window->showFullScreen();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!ui.Panel2->isVisible());
+    const QPoint before = ui.practiseMissedButton->mapTo(window, QPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), window->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QVERIFY(ui.Panel2->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ui.practiseMissedButton->mapTo(window, QPoint()), before);
+}
+
+void TestMarks::savingTellsOverTheWordWindow()
+{
+    // Saving the missed words tells over the word window on screen, never bringing the main window
+    // over a full screen; with the word window closed it tells over the main window.
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    markedTraining(program);
+    window->showFullScreen();
+    QCOMPARE(parentsOfMessages([&] { ui.saveMissedButton->click(); }), QList<QWidget *>{window});
+    QCOMPARE(parentsOfMessages([&] { program.saveMissedWords({}); }), QList<QWidget *>{window});
+    window->close();
+    QCOMPARE(parentsOfMessages([&] { program.saveMissedWords({}); }), QList<QWidget *>{program.mainWindow()});
 }
 
 void TestMarks::practiceLogLines()
