@@ -158,11 +158,13 @@ int hexDigit(QChar c)
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("snelheid"), QStringLiteral("grootte"),     QStringLiteral("font"),
-        QStringLiteral("tonen"),    QStringLiteral("wKleur"),      QStringLiteral("aKleur"),
-        QStringLiteral("taal"),     QStringLiteral("woordtijd"),   QStringLiteral("tempoLeerkracht"),
-        QStringLiteral("passend"),  QStringLiteral("willekeurig"), QStringLiteral("leerling"),
-        QStringLiteral("vet")};
+        QStringLiteral("snelheid"), QStringLiteral("grootte"), QStringLiteral("font"),
+        QStringLiteral("tonen"), QStringLiteral("wKleur"), QStringLiteral("aKleur"), QStringLiteral("taal"),
+        QStringLiteral("woordtijd"), QStringLiteral("tempoLeerkracht"), QStringLiteral("passend"),
+        QStringLiteral("willekeurig"), QStringLiteral("leerling"), QStringLiteral("vet"),
+        // The word window's place, size, full screen and screen.
+        QStringLiteral("woordvensterPlaats"), QStringLiteral("woordvensterGrootte"),
+        QStringLiteral("woordvensterVolScherm"), QStringLiteral("woordvensterScherm")};
     return list;
 }
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyleHints>
 #include <QTimer>
@@ -455,7 +456,15 @@ void WordWindow::onDrawn(int x, int y, int step)
 
 void WordWindow::onFrontWanted()
 {
-    show();
+    if (!isVisible()) {
+        // Full screen as it was when last on screen, which the showing itself may not keep.
+        const bool fullScreen = m_settings.wordWindowFullScreen();
+        placeAsRemembered();
+        show();
+        if (fullScreen != isFullScreen()) {
+            toggleFullScreen();
+        }
+    }
     raise();
     activateWindow(); // so the arrow and speed keys work without a click first
 }
@@ -633,6 +642,48 @@ void WordWindow::showEvent(QShowEvent *event)
     }
 }
 
+void WordWindow::placeAsRemembered()
+{
+    // Once a run; after that the window keeps its own place and size between trainings.
+    if (m_placed) {
+        return;
+    }
+    m_placed = true;
+    const QSize size = m_settings.wordWindowSize();
+    if (!size.isValid()) {
+        return;
+    }
+    QScreen *remembered = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == m_settings.wordWindowScreen()) {
+            remembered = screen;
+        }
+    }
+    QScreen *const on = remembered ? remembered : QGuiApplication::primaryScreen();
+    resize(on ? size.boundedTo(on->availableGeometry().size()) : size);
+    // A place on a screen that is gone, or that it no longer reaches, is left to the window system.
+    const std::optional<QPoint> place = m_settings.wordWindowPlace();
+    if (remembered && place && remembered->availableGeometry().intersects(QRect(*place, this->size()))) {
+        setScreen(remembered);
+        move(*place);
+    }
+}
+
+void WordWindow::rememberPlace()
+{
+    if (!isVisible()) {
+        return;
+    }
+    if (windowState() == Qt::WindowNoState) {
+        m_settings.setWordWindowPlace(pos());
+        m_settings.setWordWindowSize(size());
+    }
+    m_settings.setWordWindowFullScreen(isFullScreen());
+    if (const QScreen *on = screen()) {
+        m_settings.setWordWindowScreen(on->name());
+    }
+}
+
 void WordWindow::closeEvent(QCloseEvent *event)
 {
     m_engine.stop();
@@ -647,6 +698,13 @@ void WordWindow::resizeEvent(QResizeEvent *event)
     sizeSummary();
     leavePictureRoom();
     refit();
+    rememberPlace();
+}
+
+void WordWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    rememberPlace();
 }
 
 void WordWindow::changeEvent(QEvent *event)
@@ -655,6 +713,7 @@ void WordWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         m_controlsTimer->stop();
         showControls();
+        rememberPlace();
     }
 }
 

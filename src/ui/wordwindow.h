@@ -60,6 +60,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -99,6 +100,11 @@ private:
     // only for a while after the mouse moved (and the pause line while paused).
     void showControls();
     void leaveFullScreenOrStop();
+    // Before the window shows: the place, size and full screen it had when it was last on screen,
+    // on the screen it was on when that screen is still there (else the window system places it).
+    void placeAsRemembered();
+    // Keeps the place, size, full screen and screen in the display settings while it is on screen.
+    void rememberPlace();
     // Works out the fitted size again, for the list, the font and the word area as they are now.
     void refit();
     WordLook look() const;
@@ -120,6 +126,7 @@ private:
     int m_fittedPoints = 0;
     bool m_mouseInside = false;
     bool m_followsScreen = false;
+    bool m_placed = false; // the place remembered was taken up once this run
     QTimer *m_controlsTimer;
     // A click in the teacher's pace goes on once no second click has made it a double-click.
     QTimer *m_clickTimer;

@@ -106,6 +106,9 @@ private Q_SLOTS:
     void fittedToTheWordsTrained_data();
     void fittedToTheWordsTrained();
     void fullScreenShowsOnlyTheWord();
+    void opensWhereItWasLast_data();
+    void opensWhereItWasLast();
+    void remembersItsPlaceBetweenRuns();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
     void scanCountsEveryFileOfTheFolder();
@@ -1043,6 +1046,93 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
     QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(30, 150));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
+}
+
+void TestWordWindow::opensWhereItWasLast_data()
+{
+    QTest::addColumn<bool>("sameScreen");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addRow("in a window on its screen") << true << false;
+    QTest::addRow("in full screen on its screen") << true << true;
+    // The screen it was on is gone: the size stays, the window system chooses the place.
+    QTest::addRow("its screen gone") << false << false;
+}
+
+void TestWordWindow::opensWhereItWasLast()
+{
+    QFETCH(bool, sameScreen);
+    QFETCH(bool, fullScreen);
+    const QString screen = sameScreen ? QGuiApplication::primaryScreen()->name() : QStringLiteral("Weg-1");
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><woordvensterPlaats>40,50</woordvensterPlaats>"
+                      "<woordvensterGrootte>700,400</woordvensterGrootte><woordvensterVolScherm>" +
+                          QByteArray(fullScreen ? "1" : "0") +
+                          "</woordvensterVolScherm><woordvensterScherm>" + screen.toUtf8() +
+                          "</woordvensterScherm></zorbelin>");
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    program.engine().start();
+    program.engine().tick();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->isFullScreen(), fullScreen);
+    if (fullScreen) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isFullScreen());
+        QVERIFY(program.engine().isRunning());
+    }
+    QTRY_COMPARE(window->size(), QSize(700, 400));
+    if (sameScreen) {
+        QTRY_COMPARE(window->pos(), QPoint(40, 50));
+    } else {
+        QVERIFY(window->pos() != QPoint(40, 50));
+    }
+    program.engine().stop();
+}
+
+void TestWordWindow::remembersItsPlaceBetweenRuns()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    {
+        Program &program = fixture.start();
+        WordWindow *window = program.wordWindow();
+        program.engine().start();
+        program.engine().tick();
+        window->move(70, 90);
+        window->resize(600, 350);
+        QTRY_COMPARE(program.settings().wordWindowPlace().value_or(QPoint()), QPoint(70, 90));
+        QTRY_COMPARE(program.settings().wordWindowSize(), QSize(600, 350));
+        QCOMPARE(program.settings().wordWindowScreen(), window->screen()->name());
+        // Between trainings it stays so, also when it was closed.
+        window->showFullScreen();
+        QVERIFY(program.settings().wordWindowFullScreen());
+        program.engine().stop();
+        window->close();
+        program.engine().start();
+        program.engine().tick();
+        QVERIFY(window->isFullScreen());
+        program.engine().stop();
+        fixture.close();
+    }
+    const QByteArray saved = fixture.readFile(QStringLiteral("appdata/zorbelin.xml"));
+    QVERIFY2(saved.contains("<woordvensterPlaats>70,90</woordvensterPlaats>") &&
+                 saved.contains("<woordvensterGrootte>600,350</woordvensterGrootte>") &&
+                 saved.contains("<woordvensterVolScherm>1</woordvensterVolScherm>"),
+             saved.constData());
+
+    // The next run opens it so.
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    program.engine().start();
+    program.engine().tick();
+    QVERIFY(window->isFullScreen());
+    window->showNormal();
+    QTRY_COMPARE(window->size(), QSize(600, 350));
+    QTRY_COMPARE(window->pos(), QPoint(70, 90));
+    program.engine().stop();
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
