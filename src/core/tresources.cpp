@@ -154,6 +154,8 @@ const std::array<Field, FieldCount> &fields()
         {u"sNoResults", &TResources::sNoResults,
          u"Hier komen de resultaten van de oefeningen. Markeer tijdens een oefening elk woord als goed gelezen (pijl omhoog) of gemist (pijl omlaag)."},
         {u"sReadWords", &TResources::sReadWords, u"Goed gelezen: %1"},
+        {u"sMoreKeys", &TResources::sMoreKeys, u"[spatie] = pauze, [↑]/[G] = goed gelezen, [↓]/[F] = gemist, [F11] = volledig scherm, [Esc] = volledig scherm uit of stoppen"},
+        {u"sTeacherMoreKeys", &TResources::sTeacherMoreKeys, u"[↑]/[G] = goed gelezen, [↓]/[F] = gemist, [F11] = volledig scherm"},
     }};
     return table;
 }

@@ -98,7 +98,9 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     buttonPalette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     m_startButton->setPalette(buttonPalette);
     m_keyHelp = new QLabel(m_wordArea);
-    m_keyHelp->setFixedHeight(21);
+    // Every key is told; a line too long for the window wraps to a second rather than being cut off.
+    m_keyHelp->setMinimumHeight(21);
+    m_keyHelp->setWordWrap(true);
     m_keyHelp->setAlignment(Qt::AlignCenter);
     m_keyHelp->setFrameShape(QFrame::Panel);
     m_keyHelp->setFrameShadow(QFrame::Sunken);
@@ -147,6 +149,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     summaryLayout->addWidget(m_saveMissedButton);
     m_summary->hide();
     m_summary->installEventFilter(this);
+    m_keyHelp->installEventFilter(this);
     auto *area = new QVBoxLayout(m_wordArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addStretch(1);
@@ -270,9 +273,11 @@ void WordWindow::retranslate(const TResources &texts)
 void WordWindow::showKeyHelp()
 {
     // The keys, or while the training is paused, how it goes on. The word never covers this line.
-    m_keyHelp->setText(m_engine.isPaused()        ? m_texts.sPaused
-                       : m_settings.teacherPace() ? m_texts.sTeacherKeys
-                                                  : m_texts.sMessage2);
+    const QString separator = QStringLiteral(", ");
+    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused
+                       : m_settings.teacherPace()
+                           ? m_texts.sTeacherKeys + separator + m_texts.sTeacherMoreKeys
+                           : m_texts.sMessage2 + separator + m_texts.sMoreKeys);
 }
 
 void WordWindow::refit()
@@ -374,6 +379,10 @@ void WordWindow::leavePictureRoom()
 
 bool WordWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The word buttons stand above the key line, however many lines it takes.
+    if (watched == m_keyHelp && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeWordButtons();
+    }
     if (watched == m_summary) {
         switch (event->type()) {
         case QEvent::Move:

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void nextWordDrawnAheadDuringTheBlank();
     void startBringsTheWordWindowToTheFront_data();
     void startBringsTheWordWindowToTheFront();
+    void keyLineTellsEveryKey_data();
+    void keyLineTellsEveryKey();
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
@@ -179,8 +181,9 @@ void TestWordWindow::resizeRule()
     QTRY_COMPARE(window->size(), client);
     QCOMPARE(wordUi.plaatje->geometry(), picture);
     QCOMPARE(wordUi.btStartStop->geometry(), QRect(buttonLeft, 8, 113, 41));
-    // The key help follows the bottom edge over the full width.
-    QCOMPARE(wordUi.Panel2->geometry(), QRect(0, client.height() - 21, client.width(), 21));
+    // The key help follows the bottom edge over the full width, as high as its lines need.
+    const int keyHeight = std::max(21, wordUi.Panel2->heightForWidth(client.width()));
+    QTRY_COMPARE(wordUi.Panel2->geometry(), QRect(0, client.height() - keyHeight, client.width(), keyHeight));
 }
 
 void TestWordWindow::startStopOnBothButtons()
@@ -239,7 +242,8 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2);
+    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2 + QStringLiteral(", ") +
+                                        program.texts().current().sMoreKeys);
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     program.engine().tick();
@@ -586,6 +590,61 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     }
 }
 
+void TestWordWindow::keyLineTellsEveryKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<QStringList>("keys"); // each told in the line
+    const QStringList common{"[F11]", "[↑]/[G]", "[↓]/[F]", "[<-]", "[->]"};
+    for (const char *language : {"nl", "en", "de", "fr"}) {
+        QTest::addRow("%s", language)
+            << QString::fromLatin1(language) << false
+            << common + QStringList{"[-]", "[+]", language == QByteArray("fr") ? "[Échap]" : "[Esc]"};
+        QTest::addRow("%s, teacher's pace", language)
+            << QString::fromLatin1(language) << true
+            << common + QStringList{"[Enter]", language == QByteArray("fr") ? "[Échap]" : "[Esc]"};
+    }
+}
+
+void TestWordWindow::keyLineTellsEveryKey()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, teacherPace);
+    QFETCH(QStringList, keys);
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    program.settings().setTeacherPace(teacherPace);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString text = wordUi.Panel2->text();
+    for (const QString &key : keys) {
+        QVERIFY2(text.contains(key) ||
+                     (key == QLatin1String("[Enter]") && text.contains(QStringLiteral("[Entrée]"))),
+                 qPrintable(key + QStringLiteral(" in ") + text));
+    }
+    // All of it shows at the window's first size, which it keeps: wrapped, neither cut off nor
+    // widening the window.
+    QCOMPARE(window->size(), QSize(661, 317));
+    const auto fits = [&] {
+        const QRect room = wordUi.Panel2->contentsRect();
+        const QRect needed =
+            QFontMetrics(wordUi.Panel2->font())
+                .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignCenter, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QTRY_VERIFY2(
+        fits(),
+        qPrintable(QStringLiteral("%1 x %2").arg(wordUi.Panel2->width()).arg(wordUi.Panel2->height())));
+    // The word buttons stand above it.
+    QVERIFY(wordUi.nextButton->geometry().bottom() < wordUi.Panel2->y());
+}
+
 void TestWordWindow::keys_data()
 {
     QTest::addColumn<int>("key");
@@ -715,7 +774,7 @@ void TestWordWindow::spacePausesAndResumes()
 
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
-    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
     engine.tick();
     QCOMPARE(engine.step(), step - TrainingEngine::StepPerTick);
 
@@ -725,7 +784,7 @@ void TestWordWindow::spacePausesAndResumes()
     wordUi.btStartStop->click();
     QVERIFY(!engine.isRunning());
     QVERIFY(!engine.isPaused());
-    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
     // Stopped, the key does nothing.
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
@@ -757,7 +816,7 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     QVERIFY(program.settings().teacherPace());
     ui.btStartStop->click();
     tickUntil(program, [&] { return program.library().current().hw == 1; });
-    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys);
+    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys + QStringLiteral(", ") + texts.sTeacherMoreKeys);
     QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
              qPrintable(wordUi.Label1->text()));
 
