@@ -110,6 +110,7 @@ private Q_SLOTS:
     void fullScreenShowsOnlyTheWord();
     void opensWhereItWasLast_data();
     void opensWhereItWasLast();
+    void remembersItsPlaceBetweenRuns_data();
     void remembersItsPlaceBetweenRuns();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
@@ -1151,8 +1152,27 @@ void TestWordWindow::opensWhereItWasLast()
     program.engine().stop();
 }
 
+void TestWordWindow::remembersItsPlaceBetweenRuns_data()
+{
+    QTest::addColumn<bool>("withWindowManager");
+    QTest::addRow("no window manager") << false;
+    // Where frames and their places go through a window manager, as on a desktop.
+    QTest::addRow("openbox") << true;
+}
+
 void TestWordWindow::remembersItsPlaceBetweenRuns()
 {
+    QFETCH(bool, withWindowManager);
+    std::unique_ptr<WindowManager> manager;
+    if (withWindowManager) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("A window manager needs a real window system; the X11 pass runs this");
+        }
+        manager = std::make_unique<WindowManager>();
+        if (!manager->problem().isEmpty()) {
+            QSKIP(qPrintable(manager->problem()));
+        }
+    }
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam", "pan"}));
     {
