@@ -105,11 +105,6 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_keyHelp->setFrameShape(QFrame::Panel);
     m_keyHelp->setFrameShadow(QFrame::Sunken);
     m_keyHelp->setAutoFillBackground(true);
-    // Its place stays when it hides in full screen, so the summary above it stands still as the
-    // mouse brings it back.
-    QSizePolicy helpPolicy = m_keyHelp->sizePolicy();
-    helpPolicy.setRetainSizeWhenHidden(true);
-    m_keyHelp->setSizePolicy(helpPolicy);
     // The key help keeps the window's own face colour whatever the word area's colour is.
     QPalette helpPalette = m_keyHelp->palette();
     helpPalette.setColor(QPalette::Window, helpPalette.color(QPalette::Window));
@@ -148,13 +143,8 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     summaryLayout->addWidget(m_practiseMissedButton);
     summaryLayout->addWidget(m_saveMissedButton);
     m_summary->hide();
-    m_summary->installEventFilter(this);
-    m_keyHelp->installEventFilter(this);
-    auto *area = new QVBoxLayout(m_wordArea);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->addStretch(1);
-    area->addWidget(m_summary);
-    area->addWidget(m_keyHelp);
+    // The word area has no layout: the word changes its size at every phase, and a layout would
+    // measure the wrapped key line again each time. placeLines() places the two lines at its foot.
 
     nameControls({
         {m_wordArea, "Panel1"},
@@ -278,6 +268,7 @@ void WordWindow::showKeyHelp()
                        : m_settings.teacherPace()
                            ? m_texts.sTeacherKeys + separator + m_texts.sTeacherMoreKeys
                            : m_texts.sMessage2 + separator + m_texts.sMoreKeys);
+    placeLines();
 }
 
 void WordWindow::refit()
@@ -364,6 +355,7 @@ void WordWindow::sizeSummary()
     const int pixels = std::max(13, std::min(height() / 28, width() / 50));
     if (m_summary->font().pixelSize() != pixels) {
         m_summary->setFont(formFont(pixels));
+        placeLines();
     }
 }
 
@@ -377,25 +369,21 @@ void WordWindow::leavePictureRoom()
     m_picture->setFreeArea(room);
 }
 
-bool WordWindow::eventFilter(QObject *watched, QEvent *event)
+void WordWindow::placeLines()
 {
-    // The word buttons stand above the key line, however many lines it takes.
-    if (watched == m_keyHelp && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        placeWordButtons();
-    }
-    if (watched == m_summary) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            leavePictureRoom();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    // The key line along the foot over the whole width, as many lines high as its text needs; the
+    // summary above the key line's place, which stays taken when the line hides in full screen, so
+    // the summary's buttons stand still as the mouse brings the line back.
+    const int width = m_wordArea->width();
+    const int keyHeight = std::max(21, m_keyHelp->heightForWidth(width));
+    const int keyTop = m_wordArea->height() - keyHeight;
+    m_keyHelp->setGeometry(0, keyTop, width, keyHeight);
+    const int summaryHeight =
+        m_summary->hasHeightForWidth() ? m_summary->heightForWidth(width) : m_summary->sizeHint().height();
+    m_summary->setGeometry(0, keyTop - SummaryGap - summaryHeight, width, summaryHeight);
+    // The word buttons above the key line, and the picture clear of the summary.
+    placeWordButtons();
+    leavePictureRoom();
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -547,12 +535,14 @@ void WordWindow::showSummary()
     m_summaryText->setText(text);
     m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
     m_summary->show();
+    placeLines();
     showControls();
 }
 
 void WordWindow::hideSummary()
 {
     m_summary->hide();
+    leavePictureRoom();
     showControls();
 }
 
@@ -703,9 +693,8 @@ void WordWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeByResizeRule();
-    placeWordButtons();
     sizeSummary();
-    leavePictureRoom();
+    placeLines();
     refit();
     rememberPlace();
 }

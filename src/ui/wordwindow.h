@@ -68,7 +68,6 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // TrainingView
@@ -94,6 +93,8 @@ private:
     void placeWordButtons();
     // The summary's letters follow the window's size, so it reads from the back of a classroom.
     void sizeSummary();
+    // Places the key line and the summary at the foot of the word area.
+    void placeLines();
     // The picture draws in the part of its control that the summary leaves free.
     void leavePictureRoom();
     // Shows or hides the lines and buttons around the word: all of them in a window, in full screen

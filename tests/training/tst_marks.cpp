@@ -69,8 +69,8 @@ QByteArray jpeg(int width, int height)
 }
 
 // Runs `action` with the message boxes shown for real, answering each as it comes; returns the
-// windows they came over, in order.
-template<typename Action> QList<QWidget *> parentsOfMessages(Action action)
+// windows they came over, in order. Afterwards messages go to `log` again.
+template<typename Action> QList<QWidget *> parentsOfMessages(MessageLog &log, Action action)
 {
     QList<QWidget *> parents;
     Messages::setRecorder({});
@@ -84,6 +84,9 @@ template<typename Action> QList<QWidget *> parentsOfMessages(Action action)
     });
     answer.start();
     action();
+    Messages::setRecorder([&log](Messages::Kind kind, const QString &text) {
+        log.entries.append({kind, text});
+    });
     return parents;
 }
 
@@ -332,10 +335,12 @@ void TestMarks::savingTellsOverTheWordWindow()
     const WordWindowControls ui(window);
     markedTraining(program);
     window->showFullScreen();
-    QCOMPARE(parentsOfMessages([&] { ui.saveMissedButton->click(); }), QList<QWidget *>{window});
-    QCOMPARE(parentsOfMessages([&] { program.saveMissedWords({}); }), QList<QWidget *>{window});
+    MessageLog &log = fixture.messages;
+    QCOMPARE(parentsOfMessages(log, [&] { ui.saveMissedButton->click(); }), QList<QWidget *>{window});
+    QCOMPARE(parentsOfMessages(log, [&] { program.saveMissedWords({}); }), QList<QWidget *>{window});
     window->close();
-    QCOMPARE(parentsOfMessages([&] { program.saveMissedWords({}); }), QList<QWidget *>{program.mainWindow()});
+    QCOMPARE(parentsOfMessages(log, [&] { program.saveMissedWords({}); }),
+             QList<QWidget *>{program.mainWindow()});
 }
 
 void TestMarks::practiceLogLines()

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -1380,6 +1381,9 @@ void TestWordWindow::slowPictureLeavesTheWindowResponding()
                       "height=\"20\"><rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>' > \"$3\"\n");
     QVERIFY(QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     PictureLoader::setConverterPrograms(converter, QString());
+    const auto restore = qScopeGuard([] {
+        PictureLoader::setConverterPrograms(QStringLiteral("wmf2svg"), QStringLiteral("emf2svg-conv"));
+    });
     Program &program = fixture.start();
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
@@ -1414,7 +1418,6 @@ void TestWordWindow::slowPictureLeavesTheWindowResponding()
     QCoreApplication::processEvents();
     QCOMPARE(wordUi.plaatje->picture().cacheKey(), shownBefore);
     engine.stop();
-    PictureLoader::setConverterPrograms(QStringLiteral("wmf2svg"), QStringLiteral("emf2svg-conv"));
 }
 
 void TestWordWindow::unreadablePictureKeepsTheOneBefore()
