@@ -118,7 +118,7 @@ public:
     const QString &language() const { return m_language; }
     void setLanguage(const QString &language);
 
-    // The word window as it was last on screen, to open it there again: the place of its frame's
+    // The word window as it was last on screen, to open it there again: the place of its inside's
     // top-left corner on the desktop (none while unknown), the size of its inside (empty while
     // unknown; brought into MinWordWindowSize to MaxWordWindowSize), whether it filled its screen, and
     // the name of that screen. The window keeps them up to date while it is on screen.

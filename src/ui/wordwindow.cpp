@@ -638,7 +638,11 @@ void WordWindow::showEvent(QShowEvent *event)
     if (!m_followsScreen && windowHandle()) {
         m_followsScreen = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::refit);
+        connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::rememberPlace);
     }
+    // Where it shows is remembered even when it is never moved: once the window system has placed
+    // it, which it may do without a move to tell of it.
+    QTimer::singleShot(0, this, &WordWindow::rememberPlace);
 }
 
 void WordWindow::placeAsRemembered()
@@ -661,10 +665,12 @@ void WordWindow::placeAsRemembered()
     QScreen *const on = remembered ? remembered : QGuiApplication::primaryScreen();
     resize(on ? size.boundedTo(on->availableGeometry().size()) : size);
     // A place on a screen that is gone, or that it no longer reaches, is left to the window system.
+    // The place is that of the inside, which the frame's size, known only once the window system
+    // has framed it, does not move.
     const std::optional<QPoint> place = m_settings.wordWindowPlace();
     if (remembered && place && remembered->availableGeometry().intersects(QRect(*place, this->size()))) {
         setScreen(remembered);
-        move(*place);
+        setGeometry(QRect(*place, this->size()));
     }
 }
 
@@ -674,7 +680,7 @@ void WordWindow::rememberPlace()
         return;
     }
     if (windowState() == Qt::WindowNoState) {
-        m_settings.setWordWindowPlace(pos());
+        m_settings.setWordWindowPlace(geometry().topLeft());
         m_settings.setWordWindowSize(size());
     }
     m_settings.setWordWindowFullScreen(isFullScreen());

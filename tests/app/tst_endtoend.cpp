@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -253,9 +254,21 @@ void TestEndToEnd::aTeachersSession()
     QCOMPARE(zorbelin.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zorbelin.exitCode(), 0);
 
-    // No font was stored: the program chose the first run's font, and keeps it.
-    QCOMPARE(install.readFile(QStringLiteral("appdata/zorbelin.xml")),
+    // No font was stored: the program chose the first run's font, and keeps it. After the other
+    // settings, the word window as it was last: its place, its first size, not in full screen, and
+    // its screen.
+    const QByteArray saved = install.readFile(QStringLiteral("appdata/zorbelin.xml"));
+    const qsizetype windowPlace = saved.indexOf("  <woordvensterPlaats>");
+    QVERIFY2(windowPlace > 0, saved.constData());
+    QCOMPARE(saved.left(windowPlace) + "</zorbelin>\n",
              settingsFile("en", FontList::firstRunFont(FontList::families()).toUtf8(), true));
+    const QRegularExpression wordWindow(
+        QStringLiteral("^  <woordvensterPlaats>-?\\d+,-?\\d+</woordvensterPlaats>\n"
+                       "  <woordvensterGrootte>661,317</woordvensterGrootte>\n"
+                       "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
+                       "  <woordvensterScherm>[^<]+</woordvensterScherm>\n"
+                       "</zorbelin>\n$"));
+    QVERIFY2(wordWindow.match(QString::fromUtf8(saved.mid(windowPlace))).hasMatch(), saved.constData());
     QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);
     QCOMPARE(install.readFile(QStringLiteral("zorbelin Resources.xml")), resources);
 }

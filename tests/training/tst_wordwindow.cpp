@@ -1146,9 +1146,9 @@ void TestWordWindow::opensWhereItWasLast()
     }
     QTRY_COMPARE(window->size(), QSize(700, 400));
     if (sameScreen) {
-        QTRY_COMPARE(window->pos(), QPoint(40, 50));
+        QTRY_COMPARE(window->geometry().topLeft(), QPoint(40, 50));
     } else {
-        QVERIFY(window->pos() != QPoint(40, 50));
+        QVERIFY(window->geometry().topLeft() != QPoint(40, 50));
     }
     program.engine().stop();
 }
@@ -1181,8 +1181,13 @@ void TestWordWindow::remembersItsPlaceBetweenRuns()
         WordWindow *window = program.wordWindow();
         program.engine().start();
         program.engine().tick();
-        window->move(70, 90);
-        window->resize(600, 350);
+        // Where it first shows counts, also when it is never moved.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(program.settings().wordWindowSize(), window->size());
+        QTRY_COMPARE(program.settings().wordWindowPlace().value_or(QPoint(-1, -1)),
+                     window->geometry().topLeft());
+        QCOMPARE(program.settings().wordWindowScreen(), window->screen()->name());
+        window->setGeometry(70, 90, 600, 350);
         QTRY_COMPARE(program.settings().wordWindowPlace().value_or(QPoint()), QPoint(70, 90));
         QTRY_COMPARE(program.settings().wordWindowSize(), QSize(600, 350));
         QCOMPARE(program.settings().wordWindowScreen(), window->screen()->name());
@@ -1210,8 +1215,7 @@ void TestWordWindow::remembersItsPlaceBetweenRuns()
     program.engine().tick();
     QVERIFY(window->isFullScreen());
     window->showNormal();
-    QTRY_COMPARE(window->size(), QSize(600, 350));
-    QTRY_COMPARE(window->pos(), QPoint(70, 90));
+    QTRY_COMPARE(window->geometry(), QRect(70, 90, 600, 350));
     program.engine().stop();
 }
 
