@@ -146,6 +146,7 @@ struct WordWindowControls
     QToolButton *markReadButton;
     QToolButton *markMissedButton;
     QLabel *markSign;
+    QLabel *markWord;
     QFrame *summaryPanel;
     QLabel *summaryText;
     QPushButton *practiseMissedButton;

@@ -20,6 +20,23 @@ int rowOfPlace(const QString &text)
     return place >= 1 ? place - 1 : -1;
 }
 
+// "x,y": two numbers as the settings file keeps a place or a size, each read as the other values
+// are (StringToInt, so what is no number reads as 0); nothing when the text is not two parts.
+std::optional<QPoint> numberPair(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    return QPoint(SettingsFile::StringToInt(parts.at(0).trimmed()),
+                  SettingsFile::StringToInt(parts.at(1).trimmed()));
+}
+
+QString numberPairText(int first, int second)
+{
+    return QString::number(first) + QLatin1Char(',') + QString::number(second);
+}
+
 } // namespace
 
 DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent)
@@ -39,6 +56,7 @@ DisplaySettings::DisplaySettings(QObject *parent) : QObject(parent)
     connect(this, &DisplaySettings::languageChanged, this, &DisplaySettings::changed);
     connect(this, &DisplaySettings::lastListChanged, this, &DisplaySettings::changed);
     connect(this, &DisplaySettings::listFolderChanged, this, &DisplaySettings::changed);
+    connect(this, &DisplaySettings::wordWindowPlaceChanged, this, &DisplaySettings::changed);
 }
 
 void DisplaySettings::setSpeed(int speed)
@@ -183,6 +201,41 @@ void DisplaySettings::setLastList(const ListChoice &choice)
     }
 }
 
+void DisplaySettings::setWordWindowPlace(const QPoint &place)
+{
+    const QPoint kept(std::clamp(place.x(), -MaxWordWindowPlace, MaxWordWindowPlace),
+                      std::clamp(place.y(), -MaxWordWindowPlace, MaxWordWindowPlace));
+    if (kept != m_wordWindowPlace) {
+        m_wordWindowPlace = kept;
+        emit wordWindowPlaceChanged();
+    }
+}
+
+void DisplaySettings::setWordWindowSize(const QSize &size)
+{
+    const QSize kept = size.expandedTo(MinWordWindowSize).boundedTo(MaxWordWindowSize);
+    if (kept != m_wordWindowSize) {
+        m_wordWindowSize = kept;
+        emit wordWindowPlaceChanged();
+    }
+}
+
+void DisplaySettings::setWordWindowFullScreen(bool on)
+{
+    if (on != m_wordWindowFullScreen) {
+        m_wordWindowFullScreen = on;
+        emit wordWindowPlaceChanged();
+    }
+}
+
+void DisplaySettings::setWordWindowScreen(const QString &name)
+{
+    if (name != m_wordWindowScreen) {
+        m_wordWindowScreen = name;
+        emit wordWindowPlaceChanged();
+    }
+}
+
 int DisplaySettings::wordTime() const
 {
     // A word phase is 50 ticks and the blank after it 25.
@@ -270,6 +323,19 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
             lastList.list = setting.text;
         } else if (name == QLatin1String("lijstenMap")) {
             setListFolder(setting.text);
+        } else if (name == QLatin1String("woordvensterPlaats")) {
+            if (const std::optional<QPoint> place = numberPair(setting.text)) {
+                setWordWindowPlace(*place);
+            }
+        } else if (name == QLatin1String("woordvensterGrootte")) {
+            const std::optional<QPoint> size = numberPair(setting.text);
+            if (size && size->x() > 0 && size->y() > 0) {
+                setWordWindowSize(QSize(size->x(), size->y()));
+            }
+        } else if (name == QLatin1String("woordvensterVolScherm")) {
+            setWordWindowFullScreen(SettingsFile::StringToInt(setting.text) != 0);
+        } else if (name == QLatin1String("woordvensterScherm")) {
+            setWordWindowScreen(setting.text);
         }
     }
     setLastList(lastList);
@@ -323,6 +389,14 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("lijstNummer"), QString::number(m_lastList.listRow + 1)},
         {QStringLiteral("lijst"), m_lastList.list},
         {QStringLiteral("lijstenMap"), m_listFolder},
+        // The word window's place and size as two numbers each, empty while unknown.
+        {QStringLiteral("woordvensterPlaats"),
+         m_wordWindowPlace ? numberPairText(m_wordWindowPlace->x(), m_wordWindowPlace->y()) : QString()},
+        {QStringLiteral("woordvensterGrootte"),
+         m_wordWindowSize.isValid() ? numberPairText(m_wordWindowSize.width(), m_wordWindowSize.height())
+                                    : QString()},
+        {QStringLiteral("woordvensterVolScherm"), QString::number(int(m_wordWindowFullScreen))},
+        {QStringLiteral("woordvensterScherm"), m_wordWindowScreen},
     };
     SettingsFile::save(path, values,
                        m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);

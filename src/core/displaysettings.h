@@ -6,8 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // How a flashed word looks: its font, its colour and the colour of the area behind it.
 struct WordLook
@@ -134,6 +138,21 @@ public:
     // dialogs open; empty before the first.
     const QString &listFolder() const { return m_listFolder; }
     void setListFolder(const QString &folder);
+    // The word window as it was last on screen, to open it there again: the place of its inside's
+    // top-left corner on the desktop (none while unknown), the size of its inside (empty while
+    // unknown; brought into MinWordWindowSize to MaxWordWindowSize), whether it filled its screen, and
+    // the name of that screen. The window keeps them up to date while it is on screen.
+    static constexpr QSize MinWordWindowSize{200, 100};
+    static constexpr QSize MaxWordWindowSize{16384, 16384};
+    static constexpr int MaxWordWindowPlace = 100000;
+    const std::optional<QPoint> &wordWindowPlace() const { return m_wordWindowPlace; }
+    void setWordWindowPlace(const QPoint &place);
+    QSize wordWindowSize() const { return m_wordWindowSize; }
+    void setWordWindowSize(const QSize &size);
+    bool wordWindowFullScreen() const { return m_wordWindowFullScreen; }
+    void setWordWindowFullScreen(bool on);
+    const QString &wordWindowScreen() const { return m_wordWindowScreen; }
+    void setWordWindowScreen(const QString &name);
 
     // How a flashed word looks, in the word window and the preview alike: `base` in the chosen
     // family (none chosen keeps base's), at the chosen size in points, bold unless bold() is off and
@@ -172,6 +191,8 @@ signals:
     // Any value the settings file keeps changed; after each of the signals above.
     void changed();
     void listFolderChanged(const QString &folder);
+    // The word window's place, size, full screen or screen changed.
+    void wordWindowPlaceChanged();
 
 private:
     int m_speed = 10;
@@ -189,6 +210,10 @@ private:
     QString m_language;
     ListChoice m_lastList;
     QString m_listFolder;
+    std::optional<QPoint> m_wordWindowPlace;
+    QSize m_wordWindowSize;
+    bool m_wordWindowFullScreen = false;
+    QString m_wordWindowScreen;
     // The bytes of a settings file that could not be read and of which a copy was kept: only that
     // file may be replaced when the settings are saved.
     QByteArray m_unreadable;

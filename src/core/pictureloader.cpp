@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,10 +24,17 @@ struct Converters
     QString emf = QStringLiteral("emf2svg-conv");
 };
 
+// Set on the window's thread, read by the pictures being read on workers.
 Converters &converters()
 {
     static Converters instance;
     return instance;
+}
+
+QMutex &convertersLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 QString findProgram(const QString &name)
@@ -80,15 +88,11 @@ QByteArray runConverter(const QString &program, const QStringList &arguments, co
     return file.readAll();
 }
 
-// The pixel size to read a picture of `stored` pixels at, to show it at `shown` device-independent
-// pixels with up to `ratio` device pixels each: never more pixels than the file holds.
-QSize readSize(const QSize &stored, const QSize &shown, qreal ratio)
+// The pixel size of a picture shown at `shown` device-independent pixels with up to `ratio` device
+// pixels each.
+QSize deviceSize(const QSize &shown, qreal ratio)
 {
-    const QSize wanted = (QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize();
-    if (wanted.width() >= stored.width() || wanted.height() >= stored.height()) {
-        return stored;
-    }
-    return wanted.expandedTo(QSize(1, 1));
+    return (QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize().expandedTo(QSize(1, 1));
 }
 
 // Marks `picture`, read at its pixel size, to show at `shown` device-independent pixels.
@@ -104,6 +108,7 @@ QImage shownAt(QImage picture, const QSize &shown)
 
 void PictureLoader::setConverterPrograms(const QString &wmf, const QString &emf)
 {
+    const QMutexLocker locker(&convertersLock());
     converters().wmf = wmf;
     converters().emf = emf;
 }
@@ -113,11 +118,7 @@ QSize PictureLoader::fitted(const QSize &picture, const QSize &box)
     if (picture.isEmpty()) {
         return picture;
     }
-    const QSize room = box.expandedTo(QSize(1, 1));
-    if (picture.width() <= room.width() && picture.height() <= room.height()) {
-        return picture;
-    }
-    return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return picture.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QImage PictureLoader::load(const QString &path, const QSize &box, qreal ratio)
@@ -167,30 +168,51 @@ QImage PictureLoader::loadRaster(const QString &path, const char *format, const 
     // Photos taken upright show upright.
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    if (stored.isValid()) {
-        const qint64 pixels = qint64(stored.width()) * stored.height();
-        if (pixels > MaxPixels) {
-            return QImage();
-        }
-        if (pixels > LargePixels && QFileInfo(path).size() * MinBytesPer < pixels) {
-            return QImage();
-        }
-        // The box is turned with the picture when the picture is stored on its side.
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        const QSize shown = fitted(stored, turned ? box.transposed() : box);
-        const QSize target = readSize(stored, shown, ratio);
-        if (target != stored) {
-            reader.setScaledSize(target);
-        }
-        // Qt's allocation limit still refuses anything that would need too much memory.
-        return shownAt(reader.read(), turned ? shown.transposed() : shown);
+    if (!stored.isValid()) {
+        const QImage picture = reader.read();
+        return picture.isNull() ? picture : scaledInto(picture, box, ratio);
     }
-    return reader.read();
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels > MaxPixels) {
+        return QImage();
+    }
+    if (pixels > LargePixels && QFileInfo(path).size() * MinBytesPer < pixels) {
+        return QImage();
+    }
+    // The box is turned with the picture when the picture is stored on its side.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = fitted(stored, turned ? box.transposed() : box);
+    const QSize target = deviceSize(shown, ratio);
+    if (target.width() > stored.width() || target.height() > stored.height()) {
+        // Enlarged: read as the file holds it, then scaled smoothly once, not at every paint.
+        const QImage picture = reader.read();
+        return picture.isNull() ? picture : scaledInto(picture, box, ratio);
+    }
+    if (target != stored) {
+        reader.setScaledSize(target);
+    }
+    // Qt's allocation limit still refuses anything that would need too much memory.
+    return shownAt(reader.read(), turned ? shown.transposed() : shown);
+}
+
+QImage PictureLoader::scaledInto(const QImage &picture, const QSize &box, qreal ratio)
+{
+    const QSize shown = fitted(picture.size(), box);
+    const QSize target = deviceSize(shown, ratio);
+    return shownAt(target == picture.size()
+                       ? picture
+                       : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                   shown);
 }
 
 QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSize &box, qreal ratio)
 {
-    const QString program = findProgram(enhanced ? converters().emf : converters().wmf);
+    QString converter;
+    {
+        const QMutexLocker locker(&convertersLock());
+        converter = enhanced ? converters().emf : converters().wmf;
+    }
+    const QString program = findProgram(converter);
     if (program.isEmpty()) {
         return QImage();
     }
@@ -219,9 +241,9 @@ QImage PictureLoader::loadMetafile(const QString &path, bool enhanced, const QSi
     if (shown.isEmpty()) {
         return QImage();
     }
-    // A drawing has no pixels of its own: it is drawn at the screen's full sharpness.
-    QImage picture((QSizeF(shown) * std::max<qreal>(ratio, 1.0)).toSize(),
-                   QImage::Format_ARGB32_Premultiplied);
+    // A drawing has no pixels of its own: it is drawn at the size it is shown, at the screen's full
+    // sharpness.
+    QImage picture(deviceSize(shown, ratio), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
         return QImage();
     }

@@ -158,12 +158,19 @@ int hexDigit(QChar c)
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("snelheid"),    QStringLiteral("grootte"),      QStringLiteral("font"),
-        QStringLiteral("tonen"),       QStringLiteral("wKleur"),       QStringLiteral("aKleur"),
-        QStringLiteral("taal"),        QStringLiteral("woordtijd"),    QStringLiteral("tempoLeerkracht"),
-        QStringLiteral("passend"),     QStringLiteral("willekeurig"),  QStringLiteral("leerling"),
-        QStringLiteral("vet"),         QStringLiteral("niveauNummer"), QStringLiteral("niveau"),
-        QStringLiteral("lijstNummer"), QStringLiteral("lijst"),        QStringLiteral("lijstenMap")};
+        QStringLiteral("snelheid"), QStringLiteral("grootte"), QStringLiteral("font"),
+        QStringLiteral("tonen"), QStringLiteral("wKleur"), QStringLiteral("aKleur"), QStringLiteral("taal"),
+        // Beyond the first seven, in the order they came.
+        QStringLiteral("woordtijd"), QStringLiteral("tempoLeerkracht"), QStringLiteral("passend"),
+        QStringLiteral("willekeurig"), QStringLiteral("leerling"), QStringLiteral("vet"),
+        // The level and list chosen last.
+        QStringLiteral("niveauNummer"), QStringLiteral("niveau"), QStringLiteral("lijstNummer"),
+        QStringLiteral("lijst"),
+        // The folder of the list editor's file dialogs.
+        QStringLiteral("lijstenMap"),
+        // The word window's place, size, full screen and screen.
+        QStringLiteral("woordvensterPlaats"), QStringLiteral("woordvensterGrootte"),
+        QStringLiteral("woordvensterVolScherm"), QStringLiteral("woordvensterScherm")};
     return list;
 }
 

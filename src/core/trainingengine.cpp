@@ -190,7 +190,7 @@ void TrainingEngine::tick(int ticks)
             return;
         }
         if (m_labelHoldsText) {
-            m_step = BlankStep;
+            m_step = blankTicks() * StepPerTick;
             m_shownWord.clear();
             m_labelHoldsText = false;
             m_wordPhase = false;
@@ -252,6 +252,16 @@ void TrainingEngine::computePosition()
         m_wordY = centredY;
         break;
     }
+}
+
+int TrainingEngine::blankTicks() const
+{
+    if (!m_teacherPace) {
+        return BlankStep / StepPerTick;
+    }
+    const qint64 interval = m_timer->intervalNs();
+    constexpr qint64 blank = qint64(TeacherBlankMs) * 1000000;
+    return interval <= 0 ? 1 : int(std::max<qint64>(1, (blank + interval / 2) / interval));
 }
 
 int TrainingEngine::keyedWord() const
@@ -329,6 +339,9 @@ TrainingEngine::Summary TrainingEngine::summary() const
         switch (m_marks.at(i)) {
         case Mark::Read:
             ++summary.read;
+            if (!summary.readWords.contains(m_words.at(i))) {
+                summary.readWords.append(m_words.at(i));
+            }
             break;
         case Mark::Missed:
             ++summary.missed;

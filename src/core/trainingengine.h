@@ -40,6 +40,9 @@ public:
     static constexpr int WordStep = 100;  // Step at the start of a word phase
     static constexpr int BlankStep = 50;  // Step at the start of a blank phase
     static constexpr int StepPerTick = 2; // a word phase lasts 50 ticks, a blank 25
+    // In the teacher's pace the adult chooses when a word goes, so the blank after it only marks the
+    // change: about this long, whatever the speed or word time.
+    static constexpr int TeacherBlankMs = 300;
 
     enum class Mark
     {
@@ -57,6 +60,7 @@ public:
         int missed = 0;
         int unmarked = 0;        // of the words of the training
         QStringList missedWords; // in the order shown, each once
+        QStringList readWords;   // the same for the words read well
     };
 
     explicit TrainingEngine(TInstellingen &current, QObject *parent = nullptr);
@@ -87,8 +91,9 @@ public:
     void setMotion(int motion) { m_motion = motion; }
 
     // In the teacher's pace a word stays until next() (or previous()) moves on: at the end of its
-    // time the word phase begins again, so a gliding word glides by again. The blanks keep their
-    // time.
+    // time the word phase begins again, so a gliding word glides by again. A blank lasts the number
+    // of ticks nearest TeacherBlankMs at the interval in force (at least one), so the next word is
+    // there before the adult's mark for it.
     void setTeacherPace(bool on) { m_teacherPace = on; }
     bool isTeacherPace() const { return m_teacherPace; }
 
@@ -102,6 +107,14 @@ public:
     int wordCount() const;
     // The word at place `position` of that order, counted from 1; empty outside it.
     QString wordAt(int position) const;
+    // The words of the training that runs or ran last, in the order shown; none before the first.
+    const QStringList &trainingWords() const { return m_words; }
+
+    // The place of the word shown last in the order of the training (also after it stopped or
+    // ended); 0 before the first word.
+    int shownPosition() const { return m_lastShown; }
+    // The ticks a blank that begins now lasts.
+    int blankTicks() const;
 
     // The place of the word a mark goes to now: the word shown last, while a training runs; 0
     // when there is none (before the first word, or no training runs).

@@ -161,6 +161,9 @@ const std::array<Field, FieldCount> &fields()
         {u"sListExists", &TResources::sListExists, u"Dit niveau heeft al een lijst \"%1\". Een nieuwe lijst vervangt nooit een andere: geef hem een andere naam, of kies de lijst \"%1\" om die te wijzigen."},
         {u"sEditButton", &TResources::sEditButton, u"Bewerken"},
         {u"sExported", &TResources::sExported, u"De woorden staan nu in het bestand %1."},
+        {u"sReadWords", &TResources::sReadWords, u"Goed gelezen: %1"},
+        {u"sMoreKeys", &TResources::sMoreKeys, u"[spatie] = pauze, [↑]/[G] = goed gelezen, [↓]/[F] = gemist, [F11] = volledig scherm, [Esc] = volledig scherm uit of stoppen"},
+        {u"sTeacherMoreKeys", &TResources::sTeacherMoreKeys, u"[↑]/[G] = goed gelezen, [↓]/[F] = gemist, [F11] = volledig scherm"},
     }};
     return table;
 }

@@ -172,11 +172,17 @@ struct TResources
     QString sEditButton;
     // Where an export of the list editor wrote the words: %1, the file.
     QString sExported;
+    // The words read well, named under the summary of the marks (%1, the words).
+    QString sReadWords;
+    // The keys the key line tells after sMessage2: pause, the marks, full screen and Esc.
+    QString sMoreKeys;
+    // The keys the key line tells after sTeacherKeys in the teacher's pace: the marks and full screen.
+    QString sTeacherMoreKeys;
 };
 
 namespace TextTable {
 
-inline constexpr int FieldCount = 126;
+inline constexpr int FieldCount = 129;
 
 // The program's version, shown after sMainCaption in the main window's caption.
 inline const QString Version = QStringLiteral("1.3");

@@ -66,16 +66,16 @@ Program::Program(const AppPaths &paths)
     m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_wordWindow =
         new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
-    connect(m_library, &WordLibrary::listLoaded, m_wordWindow,
-            [this](const QString &, const QString &, const QStringList &words) {
-                m_wordWindow->setListWords(words);
-            });
 
-    connect(m_wordWindow, &WordWindow::saveMissedRequested, this,
-            [this](const QStringList &words) { handle([this, &words] { saveMissedWords(words); }); });
+    // What the summary's buttons bring is told over the word window.
+    connect(m_wordWindow, &WordWindow::saveMissedRequested, this, [this](const QStringList &words) {
+        Messages::guarded(messageParent(), m_texts->current(), [this, &words] { saveMissedWords(words); });
+    });
     // The missed words of a training are trained as of the same list.
     connect(m_wordWindow, &WordWindow::practiseMissedRequested, this, [this](const QStringList &words) {
-        train(words, m_trainedLevel, m_trainedList, m_trainedKind, PracticeRecord::Kind::MissedWords);
+        Messages::guarded(messageParent(), m_texts->current(), [this, &words] {
+            train(words, m_trainedLevel, m_trainedList, m_trainedKind, PracticeRecord::Kind::MissedWords);
+        });
     });
     m_mainWindow->setPracticeLog(m_paths.practiceLog);
     connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
@@ -133,6 +133,14 @@ ColourPicker *Program::colourPicker() const
         }
     }
     return m_colourPicker;
+}
+
+QWidget *Program::messageParent() const
+{
+    if (m_wordWindow->isVisible()) {
+        return m_wordWindow;
+    }
+    return m_mainWindow.get();
 }
 
 template<typename Handler> void Program::handle(Handler &&handler)
@@ -205,8 +213,10 @@ void Program::showLearners(const QString &logged)
 void Program::saveMissedWords(const QStringList &words)
 {
     const TResources &texts = m_texts->current();
+    // Told over the word window, which may fill the screen.
+    QWidget *const parent = messageParent();
     if (words.isEmpty()) {
-        Messages::information(m_mainWindow.get(), texts.sNothingMissed);
+        Messages::information(parent, texts.sNothingMissed);
         return;
     }
     // The list editor shows the saved list afterwards: its edits are settled first.
@@ -218,8 +228,11 @@ void Program::saveMissedWords(const QStringList &words)
     const QString name =
         m_library->freeListName(m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    m_mainWindow->showWarning(m_library->saveNew(name, m_trainedKind, words));
-    Messages::information(m_mainWindow.get(), Wording(&TResources::sMissedSaved, {name}).toString(texts));
+    const Wording warning = m_library->saveNew(name, m_trainedKind, words);
+    if (!warning.isEmpty()) {
+        Messages::warning(parent, warning.toString(texts));
+    }
+    Messages::information(parent, Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 
 void Program::practiseMostMissed(const QStringList &words)
@@ -269,7 +282,8 @@ void Program::logTraining()
     } catch (const Failure &failure) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;
-            m_mainWindow->showWarning(failure.wording());
+            // A training that ended in full screen is told of there.
+            Messages::warning(messageParent(), failure.wording().toString(m_texts->current()));
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     WordWindow *wordWindow() const { return m_wordWindow; }
     // Made at the first call, in the texts in force.
     ColourPicker *colourPicker() const;
+    // The window a message about a training comes over: the word window while it is on screen
+    // (it may fill the screen), else the main window.
+    QWidget *messageParent() const;
 
     // Reads the files: the settings, the texts of the language they choose, the word data file and
     // the reward pictures; each problem is told in that language. A failure ends it and is thrown.

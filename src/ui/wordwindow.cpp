@@ -12,14 +12,19 @@
 #include "ui/wordlabel.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +55,9 @@ QToolButton *iconButton(const QIcon &icon, int side, QWidget *parent)
 // The side of the previous and next buttons, large enough for a finger on a whiteboard.
 constexpr int WordButtonSide = 64;
 
+// The room between the reward picture and the summary below it.
+constexpr int SummaryGap = 8;
+
 } // namespace
 
 WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
@@ -58,7 +66,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
       m_pictures(pictures)
 {
     TextTable::setDefaults(m_texts);
-    m_paceText = m_settings.paceText(m_texts.sPace);
+    makeProgressTail();
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(formFont(11, false));
     setFocusPolicy(Qt::StrongFocus);
@@ -90,7 +98,9 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     buttonPalette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     m_startButton->setPalette(buttonPalette);
     m_keyHelp = new QLabel(m_wordArea);
-    m_keyHelp->setFixedHeight(21);
+    // Every key is told; a line too long for the window wraps to a second rather than being cut off.
+    m_keyHelp->setMinimumHeight(21);
+    m_keyHelp->setWordWrap(true);
     m_keyHelp->setAlignment(Qt::AlignCenter);
     m_keyHelp->setFrameShape(QFrame::Panel);
     m_keyHelp->setFrameShadow(QFrame::Sunken);
@@ -114,6 +124,11 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_markSign->setFixedSize(36, 36);
     m_markSign->setFont(formFont(24, true));
     m_markSign->hide();
+    // The word the mark went to, so the adult sees it landed on the word meant.
+    m_markWord = new QLabel(m_wordArea);
+    m_markWord->setTextFormat(Qt::PlainText);
+    m_markWord->setFont(formFont(15, true));
+    m_markWord->hide();
     // The summary of the marks, below the reward picture.
     m_summary = new QFrame(m_wordArea);
     m_summary->setFrameShape(QFrame::StyledPanel);
@@ -128,11 +143,8 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     summaryLayout->addWidget(m_practiseMissedButton);
     summaryLayout->addWidget(m_saveMissedButton);
     m_summary->hide();
-    auto *area = new QVBoxLayout(m_wordArea);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->addStretch(1);
-    area->addWidget(m_summary);
-    area->addWidget(m_keyHelp);
+    // The word area has no layout: the word changes its size at every phase, and a layout would
+    // measure the wrapped key line again each time. placeLines() places the two lines at its foot.
 
     nameControls({
         {m_wordArea, "Panel1"},
@@ -148,6 +160,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         {m_markReadButton, "markReadButton"},
         {m_markMissedButton, "markMissedButton"},
         {m_markSign, "markSign"},
+        {m_markWord, "markWord"},
         {m_summary, "summaryPanel"},
         {m_summaryText, "summaryText"},
         {m_practiseMissedButton, "practiseMissedButton"},
@@ -160,6 +173,13 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_controlsTimer->setSingleShot(true);
     m_controlsTimer->setInterval(ControlsShowTime);
     connect(m_controlsTimer, &QTimer::timeout, this, &WordWindow::showControls);
+    m_clickTimer = new QTimer(this);
+    m_clickTimer->setSingleShot(true);
+    connect(m_clickTimer, &QTimer::timeout, this, [this] {
+        if (m_settings.teacherPace() && m_engine.isRunning()) {
+            m_engine.next();
+        }
+    });
     setMouseTracking(true);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->setMouseTracking(true);
@@ -195,18 +215,18 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_engine, &TrainingEngine::drawn, this, &WordWindow::onDrawn);
     connect(&m_engine, &TrainingEngine::frontWanted, this, &WordWindow::onFrontWanted);
     connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
-    // A change of speed shows at once in the progress line of a window on screen.
-    connect(&m_settings, &DisplaySettings::paceChanged, this, [this] {
-        m_paceText = m_settings.paceText(m_texts.sPace);
+    // A change of speed, pace or learner shows at once in the progress line of a window on screen.
+    const auto progressChanged = [this] {
+        makeProgressTail();
         if (isVisible()) {
             showProgress();
         }
-    });
-    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, [this] {
+    };
+    connect(&m_settings, &DisplaySettings::paceChanged, this, progressChanged);
+    connect(&m_settings, &DisplaySettings::learnerChanged, this, progressChanged);
+    connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, [this, progressChanged] {
         showKeyHelp();
-        if (isVisible()) {
-            showProgress();
-        }
+        progressChanged();
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
@@ -217,7 +237,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
 void WordWindow::retranslate(const TResources &texts)
 {
     m_texts = texts;
-    m_paceText = m_settings.paceText(texts.sPace);
+    makeProgressTail();
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
     const std::pair<QToolButton *, QString> hints[] = {
@@ -243,21 +263,18 @@ void WordWindow::retranslate(const TResources &texts)
 void WordWindow::showKeyHelp()
 {
     // The keys, or while the training is paused, how it goes on. The word never covers this line.
-    m_keyHelp->setText(m_engine.isPaused()        ? m_texts.sPaused
-                       : m_settings.teacherPace() ? m_texts.sTeacherKeys
-                                                  : m_texts.sMessage2);
-}
-
-void WordWindow::setListWords(const QStringList &words)
-{
-    m_listWords = words;
-    refit();
+    const QString separator = QStringLiteral(", ");
+    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused
+                       : m_settings.teacherPace()
+                           ? m_texts.sTeacherKeys + separator + m_texts.sTeacherMoreKeys
+                           : m_texts.sMessage2 + separator + m_texts.sMoreKeys);
+    placeLines();
 }
 
 void WordWindow::refit()
 {
     m_fittedPoints = m_settings.fitsWord()
-                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_listWords,
+                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_fittedWords,
                                               m_texts.sExample, m_wordArea->size(), m_word)
                          : 0;
 }
@@ -293,8 +310,11 @@ void WordWindow::showControls()
     for (QWidget *control : lines) {
         control->setVisible(shown);
     }
-    if (shown && m_engine.isRunning()) {
+    // Lines that come back in full screen say what is on screen now, also after the training ended.
+    if (shown && (full || m_engine.isRunning())) {
         showProgress();
+    }
+    if (shown && m_engine.isRunning()) {
         setLabelText(m_stepCounter, QString::number(m_engine.step()));
     }
     m_keyHelp->setVisible(shown || m_engine.isPaused());
@@ -322,10 +342,48 @@ void WordWindow::placeWordButtons()
     const int middle = m_wordArea->width() / 2;
     m_markReadButton->move(middle - m_markReadButton->width() - 10, bottom - m_markReadButton->height());
     m_markMissedButton->move(middle + 10, bottom - m_markMissedButton->height());
-    // The mark's sign at the right edge, below the Start button.
+    // The mark's sign at the right edge, below the Start button, and its word under it.
     m_markSign->move(m_wordArea->width() - m_markSign->width() - 8,
                      m_startButton->y() + m_startButton->height() + 8);
+    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
     m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
+}
+
+void WordWindow::sizeSummary()
+{
+    // A thirtieth of the height, as far as the width allows; never below the window's own size.
+    const int pixels = std::max(13, std::min(height() / 28, width() / 50));
+    if (m_summary->font().pixelSize() != pixels) {
+        m_summary->setFont(formFont(pixels));
+        placeLines();
+    }
+}
+
+void WordWindow::leavePictureRoom()
+{
+    QRect room;
+    if (m_summary->isVisible()) {
+        const int top = m_summary->y() - m_picture->y() - SummaryGap;
+        room = QRect(0, 0, m_picture->width(), std::clamp(top, 1, m_picture->height()));
+    }
+    m_picture->setFreeArea(room);
+}
+
+void WordWindow::placeLines()
+{
+    // The key line along the foot over the whole width, as many lines high as its text needs; the
+    // summary above the key line's place, which stays taken when the line hides in full screen, so
+    // the summary's buttons stand still as the mouse brings the line back.
+    const int width = m_wordArea->width();
+    const int keyHeight = std::max(21, m_keyHelp->heightForWidth(width));
+    const int keyTop = m_wordArea->height() - keyHeight;
+    m_keyHelp->setGeometry(0, keyTop, width, keyHeight);
+    const int summaryHeight =
+        m_summary->hasHeightForWidth() ? m_summary->heightForWidth(width) : m_summary->sizeHint().height();
+    m_summary->setGeometry(0, keyTop - SummaryGap - summaryHeight, width, summaryHeight);
+    // The word buttons above the key line, and the picture clear of the summary.
+    placeWordButtons();
+    leavePictureRoom();
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -338,9 +396,16 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
     const bool running = state == TrainingEngine::State::Running;
     m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
     if (running) {
+        // A picture still being read for the list before never shows over this training.
+        m_picture->dropReading();
         // A new training has no marks yet.
         hideSummary();
         m_markSign->hide();
+        m_markWord->hide();
+        // A fitted word is sized for the words of this training (missed words, a list saved since,
+        // words of many lists), whichever list was loaded last.
+        m_fittedWords = m_engine.trainingWords();
+        refit();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
     }
@@ -359,7 +424,7 @@ void WordWindow::onBlankBegan()
 void WordWindow::onWordBegan(const QString &word)
 {
     // A word shown again shows the mark it has.
-    showMarkSign(m_current.hw);
+    showMarkSign(m_engine.shownPosition());
     // The label stays hidden until the draw that follows shows it in its new place.
     m_word->hide();
     m_word->setWordText(word);
@@ -388,7 +453,15 @@ void WordWindow::onDrawn(int x, int y, int step)
 
 void WordWindow::onFrontWanted()
 {
-    show();
+    if (!isVisible()) {
+        // Full screen as it was when last on screen, which the showing itself may not keep.
+        const bool fullScreen = m_settings.wordWindowFullScreen();
+        placeAsRemembered();
+        show();
+        if (fullScreen != isFullScreen()) {
+            toggleFullScreen();
+        }
+    }
     raise();
     activateWindow(); // so the arrow and speed keys work without a click first
 }
@@ -396,6 +469,7 @@ void WordWindow::onFrontWanted()
 void WordWindow::onListEnded()
 {
     // Whatever goes wrong here is passed over: the word is gone, and the picture shown before stays.
+    // The picture is read on a worker and shows when it is read, however long that takes.
     try {
         m_word->setWordText(QString());
         m_picture->show();
@@ -405,6 +479,8 @@ void WordWindow::onListEnded()
     }
     // What the adult marked comes with the picture; a training without marks ends as always.
     m_markSign->hide();
+    m_markWord->hide();
+    showProgress();
     if (m_engine.hasMarks()) {
         showSummary();
     }
@@ -420,6 +496,7 @@ void WordWindow::showMarkSign(int position)
     const TrainingEngine::Mark mark = m_engine.markOf(position);
     if (mark == TrainingEngine::Mark::None) {
         m_markSign->hide();
+        m_markWord->hide();
         return;
     }
     const bool read = mark == TrainingEngine::Mark::Read;
@@ -427,8 +504,14 @@ void WordWindow::showMarkSign(int position)
     QPalette palette = m_markSign->palette();
     palette.setColor(QPalette::WindowText, read ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
     m_markSign->setPalette(palette);
+    m_markWord->setPalette(palette);
+    m_markWord->setText(m_engine.wordAt(position));
+    m_markWord->adjustSize();
+    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
     m_markSign->show();
     m_markSign->raise();
+    m_markWord->show();
+    m_markWord->raise();
 }
 
 void WordWindow::showSummary()
@@ -438,6 +521,12 @@ void WordWindow::showSummary()
         Wording(&TResources::sSummary, {QString::number(summary.read), QString::number(summary.missed),
                                         QString::number(summary.unmarked)})
             .toString(m_texts);
+    // The words by name, so the adult sees each mark went to the word meant.
+    if (!summary.readWords.isEmpty()) {
+        text += QLatin1Char('\n') +
+                Wording(&TResources::sReadWords, {summary.readWords.join(QStringLiteral(", "))})
+                    .toString(m_texts);
+    }
     if (!summary.missedWords.isEmpty()) {
         text += QLatin1Char('\n') +
                 Wording(&TResources::sMissedWords, {summary.missedWords.join(QStringLiteral(", "))})
@@ -446,22 +535,34 @@ void WordWindow::showSummary()
     m_summaryText->setText(text);
     m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
     m_summary->show();
+    placeLines();
     showControls();
 }
 
 void WordWindow::hideSummary()
 {
     m_summary->hide();
+    leavePictureRoom();
     showControls();
 }
 
 void WordWindow::showProgress()
 {
-    setLabelText(m_progress, QString::number(m_current.hw) + QLatin1Char('-') +
-                                 QString::number(m_engine.wordCount()) + QStringLiteral("   ") +
-                                 m_texts.sSpeed + QLatin1Char(' ') + QString::number(m_settings.speed()) +
-                                 QStringLiteral("   ") +
-                                 (m_settings.teacherPace() ? m_texts.sTeacherPace : m_paceText));
+    // The word on screen by its place in the training, and the training's length.
+    setLabelText(m_progress, QString::number(m_engine.shownPosition()) + QLatin1Char('-') +
+                                 QString::number(m_engine.wordCount()) + m_progressTail);
+}
+
+void WordWindow::makeProgressTail()
+{
+    m_progressTail = QStringLiteral("   ") + m_texts.sSpeed + QLatin1Char(' ') +
+                     QString::number(m_settings.speed()) + QStringLiteral("   ") +
+                     (m_settings.teacherPace() ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
+    // The learner the marks are logged under, so the adult sees it before the next child starts.
+    if (!m_settings.learner().isEmpty()) {
+        m_progressTail +=
+            QStringLiteral("   ") + m_texts.sLearner + QStringLiteral(": ") + m_settings.learner();
+    }
 }
 
 void WordWindow::prepareWord(int index)
@@ -537,6 +638,54 @@ void WordWindow::showEvent(QShowEvent *event)
     if (!m_followsScreen && windowHandle()) {
         m_followsScreen = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::refit);
+        connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::rememberPlace);
+    }
+    // Where it shows is remembered even when it is never moved: once the window system has placed
+    // it, which it may do without a move to tell of it.
+    QTimer::singleShot(0, this, &WordWindow::rememberPlace);
+}
+
+void WordWindow::placeAsRemembered()
+{
+    // Once a run; after that the window keeps its own place and size between trainings.
+    if (m_placed) {
+        return;
+    }
+    m_placed = true;
+    const QSize size = m_settings.wordWindowSize();
+    if (!size.isValid()) {
+        return;
+    }
+    QScreen *remembered = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == m_settings.wordWindowScreen()) {
+            remembered = screen;
+        }
+    }
+    QScreen *const on = remembered ? remembered : QGuiApplication::primaryScreen();
+    resize(on ? size.boundedTo(on->availableGeometry().size()) : size);
+    // A place on a screen that is gone, or that it no longer reaches, is left to the window system.
+    // The place is that of the inside, which the frame's size, known only once the window system
+    // has framed it, does not move.
+    const std::optional<QPoint> place = m_settings.wordWindowPlace();
+    if (remembered && place && remembered->availableGeometry().intersects(QRect(*place, this->size()))) {
+        setScreen(remembered);
+        setGeometry(QRect(*place, this->size()));
+    }
+}
+
+void WordWindow::rememberPlace()
+{
+    if (!isVisible()) {
+        return;
+    }
+    if (windowState() == Qt::WindowNoState) {
+        m_settings.setWordWindowPlace(geometry().topLeft());
+        m_settings.setWordWindowSize(size());
+    }
+    m_settings.setWordWindowFullScreen(isFullScreen());
+    if (const QScreen *on = screen()) {
+        m_settings.setWordWindowScreen(on->name());
     }
 }
 
@@ -550,8 +699,16 @@ void WordWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeByResizeRule();
-    placeWordButtons();
+    sizeSummary();
+    placeLines();
     refit();
+    rememberPlace();
+}
+
+void WordWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    rememberPlace();
 }
 
 void WordWindow::changeEvent(QEvent *event)
@@ -560,14 +717,17 @@ void WordWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         m_controlsTimer->stop();
         showControls();
+        rememberPlace();
     }
 }
 
 void WordWindow::mousePressEvent(QMouseEvent *event)
 {
-    // A click or a tap on the word area goes on in the teacher's pace.
-    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning()) {
-        m_engine.next();
+    // A click or a tap on the word area goes on in the teacher's pace, once the time for a second
+    // click has passed: a double-click only goes to full screen and back.
+    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning() &&
+        !m_clickTimer->isActive()) {
+        m_clickTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
     QWidget::mousePressEvent(event);
 }
@@ -584,6 +744,7 @@ void WordWindow::mouseMoveEvent(QMouseEvent *event)
 void WordWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
+        m_clickTimer->stop();
         toggleFullScreen();
     }
     QWidget::mouseDoubleClickEvent(event);

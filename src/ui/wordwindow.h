@@ -39,8 +39,6 @@ public:
     void retranslate(const TResources &texts);
     // Puts a picture into the picture control (the logo from the info button).
     void setPicture(const QPixmap &picture);
-    // The words of the list loaded last, which a word fitted to the screen is sized for.
-    void setListWords(const QStringList &words);
     // Takes the summary of the marks away.
     void hideSummary();
     // Full screen on the screen the window is on, and back.
@@ -62,6 +60,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -88,13 +87,25 @@ private:
     void showMarkSign(int position);
     void showSummary();
     void showProgress();
+    void makeProgressTail();
     void showKeyHelp();
     void placeByResizeRule();
     void placeWordButtons();
+    // The summary's letters follow the window's size, so it reads from the back of a classroom.
+    void sizeSummary();
+    // Places the key line and the summary at the foot of the word area.
+    void placeLines();
+    // The picture draws in the part of its control that the summary leaves free.
+    void leavePictureRoom();
     // Shows or hides the lines and buttons around the word: all of them in a window, in full screen
     // only for a while after the mouse moved (and the pause line while paused).
     void showControls();
     void leaveFullScreenOrStop();
+    // Before the window shows: the place, size and full screen it had when it was last on screen,
+    // on the screen it was on when that screen is still there (else the window system places it).
+    void placeAsRemembered();
+    // Keeps the place, size, full screen and screen in the display settings while it is on screen.
+    void rememberPlace();
     // Works out the fitted size again, for the list, the font and the word area as they are now.
     void refit();
     WordLook look() const;
@@ -108,14 +119,18 @@ private:
     const TInstellingen &m_current;
     const RewardPictures &m_pictures;
     TResources m_texts;
-    // The speed in seconds a word and words a minute, made when the speed or the texts change, so
-    // that a tick only joins it into the progress line.
-    QString m_paceText;
-    QStringList m_listWords;
+    // What follows the word counter in the progress line (the speed, the pace and the learner),
+    // made when one of them or the texts change, so that a tick only joins it to the counter.
+    QString m_progressTail;
+    // The words a fitted word is sized for: those of the training that runs or ran last.
+    QStringList m_fittedWords;
     int m_fittedPoints = 0;
     bool m_mouseInside = false;
     bool m_followsScreen = false;
+    bool m_placed = false; // the place remembered was taken up once this run
     QTimer *m_controlsTimer;
+    // A click in the teacher's pace goes on once no second click has made it a double-click.
+    QTimer *m_clickTimer;
 
     QFrame *m_wordArea;
     PictureBox *m_picture;
@@ -130,6 +145,7 @@ private:
     QToolButton *m_markReadButton;
     QToolButton *m_markMissedButton;
     QLabel *m_markSign;
+    QLabel *m_markWord; // the text of the word the sign is for, small, under it
     QFrame *m_summary;
     QLabel *m_summaryText;
     QPushButton *m_practiseMissedButton;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -53,9 +54,9 @@ const QByteArray SavedWordFile = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 </zorbelin>
 )xml";
 
-// The settings file with the program's defaults, in a language and a font; with the bold choice
-// and the folder of word list files as this version writes them, or without them as the versions
-// before wrote it.
+// The settings file with the program's defaults, in a language and a font; with the bold choice,
+// the list chosen last and the folder of word list files as this version writes them after the
+// session below, or without them as the versions before wrote it.
 QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool asThisVersion)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -72,7 +73,15 @@ QByteArray settingsFile(const QByteArray &language, const QByteArray &font, bool
            "  <passend>0</passend>\n"
            "  <willekeurig>0</willekeurig>\n"
            "  <leerling/>\n" +
-           (asThisVersion ? QByteArray("  <vet>1</vet>\n  <lijstenMap/>\n") : QByteArray()) + "</zorbelin>\n";
+           (asThisVersion ? QByteArray("  <vet>1</vet>\n"
+                                       // The list the session saved last, which the next start chooses.
+                                       "  <niveauNummer>1</niveauNummer>\n"
+                                       "  <niveau>Niveau 1</niveau>\n"
+                                       "  <lijstNummer>2</lijstNummer>\n"
+                                       "  <lijst>Dieren</lijst>\n"
+                                       "  <lijstenMap/>\n")
+                          : QByteArray()) +
+           "</zorbelin>\n";
 }
 
 // Runs xdotool; returns its standard output, trimmed.
@@ -254,9 +263,21 @@ void TestEndToEnd::aTeachersSession()
     QCOMPARE(zorbelin.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zorbelin.exitCode(), 0);
 
-    // No font was stored: the program chose the first run's font, and keeps it.
-    QCOMPARE(install.readFile(QStringLiteral("appdata/zorbelin.xml")),
+    // No font was stored: the program chose the first run's font, and keeps it. After the other
+    // settings, the word window as it was last: its place, its first size, not in full screen, and
+    // its screen.
+    const QByteArray saved = install.readFile(QStringLiteral("appdata/zorbelin.xml"));
+    const qsizetype windowPlace = saved.indexOf("  <woordvensterPlaats>");
+    QVERIFY2(windowPlace > 0, saved.constData());
+    QCOMPARE(saved.left(windowPlace) + "</zorbelin>\n",
              settingsFile("en", FontList::firstRunFont(FontList::families()).toUtf8(), true));
+    const QRegularExpression wordWindow(
+        QStringLiteral("^  <woordvensterPlaats>-?\\d+,-?\\d+</woordvensterPlaats>\n"
+                       "  <woordvensterGrootte>661,317</woordvensterGrootte>\n"
+                       "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
+                       "  <woordvensterScherm>[^<]+</woordvensterScherm>\n"
+                       "</zorbelin>\n$"));
+    QVERIFY2(wordWindow.match(QString::fromUtf8(saved.mid(windowPlace))).hasMatch(), saved.constData());
     QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);
     QCOMPARE(install.readFile(QStringLiteral("zorbelin Resources.xml")), resources);
 }

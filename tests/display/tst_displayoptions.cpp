@@ -134,6 +134,8 @@ private Q_SLOTS:
     void learnerAndRandomOrder();
     void boldChoice_data();
     void boldChoice();
+    void wordWindowPlace_data();
+    void wordWindowPlace();
     void unreadableSettingsFile_data();
     void unreadableSettingsFile();
     void unreadableSettingsFileWithoutCopy();
@@ -458,6 +460,10 @@ void TestDisplayOptions::firstRun()
                             "  <lijstNummer>1</lijstNummer>\n"
                             "  <lijst>a</lijst>\n"
                             "  <lijstenMap/>\n"
+                            "  <woordvensterPlaats/>\n"
+                            "  <woordvensterGrootte/>\n"
+                            "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
+                            "  <woordvensterScherm/>\n"
                             "</zorbelin>\n"));
 }
 
@@ -649,6 +655,66 @@ void TestDisplayOptions::boldChoice()
         program.engine().tick();
         QCOMPARE(wordUi.lWord->font().bold(), bold);
         program.engine().stop();
+        fixture.close();
+        QByteArray compact = settingsFile(fixture);
+        compact.replace("\n", "").replace("  ", "");
+        QVERIFY2(compact.contains(saved), compact.constData());
+    }
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestDisplayOptions::wordWindowPlace_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QPoint>("place"); // (-1, -1): none
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QByteArray>("saved");
+    const QPoint none(-1, -1);
+    // An older file has none: the window system places the window, and the four elements are
+    // written after all the others.
+    QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid>") << none << QSize() << false << ""
+                                << QByteArray("<lijstenMap/><woordvensterPlaats/><woordvensterGrootte/>"
+                                              "<woordvensterVolScherm>0</woordvensterVolScherm>"
+                                              "<woordvensterScherm/></zorbelin>");
+    QTest::addRow("all four") << QByteArray("<woordvensterPlaats>120,-40</woordvensterPlaats>"
+                                            "<woordvensterGrootte>800,500</woordvensterGrootte>"
+                                            "<woordvensterVolScherm>1</woordvensterVolScherm>"
+                                            "<woordvensterScherm>HDMI-1</woordvensterScherm>")
+                              << QPoint(120, -40) << QSize(800, 500) << true << "HDMI-1"
+                              << QByteArray("<woordvensterPlaats>120,-40</woordvensterPlaats>"
+                                            "<woordvensterGrootte>800,500</woordvensterGrootte>"
+                                            "<woordvensterVolScherm>1</woordvensterVolScherm>"
+                                            "<woordvensterScherm>HDMI-1</woordvensterScherm>");
+    // Read with the conversion of the other values, and brought into range.
+    QTest::addRow("numbers as the other values, in range")
+        << QByteArray("<woordvensterGrootte>10, 99999</woordvensterGrootte><woordvensterPlaats>$10,7"
+                      "</woordvensterPlaats>")
+        << QPoint(16, 7) << QSize(200, 16384) << false << ""
+        << QByteArray("<woordvensterGrootte>200,16384</woordvensterGrootte><woordvensterPlaats>16,7"
+                      "</woordvensterPlaats>");
+    QTest::addRow("not two numbers") << QByteArray("<woordvensterPlaats>links</woordvensterPlaats>"
+                                                   "<woordvensterGrootte>0,0</woordvensterGrootte>")
+                                     << none << QSize() << false << ""
+                                     << QByteArray("<woordvensterPlaats/><woordvensterGrootte/>");
+}
+
+void TestDisplayOptions::wordWindowPlace()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QPoint, place);
+    QFETCH(QByteArray, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    writeSettings(fixture, "<zorbelin>" + children + "</zorbelin>");
+    for (int run = 0; run < 2; ++run) {
+        Program &program = fixture.start();
+        const DisplaySettings &settings = program.settings();
+        QCOMPARE(settings.wordWindowPlace().value_or(QPoint(-1, -1)), place);
+        QTEST(settings.wordWindowSize(), "size");
+        QTEST(settings.wordWindowFullScreen(), "fullScreen");
+        QTEST(settings.wordWindowScreen(), "screen");
         fixture.close();
         QByteArray compact = settingsFile(fixture);
         compact.replace("\n", "").replace("  ", "");

@@ -270,7 +270,8 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
     if (training) {
         // The word window speaks the new language at once, and the training goes on.
-        QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower"));
+        // (a file without the text of the further keys gives the built-in one)
+        QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower, ") + TextTable::defaults().sMoreKeys);
         QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
                  qPrintable(wordUi.Label1->text()));
         const int hw = program.library().current().hw;
@@ -415,7 +416,8 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QCOMPARE(shownText(ui.Label5->text()), texts.sList);
     QCOMPARE(shownText(ui.Label6->text()), texts.sKind);
     QVERIFY(shownText(ui.Label7->text()).startsWith(texts.sWords));
-    QCOMPARE(WordWindowControls(program.wordWindow()).Panel2->text(), texts.sMessage2);
+    QCOMPARE(WordWindowControls(program.wordWindow()).Panel2->text(),
+             texts.sMessage2 + QStringLiteral(", ") + texts.sMoreKeys);
 
     // A save that fails says so in the language in force.
     fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");

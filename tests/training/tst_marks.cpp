@@ -8,10 +8,13 @@
 #include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/mainwindow.h"
+#include "ui/picturebox.h"
 #include "ui/program.h"
 #include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -52,6 +56,40 @@ void tickToWord(Program &program, const QString &word)
     QCOMPARE(program.engine().shownWord(), word);
 }
 
+// A red picture of width x height, as a JPEG file holds it.
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return data;
+}
+
+// Runs `action` with the message boxes shown for real, answering each as it comes; returns the
+// windows they came over, in order. Afterwards messages go to `log` again.
+template<typename Action> QList<QWidget *> parentsOfMessages(MessageLog &log, Action action)
+{
+    QList<QWidget *> parents;
+    Messages::setRecorder({});
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&parents] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            parents.append(box->parentWidget());
+            box->close();
+        }
+    });
+    answer.start();
+    action();
+    Messages::setRecorder([&log](Messages::Kind kind, const QString &text) {
+        log.entries.append({kind, text});
+    });
+    return parents;
+}
+
 void tickToEnd(Program &program)
 {
     for (int i = 0; i < 1000 && program.engine().isRunning(); ++i) {
@@ -71,15 +109,19 @@ void markedTraining(Program &program)
     QTest::keyClick(window, Qt::Key_Up);
     QVERIFY(ui.markSign->isVisible());
     QCOMPARE(ui.markSign->text(), QStringLiteral("✓"));
+    QCOMPARE(ui.markWord->text(), QStringLiteral("kam"));
     tickToWord(program, QStringLiteral("pan"));
     QVERIFY(!ui.markSign->isVisible()); // the next word starts unmarked
+    QVERIFY(!ui.markWord->isVisible());
     QTest::keyClick(window, Qt::Key_G); // read, then corrected
     QTest::keyClick(window, Qt::Key_F);
     QCOMPARE(ui.markSign->text(), QStringLiteral("✗"));
     tickToWord(program, QStringLiteral("dak"));
     ui.markMissedButton->click();
-    // The sign stands clear of the word.
+    QCOMPARE(ui.markWord->text(), QStringLiteral("dak"));
+    // The sign and its word stand clear of the word.
     QVERIFY(!ui.markSign->geometry().intersects(ui.lWord->geometry()));
+    QVERIFY(!ui.markWord->geometry().intersects(ui.lWord->geometry()));
     tickToEnd(program);
 }
 
@@ -91,8 +133,11 @@ class TestMarks : public QObject
 private Q_SLOTS:
     void summaryAndPractiseTheMissedWords();
     void noSummaryWithoutMarks();
+    void teacherMarksAfterSpaceLandOnTheWordShown();
     void saveTheMissedWordsAsAList();
     void missedWordsNeverReplaceAnEarlierList();
+    void summaryAtTheWhiteboard();
+    void savingTellsOverTheWordWindow();
     void practiceLogLines();
     void logThatCannotBeWrittenIsToldOnce();
     void learnerBoxRemembersNames();
@@ -108,7 +153,8 @@ void TestMarks::summaryAndPractiseTheMissedWords()
 
     QVERIFY(ui.summaryPanel->isVisible());
     QCOMPARE(ui.summaryText->text(),
-             QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGemist: pan, dak"));
+             QStringLiteral("Goed gelezen: 1   Gemist: 2   Niet gemarkeerd: 0\nGoed gelezen: kam\n"
+                            "Gemist: pan, dak"));
     QVERIFY(!ui.markSign->isVisible());
     // The summary's buttons stand where the word buttons would, which stay away under the mouse.
     QTest::mouseMove(program.wordWindow(), program.wordWindow()->rect().center());
@@ -142,6 +188,47 @@ void TestMarks::noSummaryWithoutMarks()
     tickToEnd(program);
     QVERIFY(!ui.summaryPanel->isVisible());
     QVERIFY(!QFile::exists(program.paths().practiceLog));
+}
+
+void TestMarks::teacherMarksAfterSpaceLandOnTheWordShown()
+{
+    // In the teacher's pace at speed 10 the blank after Space is 4 ticks of 71 ms; a mark pressed in
+    // it is for the word just shown, and the sign says which word that was.
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setTeacherPace(true);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window)); // Space is the window's shortcut
+    engine.start();
+    tickToWord(program, QStringLiteral("kam"));
+
+    QTest::keyClick(window, Qt::Key_Space);
+    engine.tick();
+    QCOMPARE(engine.shownWord(), QString()); // the blank
+    QTest::keyClick(window, Qt::Key_F);
+    QCOMPARE(engine.markOf(1), TrainingEngine::Mark::Missed);
+    QVERIFY(ui.markSign->isVisible());
+    QCOMPARE(ui.markWord->text(), QStringLiteral("kam"));
+    for (int i = 0; i < 4; ++i) {
+        engine.tick();
+    }
+    QCOMPARE(engine.shownWord(), QStringLiteral("pan"));
+    QVERIFY(!ui.markSign->isVisible());
+    QTest::keyClick(window, Qt::Key_G);
+    QCOMPARE(ui.markWord->text(), QStringLiteral("pan"));
+
+    QTest::keyClick(window, Qt::Key_Space);
+    tickToWord(program, QStringLiteral("dak"));
+    QTest::keyClick(window, Qt::Key_Space);
+    tickToEnd(program);
+    QCOMPARE(
+        ui.summaryText->text(),
+        QStringLiteral("Goed gelezen: 1   Gemist: 1   Niet gemarkeerd: 1\nGoed gelezen: pan\nGemist: kam"));
 }
 
 void TestMarks::saveTheMissedWordsAsAList()
@@ -221,6 +308,71 @@ void TestMarks::missedWordsNeverReplaceAnEarlierList()
                           QStringLiteral("De gemiste woorden staan nu in de lijst \"%1 (2)\".").arg(name)}));
     const QByteArray file = fixture.readFile(QStringLiteral("zorbelin.xml"));
     QCOMPARE(file.count("<woord>pan</woord>"), 3);
+}
+
+void TestMarks::summaryAtTheWhiteboard()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("plaatjes/trein.jpg"), jpeg(400, 300));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    markedTraining(program);
+    QTRY_VERIFY(!ui.plaatje->isReading());
+    const auto clearOfThePicture = [&] {
+        QCoreApplication::sendPostedEvents(); // the layout places the summary
+        const QRect picture = ui.plaatje->pictureRect().translated(ui.plaatje->pos());
+        return !picture.isEmpty() && !picture.intersects(ui.summaryPanel->geometry());
+    };
+    // The summary never covers the picture: the picture keeps its control, by the resize rule, and
+    // draws in the part the summary leaves free.
+    QVERIFY(ui.summaryPanel->isVisible());
+    QCOMPARE(ui.plaatje->geometry(), QRect(66, 32, 529, 254));
+    QTRY_VERIFY(clearOfThePicture());
+    const int smallText = ui.summaryText->font().pixelSize();
+
+    // At a whiteboard the summary can be read from the back of the class.
+    window->resize(1920, 1080);
+    QTRY_COMPARE(ui.plaatje->geometry(), QRect(192, 108, 1536, 864));
+    QTRY_VERIFY(ui.summaryText->font().pixelSize() >= 36);
+    QVERIFY(ui.summaryText->font().pixelSize() > 2 * smallText);
+    QCOMPARE(ui.practiseMissedButton->font().pixelSize(), ui.summaryText->font().pixelSize());
+    QCOMPARE(ui.saveMissedButton->font().pixelSize(), ui.summaryText->font().pixelSize());
+    QTRY_VERIFY(clearOfThePicture());
+    // The picture is read again for the part it has, and fills its height.
+    QTRY_COMPARE(ui.plaatje->pictureRect().height(), ui.summaryPanel->y() - ui.plaatje->y() - 8);
+
+    // In full screen the buttons stand still when the mouse brings the key line back.
+    window->showFullScreen();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!ui.Panel2->isVisible());
+    const QPoint before = ui.practiseMissedButton->mapTo(window, QPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), window->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QVERIFY(ui.Panel2->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ui.practiseMissedButton->mapTo(window, QPoint()), before);
+}
+
+void TestMarks::savingTellsOverTheWordWindow()
+{
+    // Saving the missed words tells over the word window on screen, never bringing the main window
+    // over a full screen; with the word window closed it tells over the main window.
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls ui(window);
+    markedTraining(program);
+    window->showFullScreen();
+    MessageLog &log = fixture.messages;
+    QCOMPARE(parentsOfMessages(log, [&] { ui.saveMissedButton->click(); }), QList<QWidget *>{window});
+    QCOMPARE(parentsOfMessages(log, [&] { program.saveMissedWords({}); }), QList<QWidget *>{window});
+    window->close();
+    QCOMPARE(parentsOfMessages(log, [&] { program.saveMissedWords({}); }),
+             QList<QWidget *>{program.mainWindow()});
 }
 
 void TestMarks::practiceLogLines()

@@ -88,7 +88,8 @@ private Q_SLOTS:
     void init();
     void formatsByExtension_data();
     void formatsByExtension();
-    void scaledDownNeverEnlarged();
+    void scaledToFillTheBox_data();
+    void scaledToFillTheBox();
     void photoTakenUprightShowsUpright();
     void cameraPhotoOf48Megapixels();
     void refusedQuietly_data();
@@ -142,25 +143,61 @@ void TestPictureLoader::formatsByExtension()
     const QString path = m_dir.filePath(name);
     QVERIFY(writeFile(path, data));
 
+    // 60 x 40 (30 x 20 for the GIF) fills the box's height.
     const QImage picture = PictureLoader::load(path, Box);
     QVERIFY(!picture.isNull());
-    QVERIFY(picture.size() == QSize(60, 40) || picture.size() == QSize(30, 20));
+    QCOMPARE(picture.size(), QSize(381, 254));
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60, qPrintable(centre.name()));
 }
 
-void TestPictureLoader::scaledDownNeverEnlarged()
+void TestPictureLoader::scaledToFillTheBox_data()
 {
-    const QString wide = m_dir.filePath(QStringLiteral("breed.png"));
-    QVERIFY(writeFile(wide, encoded(colourImage(1200, 300, Qt::blue), "png")));
-    QCOMPARE(PictureLoader::load(wide, QSize(300, 300)).size(), QSize(300, 75));
-    QCOMPARE(PictureLoader::load(wide, QSize(2000, 2000)).size(), QSize(1200, 300));
-    const QString tall = m_dir.filePath(QStringLiteral("hoog.jpg"));
-    QVERIFY(writeFile(tall, encoded(colourImage(200, 800, Qt::blue), "jpeg")));
-    QCOMPARE(PictureLoader::load(tall, Box).size(), QSize(63, 254));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("shown"); // in device-independent pixels; the image has ratio times as many
 
-    QCOMPARE(PictureLoader::fitted(QSize(10, 10), QSize(0, 0)), QSize(1, 1));
-    QCOMPARE(PictureLoader::fitted(QSize(1000, 1), QSize(10, 10)), QSize(10, 1));
+    QTest::addRow("wide, scaled down")
+        << "breed.png" << QSize(1200, 300) << QSize(300, 300) << 1.0 << QSize(300, 75);
+    QTest::addRow("tall, scaled down") << "hoog.jpg" << QSize(200, 800) << Box << 1.0 << QSize(63, 254);
+    // A picture of 640 x 480 in the box of a full screen of 1920 x 1080.
+    QTest::addRow("enlarged to a full screen's box")
+        << "klein.png" << QSize(640, 480) << QSize(1536, 864) << 1.0 << QSize(1152, 864);
+    QTest::addRow("enlarged, on a screen of twice the density")
+        << "klein.jpg" << QSize(640, 480) << QSize(768, 432) << 2.0 << QSize(576, 432);
+    QTest::addRow("wide, enlarged") << "breed.bmp" << QSize(1200, 300) << QSize(2000, 2000) << 1.0
+                                    << QSize(2000, 500);
+    QTest::addRow("exactly the box") << "gelijk.png" << QSize(529, 254) << Box << 1.0 << QSize(529, 254);
+}
+
+void TestPictureLoader::scaledToFillTheBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, shown);
+    const QString path = m_dir.filePath(name);
+    const QByteArray format =
+        QFileInfo(name).suffix().toLatin1() == "jpg" ? "jpeg" : QFileInfo(name).suffix().toLatin1();
+    // A blue picture with a red square in its top left quarter.
+    QImage image = colourImage(picture.width(), picture.height(), Qt::blue);
+    for (int y = 0; y < picture.height() / 4; ++y) {
+        for (int x = 0; x < picture.width() / 4; ++x) {
+            image.setPixelColor(x, y, Qt::red);
+        }
+    }
+    QVERIFY(writeFile(path, encoded(image, format.constData())));
+
+    const QImage loaded = PictureLoader::load(path, box, ratio);
+    QCOMPARE(loaded.deviceIndependentSize().toSize(), shown);
+    QCOMPARE(loaded.size(), (QSizeF(shown) * ratio).toSize());
+    QCOMPARE(loaded.devicePixelRatio(), ratio);
+    // Scaled as a whole: the square is where it was, smoothly, in the picture's shape.
+    QVERIFY(loaded.pixelColor(loaded.width() / 10, loaded.height() / 10).red() > 200);
+    QVERIFY(loaded.pixelColor(loaded.width() * 9 / 10, loaded.height() * 9 / 10).blue() > 200);
 }
 
 void TestPictureLoader::photoTakenUprightShowsUpright()
@@ -168,9 +205,9 @@ void TestPictureLoader::photoTakenUprightShowsUpright()
     // Stored 40 x 20 with a blue band on the left, and marked to be turned a quarter clockwise.
     const QString path = QFINDTESTDATA("data/staand.jpg");
     const QImage upright = PictureLoader::load(path, Box);
-    QCOMPARE(upright.size(), QSize(20, 40));
-    QVERIFY(upright.pixelColor(10, 2).blue() > 200);
-    QVERIFY(upright.pixelColor(10, 37).red() > 200);
+    QCOMPARE(upright.size(), QSize(127, 254)); // 20 x 40 upright, enlarged to the box's height
+    QVERIFY(upright.pixelColor(63, 12).blue() > 200);
+    QVERIFY(upright.pixelColor(63, 240).red() > 200);
     // The control's box is turned with it: 10 x 10 fits the stored picture at 10 x 5.
     QCOMPARE(PictureLoader::load(path, QSize(10, 10)).size(), QSize(5, 10));
 }
@@ -237,7 +274,7 @@ void TestPictureLoader::misnamedPicture()
     // The extension chooses the reader first; a PNG saved as .jpg still shows.
     const QString path = m_dir.filePath(QStringLiteral("eigenlijk-png.jpg"));
     QVERIFY(writeFile(path, encoded(colourImage(30, 10, Qt::green), "png")));
-    QCOMPARE(PictureLoader::load(path, Box).size(), QSize(30, 10));
+    QCOMPARE(PictureLoader::load(path, Box).size(), QSize(529, 176));
 }
 
 void TestPictureLoader::metafiles_data()
@@ -262,9 +299,10 @@ void TestPictureLoader::metafiles()
     const QString path =
         m_dir.filePath(QFileInfo(file).baseName() + QLatin1Char('.') + QFileInfo(file).suffix().toUpper());
     QVERIFY(QFile::copy(QFINDTESTDATA(file), path));
+    // Drawn at the size it fills the box at, however small the drawing is.
     const QImage picture = PictureLoader::load(path, Box);
-    QCOMPARE(picture.size(), QSize(200, 100));
-    QCOMPARE(picture.pixelColor(100, 50), QColor(255, 0, 0));
+    QCOMPARE(picture.size(), QSize(508, 254));
+    QCOMPARE(picture.pixelColor(254, 127), QColor(255, 0, 0));
     QCOMPARE(PictureLoader::load(path, QSize(100, 100)).size(), QSize(100, 50));
 }
 
@@ -283,9 +321,12 @@ void TestPictureLoader::converterGetsThePathAsOneArgument()
     QDir(m_dir.path()).mkpath(QStringLiteral("shell"));
     const QString path = m_dir.filePath(QStringLiteral("shell/a b;$(touch gevaar) `touch gevaar2`.wmf"));
     QVERIFY(writeFile(path, "not really a metafile"));
-    const QImage picture = PictureLoader::load(path, Box);
-    QCOMPARE(picture.size(), QSize(40, 20));
-    QCOMPARE(picture.pixelColor(20, 10), QColor(0, 0, 255));
+    // The drawing of 40 x 20 is drawn at the size it fills the box at, sharp: at twice the density
+    // with twice the pixels.
+    const QImage picture = PictureLoader::load(path, Box, 2.0);
+    QCOMPARE(picture.size(), QSize(1016, 508));
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.pixelColor(508, 254), QColor(0, 0, 255));
 
     QFile args(argsFile);
     QVERIFY(args.open(QIODevice::ReadOnly));

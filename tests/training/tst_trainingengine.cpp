@@ -167,6 +167,8 @@ private Q_SLOTS:
     void teacherPace_data();
     void teacherPace();
     void teacherPaceGlideComesAgain();
+    void teacherPaceBlankIsShort_data();
+    void teacherPaceBlankIsShort();
     void wordTimeSetsTheTicks_data();
     void wordTimeSetsTheTicks();
     void marks_data();
@@ -610,7 +612,7 @@ void TestTrainingEngine::marks_data()
 {
     // Words a, b, c from an empty word area: a shows at ticks 1-50, a blank 51-75, b 76-125, a blank
     // 126-150, c 151-200, the picture at 201. Keys: tN N ticks, R read, M missed, N no mark, > next,
-    // < previous, p pause or resume, s stop.
+    // < previous, p pause or resume, s stop, T the teacher's pace at 71 ms a tick (a blank of 4).
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("marks");
 
@@ -640,6 +642,12 @@ void TestTrainingEngine::marks_data()
                                           << "...";
     QTest::newRow("after a stop") << "t1 s M"
                                   << "...";
+    QTest::newRow("teacher's pace: in the blank after next, the word just shown") << "T t1 > t1 M"
+                                                                                  << "M..";
+    QTest::newRow("teacher's pace: the blank's last tick, still the word just shown") << "T t1 > t4 M"
+                                                                                      << "M..";
+    QTest::newRow("teacher's pace: the next word is there 4 ticks after next") << "T t1 > t5 M"
+                                                                               << ".M.";
 }
 
 void TestTrainingEngine::marks()
@@ -671,6 +679,9 @@ void TestTrainingEngine::marks()
             rig.engine.pauseOrResume();
         } else if (key == QLatin1String("s")) {
             rig.engine.stop();
+        } else if (key == QLatin1String("T")) {
+            rig.engine.setInterval(71);
+            rig.engine.setTeacherPace(true);
         } else {
             QFAIL(qPrintable(key));
         }
@@ -718,6 +729,7 @@ void TestTrainingEngine::summaryCounts()
     QCOMPARE(summary.missed, 2);
     QCOMPARE(summary.unmarked, 2);
     QCOMPARE(summary.missedWords, QStringList{QStringLiteral("kam")});
+    QCOMPARE(summary.readWords, QStringList{QStringLiteral("pan")});
     QVERIFY(rig.engine.hasMarks());
 
     // The next training starts without marks.
@@ -792,28 +804,30 @@ void TestTrainingEngine::teacherPace_data()
     QTest::addColumn<QString>("shown");
     // Each step of `keys`: a number of single ticks, "t" and a number of ticks handed in at once (as
     // by a timer that woke late; the word shown after them in brackets), "n" (next), "p" (previous)
-    // or "s" (the space key). The word stays until a key; the blank after it keeps its 25 ticks.
+    // or "s" (the space key). The word stays until a key; every blank lasts the 4 ticks of 71 ms
+    // nearest 0.3 s.
     QTest::addRow("a word waits") << "1000"
-                                  << "-25 kam975";
+                                  << "-4 kam996";
     QTest::addRow("late ticks wait too") << "25 t400 25"
-                                         << "-25 (kam) kam25";
+                                         << "-4 kam21 (kam) kam25";
     QTest::addRow("next goes on") << "100 n 100"
-                                  << "-25 kam75 -25 pan75";
+                                  << "-4 kam96 -4 pan96";
     QTest::addRow("space goes on") << "100 s 100"
-                                   << "-25 kam75 -25 pan75";
+                                   << "-4 kam96 -4 pan96";
     QTest::addRow("previous goes back") << "100 n 100 p 100"
-                                        << "-25 kam75 -25 pan75 -25 kam75";
+                                        << "-4 kam96 -4 pan96 -4 kam96";
     // A second press in the blank chooses the word after, and it comes at the next tick.
-    QTest::addRow("two presses in the blank") << "100 n 10 n 100"
-                                              << "-25 kam75 -10 dak100";
+    QTest::addRow("two presses in the blank") << "100 n 2 n 100"
+                                              << "-4 kam96 -2 dak100";
     QTest::addRow("next on the last word ends") << "100 n 100 n 100 n 100"
-                                                << "-25 kam75 -25 pan75 -25 dak75 P";
+                                                << "-4 kam96 -4 pan96 -4 dak96 P";
 }
 
 void TestTrainingEngine::teacherPace()
 {
     QFETCH(QString, keys);
     Rig rig({"kam", "pan", "dak"});
+    rig.engine.setInterval(71);
     rig.engine.setTeacherPace(true);
     rig.engine.start();
     QStringList shown;
@@ -842,23 +856,56 @@ void TestTrainingEngine::teacherPaceGlideComesAgain()
 {
     // A gliding word glides by again while it waits, so it is never left outside the window.
     Rig rig({"kam"});
+    rig.engine.setInterval(71);
     rig.engine.setMotion(1);
     rig.engine.setTeacherPace(true);
     rig.engine.start();
-    rig.run(25 + 120);
+    rig.run(4 + 120);
     QList<int> steps;
-    for (qsizetype i = 25; i < rig.view.draws.size(); ++i) {
+    for (qsizetype i = 4; i < rig.view.draws.size(); ++i) {
         steps.append(rig.view.draws.at(i).step);
     }
     QCOMPARE(steps.first(), 100);
     QCOMPARE(steps.at(49), 2);
     QCOMPARE(steps.at(50), 100);
     QCOMPARE(steps.at(100), 100);
-    QCOMPARE(rig.view.draws.at(25).y, rig.view.draws.at(75).y);
+    QCOMPARE(rig.view.draws.at(4).y, rig.view.draws.at(54).y);
 
     // Without the teacher's pace the list goes on at the end of the word's time.
     rig.engine.setTeacherPace(false);
     QCOMPARE(rig.run(), QStringLiteral("kam30 P"));
+}
+
+void TestTrainingEngine::teacherPaceBlankIsShort_data()
+{
+    QTest::addColumn<qint64>("intervalNs");
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<int>("blankTicks");
+    // The ticks nearest 0.3 s, whatever the speed or word time; the normal pace keeps its 25.
+    QTest::addRow("speed 1") << qint64(80000000) << true << 4;
+    QTest::addRow("speed 10") << qint64(71000000) << true << 4;
+    QTest::addRow("speed 40") << qint64(41000000) << true << 7;
+    QTest::addRow("speed 80") << qint64(1000000) << true << 300;
+    QTest::addRow("word time 0.2 s") << qint64(2666667) << true << 112;
+    QTest::addRow("word time 10 s") << qint64(133333333) << true << 2;
+    QTest::addRow("longer than 0.3 s a tick") << qint64(700000000) << true << 1;
+    QTest::addRow("normal pace at speed 80") << qint64(1000000) << false << 25;
+}
+
+void TestTrainingEngine::teacherPaceBlankIsShort()
+{
+    QFETCH(qint64, intervalNs);
+    QFETCH(bool, teacherPace);
+    QFETCH(int, blankTicks);
+    Rig rig({"kam", "pan"});
+    rig.engine.setIntervalNs(intervalNs);
+    rig.engine.setTeacherPace(teacherPace);
+    rig.emptyWordArea();
+    rig.engine.start();
+    rig.engine.tick();
+    QCOMPARE(rig.engine.shownWord(), QStringLiteral("kam"));
+    rig.engine.next();
+    QCOMPARE(rig.run(blankTicks + 1), QStringLiteral("-%1 pan1").arg(blankTicks));
 }
 
 void TestTrainingEngine::wordTimeSetsTheTicks_data()

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/pictureloader.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -15,13 +16,18 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -56,6 +62,9 @@ QString dutchPace(int speed)
         .arg(qRound(60000.0 / msec));
 }
 
+// A tick interval at which the training's own timer never ticks during a test.
+constexpr qint64 OneHourNs = qint64(3600) * 1000 * 1000 * 1000;
+
 // Ticks the training until `done` holds, at most `limit` times.
 template<typename Done> void tickUntil(Program &program, Done done, int limit = 1000)
 {
@@ -78,26 +87,39 @@ private Q_SLOTS:
     void wordDrawnWithTheDisplayOptions();
     void fontNameKeptWhenNoFontIsSelected();
     void progressLineAndStepCounter();
+    void progressLineCountsTheWordShown_data();
+    void progressLineCountsTheWordShown();
     void closingStopsAndOnlyHides();
     void emptyListLeavesTheWindowHidden();
     void firstTrainingNeverShowsTheLabelsFirstText();
     void nextWordDrawnAheadDuringTheBlank();
     void startBringsTheWordWindowToTheFront_data();
     void startBringsTheWordWindowToTheFront();
+    void keyLineTellsEveryKey_data();
+    void keyLineTellsEveryKey();
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
     void spacePausesAndResumes();
     void teacherPaceWaitsForTheAdult_data();
     void teacherPaceWaitsForTheAdult();
+    void teacherPaceDoubleClickStaysOnTheWord();
     void speedKeysStepTheWordTime();
     void fittedWordFillsTheWordArea();
+    void fittedToTheWordsTrained_data();
+    void fittedToTheWordsTrained();
     void fullScreenShowsOnlyTheWord();
+    void opensWhereItWasLast_data();
+    void opensWhereItWasLast();
+    void remembersItsPlaceBetweenRuns_data();
+    void remembersItsPlaceBetweenRuns();
     void speedKeysAtTheEnds_data();
     void speedKeysAtTheEnds();
     void scanCountsEveryFileOfTheFolder();
     void rewardPictureAtTheEndOfTheList();
     void rewardPictureFillsItsBoxAfterTheWindowGrows();
+    void rewardPictureFillsAWhiteboard();
+    void slowPictureLeavesTheWindowResponding();
     void unreadablePictureKeepsTheOneBefore();
     void noPicturesShowsTheLogoOnceInfoWasPressed();
 };
@@ -117,10 +139,11 @@ void TestWordWindow::controlsFromBackToFront()
             order.append(widget);
         }
     }
-    QCOMPARE(order, (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1,
-                                      wordUi.btStartStop, wordUi.Panel2, wordUi.fullScreenButton,
-                                      wordUi.previousButton, wordUi.nextButton, wordUi.markReadButton,
-                                      wordUi.markMissedButton, wordUi.markSign, wordUi.summaryPanel}));
+    QCOMPARE(order,
+             (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1, wordUi.btStartStop,
+                               wordUi.Panel2, wordUi.fullScreenButton, wordUi.previousButton,
+                               wordUi.nextButton, wordUi.markReadButton, wordUi.markMissedButton,
+                               wordUi.markSign, wordUi.markWord, wordUi.summaryPanel}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);
@@ -160,8 +183,9 @@ void TestWordWindow::resizeRule()
     QTRY_COMPARE(window->size(), client);
     QCOMPARE(wordUi.plaatje->geometry(), picture);
     QCOMPARE(wordUi.btStartStop->geometry(), QRect(buttonLeft, 8, 113, 41));
-    // The key help follows the bottom edge over the full width.
-    QCOMPARE(wordUi.Panel2->geometry(), QRect(0, client.height() - 21, client.width(), 21));
+    // The key help follows the bottom edge over the full width, as high as its lines need.
+    const int keyHeight = std::max(21, wordUi.Panel2->heightForWidth(client.width()));
+    QTRY_COMPARE(wordUi.Panel2->geometry(), QRect(0, client.height() - keyHeight, client.width(), keyHeight));
 }
 
 void TestWordWindow::startStopOnBothButtons()
@@ -220,7 +244,8 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2);
+    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2 + QStringLiteral(", ") +
+                                        program.texts().current().sMoreKeys);
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     program.engine().tick();
@@ -318,10 +343,14 @@ void TestWordWindow::progressLineAndStepCounter()
     const WordWindowControls wordUi(window);
     QCOMPARE(program.library().current().iw, 20);
     window->show();
-    program.library().current().hw = 3;
+    // A training stopped at word 3.
+    program.engine().start();
+    tickUntil(program, [&] { return program.engine().shownWord() == QStringLiteral("w3"); });
+    program.engine().stop();
     QCOMPARE(ui.sbSnelheid->value(), 10);
     // The speed keys write the line, also where the speed does not move.
     ui.sbSnelheid->setValue(80);
+    wordUi.Label1->setText(QString());
     QTest::keyRelease(window, Qt::Key_Plus, Qt::KeypadModifier);
     ui.sbSnelheid->setValue(10);
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
@@ -336,6 +365,88 @@ void TestWordWindow::progressLineAndStepCounter()
     // A speed change while the window is visible rewrites the line at once.
     ui.sbSnelheid->setValue(11);
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("1-20   Snelheid: 11   5,3 s per woord · 11 woorden/min"));
+}
+
+void TestWordWindow::progressLineCountsTheWordShown_data()
+{
+    // Steps: "wN" ticks to word N, "tick" one tick, "next" or "previous" as the arrow keys, "stop",
+    // "end" ticks to the end of the list, "missed" trains three words after that, "full" goes to full
+    // screen (the lines hide) and "mouse" moves the mouse (they come back), "learner" names a learner.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("progress");
+    QTest::addRow("word 3") << "w3"
+                            << "3-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("previous during word 2") << "w2 previous tick"
+                                            << "2-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("stopped at word 4") << "w4 stop"
+                                       << "4-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("after the list ended") << "end"
+                                          << "10-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("next twice on word 9 ends the list")
+        << "w9 next next end"
+        << "9-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("a training of three missed words")
+        << "end missed w1"
+        << "1-3   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("after it ended") << "end missed end"
+                                    << "3-3   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("full screen, the lines back after the end")
+        << "full w8 end mouse"
+        << "10-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("full screen, the lines back during word 5")
+        << "full w2 mouse w5 mouse"
+        << "5-10   Snelheid: 10   5,3 s per woord · 11 woorden/min";
+    QTest::addRow("the learner") << "learner w2"
+                                 << "2-10   Snelheid: 10   5,3 s per woord · 11 woorden/min   Leerling: Noor";
+}
+
+void TestWordWindow::progressLineCountsTheWordShown()
+{
+    QFETCH(QString, steps);
+    ProgramFixture fixture;
+    QStringList words;
+    for (int i = 1; i <= 10; ++i) {
+        words.append(QStringLiteral("w%1").arg(i));
+    }
+    fixture.writeWordFile(wordFile(words));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    window->show();
+    engine.start();
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        if (step.startsWith(QLatin1Char('w'))) {
+            tickUntil(program, [&] { return engine.shownWord() == step; });
+            QCOMPARE(engine.shownWord(), step);
+        } else if (step == QLatin1String("tick")) {
+            engine.tick();
+        } else if (step == QLatin1String("next")) {
+            QTest::keyRelease(window, Qt::Key_Right);
+        } else if (step == QLatin1String("previous")) {
+            QTest::keyRelease(window, Qt::Key_Left);
+        } else if (step == QLatin1String("stop")) {
+            wordUi.btStartStop->click();
+        } else if (step == QLatin1String("end")) {
+            tickUntil(program, [&] { return !engine.isRunning(); });
+            QVERIFY(!engine.isRunning());
+        } else if (step == QLatin1String("missed")) {
+            engine.startWith({QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("w3")});
+        } else if (step == QLatin1String("full")) {
+            window->showFullScreen();
+            QVERIFY(!wordUi.Label1->isVisibleTo(window));
+        } else if (step == QLatin1String("mouse")) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), window->mapToGlobal(QPointF(50, 50)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+            QVERIFY(wordUi.Label1->isVisibleTo(window));
+        } else if (step == QLatin1String("learner")) {
+            program.settings().setLearner(QStringLiteral("Noor"));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    QTEST(wordUi.Label1->text(), "progress");
 }
 
 void TestWordWindow::closingStopsAndOnlyHides()
@@ -481,6 +592,61 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     }
 }
 
+void TestWordWindow::keyLineTellsEveryKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<QStringList>("keys"); // each told in the line
+    const QStringList common{"[F11]", "[↑]/[G]", "[↓]/[F]", "[<-]", "[->]"};
+    for (const char *language : {"nl", "en", "de", "fr"}) {
+        QTest::addRow("%s", language)
+            << QString::fromLatin1(language) << false
+            << common + QStringList{"[-]", "[+]", language == QByteArray("fr") ? "[Échap]" : "[Esc]"};
+        QTest::addRow("%s, teacher's pace", language)
+            << QString::fromLatin1(language) << true
+            << common + QStringList{"[Enter]", language == QByteArray("fr") ? "[Échap]" : "[Esc]"};
+    }
+}
+
+void TestWordWindow::keyLineTellsEveryKey()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, teacherPace);
+    QFETCH(QStringList, keys);
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    program.settings().setTeacherPace(teacherPace);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString text = wordUi.Panel2->text();
+    for (const QString &key : keys) {
+        QVERIFY2(text.contains(key) ||
+                     (key == QLatin1String("[Enter]") && text.contains(QStringLiteral("[Entrée]"))),
+                 qPrintable(key + QStringLiteral(" in ") + text));
+    }
+    // All of it shows at the window's first size, which it keeps: wrapped, neither cut off nor
+    // widening the window.
+    QCOMPARE(window->size(), QSize(661, 317));
+    const auto fits = [&] {
+        const QRect room = wordUi.Panel2->contentsRect();
+        const QRect needed =
+            QFontMetrics(wordUi.Panel2->font())
+                .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignCenter, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QTRY_VERIFY2(
+        fits(),
+        qPrintable(QStringLiteral("%1 x %2").arg(wordUi.Panel2->width()).arg(wordUi.Panel2->height())));
+    // The word buttons stand above it.
+    QVERIFY(wordUi.nextButton->geometry().bottom() < wordUi.Panel2->y());
+}
+
 void TestWordWindow::keys_data()
 {
     QTest::addColumn<int>("key");
@@ -551,8 +717,10 @@ void TestWordWindow::keys()
     QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(program.engine().interval(), 81 - speed);
     if (speed != 10) {
+        // The counter names the word shown last (none yet after the opening blank), whatever the
+        // keys chose.
         QCOMPARE(wordUi.Label1->text(),
-                 QStringLiteral("2-5   Snelheid: %1   %2").arg(speed).arg(dutchPace(speed)));
+                 QStringLiteral("0-5   Snelheid: %1   %2").arg(speed).arg(dutchPace(speed)));
     }
 }
 
@@ -608,7 +776,7 @@ void TestWordWindow::spacePausesAndResumes()
 
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
-    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
     engine.tick();
     QCOMPARE(engine.step(), step - TrainingEngine::StepPerTick);
 
@@ -618,7 +786,7 @@ void TestWordWindow::spacePausesAndResumes()
     wordUi.btStartStop->click();
     QVERIFY(!engine.isRunning());
     QVERIFY(!engine.isPaused());
-    QCOMPARE(wordUi.Panel2->text(), texts.sMessage2);
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
     // Stopped, the key does nothing.
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
@@ -650,7 +818,7 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     QVERIFY(program.settings().teacherPace());
     ui.btStartStop->click();
     tickUntil(program, [&] { return program.library().current().hw == 1; });
-    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys);
+    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys + QStringLiteral(", ") + texts.sTeacherMoreKeys);
     QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
              qPrintable(wordUi.Label1->text()));
 
@@ -671,14 +839,18 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     } else if (action == QLatin1String("right")) {
         QTest::keyClick(window, Qt::Key_Right);
     } else if (action == QLatin1String("click")) {
+        // A click counts once no second click made it a double-click. While the test waits for that,
+        // the training's own timer stays out of the way: the test steps the ticks.
+        engine.setIntervalNs(OneHourNs);
         QTest::mouseClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+        QTRY_COMPARE(engine.step(), 0);
     } else {
         QTest::mouseMove(window, QPoint(100, 100)); // the buttons show with the mouse
         QTRY_VERIFY(wordUi.nextButton->isVisible());
         wordUi.nextButton->click();
     }
     QVERIFY(!engine.isPaused());
-    // The blank keeps its time, then the next word comes.
+    // A short blank, then the next word comes.
     engine.tick();
     QCOMPARE(wordUi.lWord->text(), QString());
     tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
@@ -690,6 +862,37 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     tickUntil(program, [&] { return wordUi.lWord->text().isEmpty(); });
     tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
+}
+
+void TestWordWindow::teacherPaceDoubleClickStaysOnTheWord()
+{
+    // In the teacher's pace a click on the word area goes on, and a double-click goes to full screen
+    // and back without moving on: the click waits until no second one can follow.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan", "dak", "vis"}));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setTeacherPace(true);
+    // The training's own timer stays out of the way while the test waits for a click to count.
+    engine.setIntervalNs(OneHourNs);
+    window->show();
+    engine.start();
+    tickUntil(program, [&] { return engine.shownWord() == QStringLiteral("kam"); });
+
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QVERIFY(window->isFullScreen());
+    QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(engine.step() != 0); // nothing chosen yet
+
+    // The one word a single click chooses is the next: the double-clicks chose none.
+    QTest::mouseClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(40, 120));
+    QTRY_COMPARE(engine.step(), 0);
+    tickUntil(program, [&] { return engine.shownWord().isEmpty(); });
+    tickUntil(program, [&] { return !engine.shownWord().isEmpty(); });
+    QCOMPARE(engine.shownWord(), QStringLiteral("pan"));
 }
 
 void TestWordWindow::speedKeysStepTheWordTime()
@@ -763,6 +966,70 @@ void TestWordWindow::fittedWordFillsTheWordArea()
     QCOMPARE(wordUi.lWord->font().pointSize(), program.settings().size());
     QVERIFY(program.engine().isRunning());
     program.engine().stop();
+}
+
+void TestWordWindow::fittedToTheWordsTrained_data()
+{
+    // The list loaded holds the words of `list`; a training of `trained` starts by the way named.
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("trained");
+    QTest::addRow("missed words, shorter than the list's longest")
+        << QStringList{"kam", "schoenveterdiploma", "pan"} << "missed" << QStringList{"kam"};
+    QTest::addRow("most missed, longer than any of the list")
+        << QStringList{"kam", "pan"} << "most missed" << QStringList{"pan", "schoenveterdiploma"};
+    QTest::addRow("a list saved since")
+        << QStringList{"kam", "pan"} << "saved" << QStringList{"kam", "schoenveterdiploma"};
+}
+
+void TestWordWindow::fittedToTheWordsTrained()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, start);
+    QFETCH(QStringList, trained);
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile(list));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    program.settings().setFitWord(true);
+    window->show();
+    if (start == QLatin1String("missed")) {
+        // A training of the list in which only the first word is marked missed.
+        engine.start();
+        tickUntil(program, [&] { return engine.shownWord() == trained.first(); });
+        engine.markMissed();
+        tickUntil(program, [&] { return !engine.isRunning(); });
+        wordUi.practiseMissedButton->click();
+    } else if (start == QLatin1String("most missed")) {
+        program.practiseMostMissed(trained);
+    } else {
+        QVERIFY(program.library().save(QStringLiteral("Week 1"), QStringLiteral("mkm"), trained).isEmpty());
+        engine.start();
+    }
+    QVERIFY(engine.isRunning());
+    QCOMPARE(engine.wordCount(), trained.size());
+
+    // The longest word trained fills the word area as far as the rule allows: 80 % of the width or
+    // 40 % of the height, and nearly so.
+    const QString longest =
+        *std::max_element(trained.cbegin(), trained.cend(),
+                          [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    tickUntil(program, [&] { return engine.shownWord() == longest; });
+    engine.tick(); // drawn in the look in force
+    const QSize word = wordUi.lWord->size();
+    const QSize area = wordUi.Panel1->size();
+    QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
+    const QString sizes = QStringLiteral("%1 x %2 in %3 x %4")
+                              .arg(word.width())
+                              .arg(word.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(word.width() <= area.width() * 8 / 10 && word.height() <= area.height() * 4 / 10,
+             qPrintable(sizes));
+    QVERIFY2(word.width() > area.width() * 7 / 10 || word.height() > area.height() * 3 / 10,
+             qPrintable(sizes));
 }
 
 void TestWordWindow::fullScreenShowsOnlyTheWord()
@@ -840,6 +1107,116 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
     QTest::mouseDClick(wordUi.Panel1, Qt::LeftButton, {}, QPoint(30, 150));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
+}
+
+void TestWordWindow::opensWhereItWasLast_data()
+{
+    QTest::addColumn<bool>("sameScreen");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addRow("in a window on its screen") << true << false;
+    QTest::addRow("in full screen on its screen") << true << true;
+    // The screen it was on is gone: the size stays, the window system chooses the place.
+    QTest::addRow("its screen gone") << false << false;
+}
+
+void TestWordWindow::opensWhereItWasLast()
+{
+    QFETCH(bool, sameScreen);
+    QFETCH(bool, fullScreen);
+    const QString screen = sameScreen ? QGuiApplication::primaryScreen()->name() : QStringLiteral("Weg-1");
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                      "<zorbelin><woordvensterPlaats>40,50</woordvensterPlaats>"
+                      "<woordvensterGrootte>700,400</woordvensterGrootte><woordvensterVolScherm>" +
+                          QByteArray(fullScreen ? "1" : "0") +
+                          "</woordvensterVolScherm><woordvensterScherm>" + screen.toUtf8() +
+                          "</woordvensterScherm></zorbelin>");
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    program.engine().start();
+    program.engine().tick();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->isFullScreen(), fullScreen);
+    if (fullScreen) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isFullScreen());
+        QVERIFY(program.engine().isRunning());
+    }
+    QTRY_COMPARE(window->size(), QSize(700, 400));
+    if (sameScreen) {
+        QTRY_COMPARE(window->geometry().topLeft(), QPoint(40, 50));
+    } else {
+        QVERIFY(window->geometry().topLeft() != QPoint(40, 50));
+    }
+    program.engine().stop();
+}
+
+void TestWordWindow::remembersItsPlaceBetweenRuns_data()
+{
+    QTest::addColumn<bool>("withWindowManager");
+    QTest::addRow("no window manager") << false;
+    // Where frames and their places go through a window manager, as on a desktop.
+    QTest::addRow("openbox") << true;
+}
+
+void TestWordWindow::remembersItsPlaceBetweenRuns()
+{
+    QFETCH(bool, withWindowManager);
+    std::unique_ptr<WindowManager> manager;
+    if (withWindowManager) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("A window manager needs a real window system; the X11 pass runs this");
+        }
+        manager = std::make_unique<WindowManager>();
+        if (!manager->problem().isEmpty()) {
+            QSKIP(qPrintable(manager->problem()));
+        }
+    }
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "pan"}));
+    {
+        Program &program = fixture.start();
+        WordWindow *window = program.wordWindow();
+        program.engine().start();
+        program.engine().tick();
+        // Where it first shows counts, also when it is never moved.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(program.settings().wordWindowSize(), window->size());
+        QTRY_COMPARE(program.settings().wordWindowPlace().value_or(QPoint(-1, -1)),
+                     window->geometry().topLeft());
+        QCOMPARE(program.settings().wordWindowScreen(), window->screen()->name());
+        window->setGeometry(70, 90, 600, 350);
+        QTRY_COMPARE(program.settings().wordWindowPlace().value_or(QPoint()), QPoint(70, 90));
+        QTRY_COMPARE(program.settings().wordWindowSize(), QSize(600, 350));
+        QCOMPARE(program.settings().wordWindowScreen(), window->screen()->name());
+        // Between trainings it stays so, also when it was closed.
+        window->showFullScreen();
+        QVERIFY(program.settings().wordWindowFullScreen());
+        program.engine().stop();
+        window->close();
+        program.engine().start();
+        program.engine().tick();
+        QVERIFY(window->isFullScreen());
+        program.engine().stop();
+        fixture.close();
+    }
+    const QByteArray saved = fixture.readFile(QStringLiteral("appdata/zorbelin.xml"));
+    QVERIFY2(saved.contains("<woordvensterPlaats>70,90</woordvensterPlaats>") &&
+                 saved.contains("<woordvensterGrootte>600,350</woordvensterGrootte>") &&
+                 saved.contains("<woordvensterVolScherm>1</woordvensterVolScherm>"),
+             saved.constData());
+
+    // The next run opens it so.
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    program.engine().start();
+    program.engine().tick();
+    QVERIFY(window->isFullScreen());
+    window->showNormal();
+    QTRY_COMPARE(window->geometry(), QRect(70, 90, 600, 350));
+    program.engine().stop();
 }
 
 void TestWordWindow::speedKeysAtTheEnds_data()
@@ -928,7 +1305,8 @@ void TestWordWindow::rewardPictureAtTheEndOfTheList()
     QVERIFY(wordUi.plaatje->isVisible());
     QVERIFY(!wordUi.lWord->isVisible());
     QCOMPARE(wordUi.lWord->text(), QString());
-    // Scaled down into the picture control with its proportions kept.
+    // Read on a worker; scaled down into the picture control with its proportions kept.
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
     const QImage shown = wordUi.plaatje->picture();
     QVERIFY(!shown.isNull());
     QCOMPARE(wordUi.plaatje->size(), QSize(529, 254));
@@ -959,7 +1337,7 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
         return wordUi.plaatje->pictureRect().size() == shown && picture.devicePixelRatio() == ratio &&
                picture.size() == (QSizeF(shown) * ratio).toSize();
     };
-    QVERIFY(sharp(QSize(508, 254)));
+    QTRY_VERIFY(sharp(QSize(508, 254)));
 
     window->resize(1061, 617); // the box becomes 849 x 494
     QTRY_COMPARE(wordUi.plaatje->size(), QSize(849, 494));
@@ -968,6 +1346,82 @@ void TestWordWindow::rewardPictureFillsItsBoxAfterTheWindowGrows()
                                                         .arg(wordUi.plaatje->picture().height())
                                                         .arg(wordUi.plaatje->picture().devicePixelRatio())));
     QCOMPARE(wordUi.plaatje->pictureRect(), QRect(0, 35, 849, 424));
+}
+
+void TestWordWindow::rewardPictureFillsAWhiteboard()
+{
+    // A picture of 640 x 480 in a word window of 1920 x 1080 fills the picture control's height,
+    // enlarged smoothly in its own shape and read at that size, not shown at 640 x 480 in the middle
+    // (this test runs at QT_SCALE_FACTOR=2 too).
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/klein.jpg"), jpeg(640, 480, Qt::red));
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    window->show();
+    window->resize(1920, 1080);
+    QTRY_COMPARE(wordUi.plaatje->size(), QSize(1536, 864));
+    program.engine().start();
+    tickUntil(program, [&] { return !program.engine().isRunning(); });
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(192, 0, 1152, 864));
+    const QImage picture = wordUi.plaatje->picture();
+    const qreal ratio = wordUi.plaatje->devicePixelRatioF();
+    QCOMPARE(picture.size(), (QSizeF(1152, 864) * ratio).toSize());
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+}
+
+void TestWordWindow::slowPictureLeavesTheWindowResponding()
+{
+    // A metafile whose converter takes a second: the list ends at once, the window keeps answering
+    // while it converts, the picture shows when it is ready, read for the size the window has then.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    fixture.writeFile(QStringLiteral("plaatjes/trein.wmf"), "a metafile");
+    const QString converter = QDir(fixture.dir()).filePath(QStringLiteral("trage-wmf2svg"));
+    fixture.writeFile(QStringLiteral("trage-wmf2svg"),
+                      "#!/bin/sh\nsleep 1\nprintf '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                      "height=\"20\"><rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>' > \"$3\"\n");
+    QVERIFY(QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    PictureLoader::setConverterPrograms(converter, QString());
+    const auto restore = qScopeGuard([] {
+        PictureLoader::setConverterPrograms(QStringLiteral("wmf2svg"), QStringLiteral("emf2svg-conv"));
+    });
+    Program &program = fixture.start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    TrainingEngine &engine = program.engine();
+    window->show();
+    engine.start();
+
+    QElapsedTimer clock;
+    clock.start();
+    tickUntil(program, [&] { return !engine.isRunning(); });
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(wordUi.plaatje->isReading());
+    QVERIFY(wordUi.plaatje->picture().isNull());
+    // The window answers meanwhile: it takes a new size by the resize rule at once.
+    window->resize(861, 417);
+    QTRY_COMPARE(wordUi.plaatje->geometry(), QRect(86, 42, 689, 334));
+    QVERIFY(wordUi.plaatje->isReading());
+    // The picture comes, drawn for the size the window has now.
+    QTRY_VERIFY_WITH_TIMEOUT(!wordUi.plaatje->picture().isNull(), 10000);
+    QCOMPARE(wordUi.plaatje->pictureRect().size(), QSize(668, 334));
+    QCOMPARE(wordUi.plaatje->picture().pixelColor(10, 10), QColor(0, 0, 255));
+
+    // A picture that comes after the next training started never shows.
+    const qint64 shownBefore = wordUi.plaatje->picture().cacheKey();
+    engine.start();
+    tickUntil(program, [&] { return !engine.isRunning(); });
+    QVERIFY(wordUi.plaatje->isReading());
+    engine.start();
+    QVERIFY(!wordUi.plaatje->isReading());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(wordUi.plaatje->picture().cacheKey(), shownBefore);
+    engine.stop();
 }
 
 void TestWordWindow::unreadablePictureKeepsTheOneBefore()
@@ -988,7 +1442,9 @@ void TestWordWindow::unreadablePictureKeepsTheOneBefore()
     ui.btStartStop->click();
     tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QVERIFY(wordUi.plaatje->isVisibleTo(window));
+    QTRY_VERIFY(!wordUi.plaatje->isReading());
     QCOMPARE(wordUi.plaatje->picture(), before);
+    QCOMPARE(wordUi.plaatje->pictureRect(), QRect(254, 122, 20, 10)); // drawn again, never enlarged
     QCOMPARE(wordUi.lWord->text(), QString());
     QVERIFY(fixture.messages.entries.isEmpty());
 }

@@ -268,8 +268,12 @@ void TestListEditorFiles::fileDialogsOpenInTheFolderUsedLast()
             shownFolder = dialog->directory().absolutePath();
             if (!path.isEmpty()) {
                 // As the user does: goes to the folder, types the name, presses Open or Save.
+                // (selectFile() leaves the name field alone while it has the focus, which it may have
+                // by now: the name is typed into the field itself.)
                 dialog->setDirectory(QFileInfo(path).absolutePath());
-                dialog->selectFile(QFileInfo(path).fileName());
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QFileInfo(path).fileName());
                 static_cast<QDialog *>(dialog)->accept();
             }
             if (dialog->isVisible()) {

@@ -6,14 +6,19 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; build/bin/screens --out shots'
 // For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png, -results.png (the four
 // pages of the main window, on the sample word lists and a small practice log of two learners),
-// -words.png (the word window during a training) and -colours.png (the colour picker). QT_SCALE_FACTOR=2
-// shows them on a screen of twice the density.
+// -words.png (the word window during a training), -whiteboard.png (the word window in full screen in
+// the teacher's pace, a word marked, the mouse just moved), -summary.png (the reward picture with the
+// summary of the marks in full screen) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
+// them on a screen of twice the density. Run it on a screen of 1920 x 1080 to see a whiteboard's.
 
 #include "core/apppaths.h"
+#include "core/displaysettings.h"
 #include "core/resourcefile.h"
+#include "core/trainingengine.h"
 #include "ui/colourpicker.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
+#include "ui/picturebox.h"
 #include "ui/program.h"
 #include "ui/wordwindow.h"
 
@@ -66,6 +71,22 @@ bool copyFile(const QString &from, const QString &to)
     return QFile::copy(from, to);
 }
 
+// Ticks the training until the word on screen is not `word` (the next word, a blank, or its end).
+void tickPast(TrainingEngine &engine, const QString &word)
+{
+    for (int tick = 0; tick < 2000 && engine.isRunning() && engine.shownWord() == word; ++tick) {
+        engine.tick();
+    }
+}
+
+// Ticks the training until a word shows, or it ends.
+void tickToAWord(TrainingEngine &engine)
+{
+    for (int tick = 0; tick < 2000 && engine.isRunning() && engine.shownWord().isEmpty(); ++tick) {
+        engine.tick();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,6 +117,12 @@ int main(int argc, char **argv)
                   dir.filePath(QStringLiteral("zorbelin Resources.xml")))) {
         std::fprintf(stderr, "screens: cannot install the sample content\n");
         return 1;
+    }
+    // The reward pictures the build drew beside this program, when it drew them.
+    const QDir builtPictures(QCoreApplication::applicationDirPath() + QStringLiteral("/plaatjes"));
+    QDir(dir.path()).mkpath(QStringLiteral("plaatjes"));
+    for (const QString &name : builtPictures.entryList(QDir::Files)) {
+        copyFile(builtPictures.filePath(name), dir.filePath(QStringLiteral("plaatjes/") + name));
     }
     {
         QFile log(dir.filePath(QStringLiteral("oefenlog.csv")));
@@ -153,6 +180,42 @@ int main(int argc, char **argv)
         }
         ok = saveScreen(base + QStringLiteral("words.png")) && ok;
         program.engine().stop();
+
+        // At a whiteboard: full screen, the teacher's pace, the word fitted to the screen. The first
+        // word read well, the second missed; the mouse moved, so the lines and buttons show.
+        TrainingEngine &engine = program.engine();
+        program.settings().setTeacherPace(true);
+        program.settings().setFitWord(true);
+        words->showFullScreen();
+        settle(500);
+        engine.start();
+        engine.tick(); // the blank that opens it
+        tickToAWord(engine);
+        engine.markRead();
+        engine.next();
+        tickPast(engine, engine.shownWord());
+        tickToAWord(engine);
+        engine.markMissed();
+        QTest::mouseMove(words, QPoint(words->width() / 3, words->height() / 3));
+        QTest::mouseMove(words, QPoint(words->width() / 2, words->height() / 3));
+        ok = saveScreen(base + QStringLiteral("whiteboard.png")) && ok;
+        // The rest of the list, every third word missed, to its reward picture and summary.
+        for (int word = 3; engine.isRunning(); ++word) {
+            engine.next();
+            tickPast(engine, engine.shownWord());
+            tickToAWord(engine);
+            if (engine.isRunning() && word % 3 == 0) {
+                engine.markMissed();
+            } else if (engine.isRunning()) {
+                engine.markRead();
+            }
+        }
+        auto *picture = words->findChild<PictureBox *>(QStringLiteral("plaatje"));
+        for (int wait = 0; picture && picture->isReading() && wait < 100; ++wait) {
+            settle(100);
+        }
+        ok = saveScreen(base + QStringLiteral("summary.png")) && ok;
+        words->showNormal();
         words->hide();
 
         ColourPicker *colours = program.colourPicker();
