@@ -74,6 +74,8 @@ bool informationWithChoice(QWidget *parent, const QString &text, const QString &
     QMessageBox box(QMessageBox::Information, Title, withLineFeeds(text), QMessageBox::Ok, parent);
     const QPushButton *chosen = box.addButton(choice, QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
+    // Esc closes it as OK does; with a second button the box finds no escape of its own.
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == chosen;
 }

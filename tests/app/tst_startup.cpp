@@ -12,10 +12,12 @@
 #include "ui/program.h"
 #include "ui/titlepanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -28,6 +30,7 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void builtInTexts();
     void aboutTextHasTwelveLines();
+    void infoBoxClosesWithEscape();
     void lineBreaksOnlyInTheAboutText();
     void textFieldsByName();
     void tabToggle_data();
@@ -98,6 +101,35 @@ void TestStartup::aboutTextHasTwelveLines()
     QVERIFY(!about.contains(QLatin1Char('\n')));
     QCOMPARE(shown.constFirst().mid(end + 2), QStringLiteral("De woordenlijsten staan in de map:\n") +
                                                   QDir::toNativeSeparators(fixture.dir()));
+}
+
+void TestStartup::infoBoxClosesWithEscape()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w/>");
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The box itself, not the recorder: Esc closes it as OK does, without opening the folder.
+    Messages::setRecorder({});
+    bool closed = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed) {
+            box->reject(); // never leave the test hanging
+        }
+        poll.stop();
+    });
+    poll.start(20);
+    MainWindowControls(&form).btInfo->click();
+    QVERIFY(closed);
 }
 
 void TestStartup::lineBreaksOnlyInTheAboutText()
