@@ -351,7 +351,7 @@ void WordWindow::placeWordButtons()
 
 void WordWindow::sizeSummary()
 {
-    // A thirtieth of the height, as far as the width allows; never below the window's own size.
+    // A 28th of the height, as far as the width allows (a 50th of it); never below 13 pixels.
     const int pixels = std::max(13, std::min(height() / 28, width() / 50));
     if (m_summary->font().pixelSize() != pixels) {
         m_summary->setFont(formFont(pixels));
