@@ -329,9 +329,11 @@ void Program::saveSettingsNow()
         m_settings->save(m_paths.settingsFile);
         m_settingsProblemTold = false;
     } catch (const Failure &failure) {
+        // Told over the word window while it is on screen: a change there (a speed key, a move of
+        // the window) may be what was saved.
         if (!m_settingsProblemTold) {
             m_settingsProblemTold = true;
-            m_mainWindow->showWarning(failure.wording());
+            Messages::warning(messageParent(), failure.wording().toString(m_texts->current()));
         }
     }
 }
