@@ -298,15 +298,13 @@ void WordWindow::onFrontWanted()
 
 void WordWindow::onListEnded()
 {
-    // Whatever goes wrong here is passed over: the word is gone, and the picture shown before stays.
-    // The picture is read on a worker and shows when it is read, however long that takes.
-    try {
-        m_word->setWordText(QString());
-        m_picture->show();
-        m_word->hide();
-        m_picture->showFile(m_pictures.pick());
-    } catch (...) {
-    }
+    // Nothing here fails but for want of memory, which the program cannot go on from; a picture
+    // that cannot be read leaves the one shown before. The picture is read on a worker and shows
+    // when it is read, however long that takes.
+    m_word->setWordText(QString());
+    m_picture->show();
+    m_word->hide();
+    m_picture->showFile(m_pictures.pick());
     // What the adult marked comes with the picture; a training without marks ends as always.
     m_controls->hideMarkSign();
     showProgress();
