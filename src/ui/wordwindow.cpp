@@ -5,22 +5,19 @@
 #include "core/tinstellingen.h"
 #include "core/wordfit.h"
 #include "ui/controlnames.h"
-#include "ui/drawnicon.h"
 #include "ui/formfont.h"
-#include "ui/messages.h"
 #include "ui/picturebox.h"
+#include "ui/summarypanel.h"
+#include "ui/windowplace.h"
+#include "ui/wordareacontrols.h"
 #include "ui/wordlabel.h"
+#include "ui/wordwindowkeys.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
-#include <QStyleHints>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -40,24 +37,6 @@ int roundHalfEven(qint64 numerator, qint64 denominator)
     return int(quotient);
 }
 
-QToolButton *iconButton(const QIcon &icon, int side, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(side, side) * 3 / 4);
-    button->setFixedSize(side, side);
-    button->setAutoRaise(false);
-    // Keys belong to the training; the buttons are for the mouse and the finger.
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-// The side of the previous and next buttons, large enough for a finger on a whiteboard.
-constexpr int WordButtonSide = 64;
-
-// The room between the reward picture and the summary below it.
-constexpr int SummaryGap = 8;
-
 } // namespace
 
 WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
@@ -71,7 +50,14 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     setFont(formFont(11, false));
     setFocusPolicy(Qt::StrongFocus);
     resize(661, 317);
+    m_place = new WindowPlace(m_settings, this);
+    makeControls();
+    follow();
+    m_engine.setView(this);
+}
 
+void WordWindow::makeControls()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_wordArea = new QFrame(this);
@@ -97,52 +83,13 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     QPalette buttonPalette = m_startButton->palette();
     buttonPalette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     m_startButton->setPalette(buttonPalette);
-    m_keyHelp = new QLabel(m_wordArea);
-    // Every key is told; a line too long for the window wraps to a second rather than being cut off.
-    m_keyHelp->setMinimumHeight(21);
-    m_keyHelp->setWordWrap(true);
-    m_keyHelp->setAlignment(Qt::AlignCenter);
-    m_keyHelp->setFrameShape(QFrame::Panel);
-    m_keyHelp->setFrameShadow(QFrame::Sunken);
-    m_keyHelp->setAutoFillBackground(true);
-    // The key help keeps the window's own face colour whatever the word area's colour is.
-    QPalette helpPalette = m_keyHelp->palette();
-    helpPalette.setColor(QPalette::Window, helpPalette.color(QPalette::Window));
-    m_keyHelp->setPalette(helpPalette);
-    m_fullScreenButton = iconButton(DrawnIcon::fullScreen(), 41, m_wordArea);
-    m_previousButton = iconButton(DrawnIcon::previous(), WordButtonSide, m_wordArea);
-    m_nextButton = iconButton(DrawnIcon::next(), WordButtonSide, m_wordArea);
-    m_markReadButton = iconButton(DrawnIcon::tick(), WordButtonSide, m_wordArea);
-    m_markMissedButton = iconButton(DrawnIcon::cross(), WordButtonSide, m_wordArea);
-    for (QWidget *button : {m_previousButton, m_nextButton, m_markReadButton, m_markMissedButton}) {
-        button->hide();
-    }
-    // The sign stands at the edge, clear of the word's middle; the child sees the word.
-    m_markSign = new QLabel(m_wordArea);
-    m_markSign->setTextFormat(Qt::PlainText);
-    m_markSign->setAlignment(Qt::AlignCenter);
-    m_markSign->setFixedSize(36, 36);
-    m_markSign->setFont(formFont(24, true));
-    m_markSign->hide();
-    // The word the mark went to, so the adult sees it landed on the word meant.
-    m_markWord = new QLabel(m_wordArea);
-    m_markWord->setTextFormat(Qt::PlainText);
-    m_markWord->setFont(formFont(15, true));
-    m_markWord->hide();
-    // The summary of the marks, below the reward picture.
-    m_summary = new QFrame(m_wordArea);
-    m_summary->setFrameShape(QFrame::StyledPanel);
-    m_summary->setAutoFillBackground(true);
-    m_summaryText = new QLabel(m_summary);
-    m_summaryText->setTextFormat(Qt::PlainText);
-    m_summaryText->setWordWrap(true);
-    m_practiseMissedButton = new QPushButton(m_summary);
-    m_saveMissedButton = new QPushButton(m_summary);
-    auto *summaryLayout = new QHBoxLayout(m_summary);
-    summaryLayout->addWidget(m_summaryText, 1);
-    summaryLayout->addWidget(m_practiseMissedButton);
-    summaryLayout->addWidget(m_saveMissedButton);
-    m_summary->hide();
+    m_keys = new WordWindowKeys(m_engine, m_settings, this, m_wordArea);
+    m_keyHelp = m_keys->line();
+    // Over them the controls for the mouse and the finger, and in front of all the summary.
+    m_summary = new SummaryPanel(m_wordArea);
+    m_controls = new WordAreaControls(m_engine, this, m_wordArea,
+                                      {m_progress, m_stepCounter, m_startButton, m_keyHelp, m_summary});
+    m_summary->raise();
     // The word area has no layout: the word changes its size at every phase, and a layout would
     // measure the wrapped key line again each time. placeLines() places the two lines at its foot.
 
@@ -153,61 +100,30 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         {m_stepCounter, "Label2"},
         {m_progress, "Label1"},
         {m_startButton, "btStartStop"},
-        {m_keyHelp, "Panel2"},
-        {m_fullScreenButton, "fullScreenButton"},
-        {m_previousButton, "previousButton"},
-        {m_nextButton, "nextButton"},
-        {m_markReadButton, "markReadButton"},
-        {m_markMissedButton, "markMissedButton"},
-        {m_markSign, "markSign"},
-        {m_markWord, "markWord"},
-        {m_summary, "summaryPanel"},
-        {m_summaryText, "summaryText"},
-        {m_practiseMissedButton, "practiseMissedButton"},
-        {m_saveMissedButton, "saveMissedButton"},
     });
 
-    // In full screen the controls come back for a while when the mouse moves over any part of the
-    // window, also over the word or a label.
-    m_controlsTimer = new QTimer(this);
-    m_controlsTimer->setSingleShot(true);
-    m_controlsTimer->setInterval(ControlsShowTime);
-    connect(m_controlsTimer, &QTimer::timeout, this, &WordWindow::showControls);
-    m_clickTimer = new QTimer(this);
-    m_clickTimer->setSingleShot(true);
-    connect(m_clickTimer, &QTimer::timeout, this, [this] {
-        if (m_settings.teacherPace() && m_engine.isRunning()) {
-            m_engine.next();
-        }
-    });
+    // In full screen the controls come back when the mouse moves over any part of the window.
     setMouseTracking(true);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->setMouseTracking(true);
     }
-
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
-    // Space pauses and resumes, also while the button has the focus: the window's shortcut comes
-    // before the button's own use of the key.
-    auto *pauseKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    pauseKey->setAutoRepeat(false);
-    connect(pauseKey, &QShortcut::activated, &m_engine, &TrainingEngine::pauseOrNext);
-    auto *fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreenKey, &QShortcut::activated, this, &WordWindow::toggleFullScreen);
-    auto *escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escapeKey, &QShortcut::activated, this, &WordWindow::leaveFullScreenOrStop);
-    connect(m_fullScreenButton, &QToolButton::clicked, this, &WordWindow::toggleFullScreen);
-    connect(m_previousButton, &QToolButton::clicked, &m_engine, &TrainingEngine::previous);
-    connect(m_nextButton, &QToolButton::clicked, &m_engine, &TrainingEngine::next);
-    connect(m_markReadButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markRead);
-    connect(m_markMissedButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markMissed);
-    connect(&m_engine, &TrainingEngine::marked, this, &WordWindow::onMarked);
-    connect(m_practiseMissedButton, &QPushButton::clicked, this,
-            [this] { emit practiseMissedRequested(m_engine.summary().missedWords); });
-    connect(m_saveMissedButton, &QPushButton::clicked, this,
-            [this] { emit saveMissedRequested(m_engine.summary().missedWords); });
+    connect(m_controls, &WordAreaControls::linesShown, this, &WordWindow::writeLines);
+    connect(m_summary, &SummaryPanel::practiseMissedRequested, this, &WordWindow::practiseMissedRequested);
+    connect(m_summary, &SummaryPanel::saveMissedRequested, this, &WordWindow::saveMissedRequested);
+    connect(m_keys, &WordWindowKeys::toggleFullScreenRequested, m_controls,
+            &WordAreaControls::toggleFullScreen);
+    connect(m_keys, &WordWindowKeys::leaveFullScreenOrStopRequested, m_controls,
+            &WordAreaControls::leaveFullScreenOrStop);
+    // At either end of the range the speed stays; the progress line is written again all the same.
+    connect(m_keys, &WordWindowKeys::paceStepped, this, &WordWindow::showProgress);
+}
+
+void WordWindow::follow()
+{
     connect(&m_engine, &TrainingEngine::pausedChanged, this, [this] {
         showKeyHelp();
-        showControls();
+        m_controls->showControls();
     });
     connect(&m_engine, &TrainingEngine::stateChanged, this, &WordWindow::onStateChanged);
     connect(&m_engine, &TrainingEngine::blankBegan, this, &WordWindow::onBlankBegan);
@@ -215,6 +131,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_engine, &TrainingEngine::drawn, this, &WordWindow::onDrawn);
     connect(&m_engine, &TrainingEngine::frontWanted, this, &WordWindow::onFrontWanted);
     connect(&m_engine, &TrainingEngine::listEnded, this, &WordWindow::onListEnded);
+
     // A change of speed, pace or learner shows at once in the progress line of a window on screen.
     const auto progressChanged = [this] {
         makeProgressTail();
@@ -231,7 +148,6 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::boldChanged, this, &WordWindow::refit);
-    m_engine.setView(this);
 }
 
 void WordWindow::retranslate(const TResources &texts)
@@ -240,19 +156,12 @@ void WordWindow::retranslate(const TResources &texts)
     makeProgressTail();
     setWindowTitle(texts.sWordFormCaption);
     m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
-    const std::pair<QToolButton *, QString> hints[] = {
-        {m_fullScreenButton, texts.sFullScreen}, {m_previousButton, texts.sPreviousWord},
-        {m_nextButton, texts.sNextWord},         {m_markReadButton, texts.sMarkRead},
-        {m_markMissedButton, texts.sMarkMissed},
-    };
-    for (const auto &[button, hint] : hints) {
-        button->setToolTip(hint);
-        button->setAccessibleName(hint);
-    }
-    m_practiseMissedButton->setText(texts.sPractiseMissed);
-    m_saveMissedButton->setText(texts.sSaveMissed);
+    m_controls->retranslate(texts);
+    m_summary->retranslate(texts);
     if (m_summary->isVisible()) {
-        showSummary();
+        // Its height may differ in the new language.
+        placeLines();
+        m_controls->showControls();
     }
     showKeyHelp();
     if (isVisible()) {
@@ -262,12 +171,8 @@ void WordWindow::retranslate(const TResources &texts)
 
 void WordWindow::showKeyHelp()
 {
-    // The keys, or while the training is paused, how it goes on. The word never covers this line.
-    const QString separator = QStringLiteral(", ");
-    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused
-                       : m_settings.teacherPace()
-                           ? m_texts.sTeacherKeys + separator + m_texts.sTeacherMoreKeys
-                           : m_texts.sMessage2 + separator + m_texts.sMoreKeys);
+    // The word never covers the key line.
+    m_keys->writeLine(m_texts);
     placeLines();
 }
 
@@ -284,89 +189,20 @@ WordLook WordWindow::look() const
     return m_settings.wordLook(m_word->font(), m_fittedPoints);
 }
 
-void WordWindow::toggleFullScreen()
+void WordWindow::writeLines(bool fullScreen)
 {
-    if (isFullScreen()) {
-        showNormal();
-    } else {
-        showFullScreen();
-    }
-}
-
-void WordWindow::leaveFullScreenOrStop()
-{
-    if (isFullScreen()) {
-        showNormal();
-    } else {
-        m_engine.stop();
-    }
-}
-
-void WordWindow::showControls()
-{
-    const bool full = isFullScreen();
-    const bool shown = !full || m_controlsTimer->isActive();
-    QWidget *const lines[] = {m_progress, m_stepCounter, m_startButton, m_fullScreenButton};
-    for (QWidget *control : lines) {
-        control->setVisible(shown);
-    }
     // Lines that come back in full screen say what is on screen now, also after the training ended.
-    if (shown && (full || m_engine.isRunning())) {
+    if (fullScreen || m_engine.isRunning()) {
         showProgress();
     }
-    if (shown && m_engine.isRunning()) {
+    if (m_engine.isRunning()) {
         setLabelText(m_stepCounter, QString::number(m_engine.step()));
     }
-    m_keyHelp->setVisible(shown || m_engine.isPaused());
-    // The summary at the end of a list has buttons of its own in their place.
-    const bool wordButtons = (full ? m_controlsTimer->isActive() : m_mouseInside) && m_summary->isHidden();
-    m_previousButton->setVisible(wordButtons);
-    m_nextButton->setVisible(wordButtons);
-    m_markReadButton->setVisible(wordButtons && m_engine.isRunning());
-    m_markMissedButton->setVisible(wordButtons && m_engine.isRunning());
-    // In full screen the pointer goes with the controls, so nothing but the word is seen.
-    if (shown) {
-        unsetCursor();
-    } else {
-        setCursor(Qt::BlankCursor);
-    }
 }
 
-void WordWindow::placeWordButtons()
+void WordWindow::toggleFullScreen()
 {
-    // In the lower corners, above the key line where it shows.
-    const int bottom = m_wordArea->height() - m_keyHelp->height() - 10;
-    m_previousButton->move(10, bottom - m_previousButton->height());
-    m_nextButton->move(m_wordArea->width() - m_nextButton->width() - 10, bottom - m_nextButton->height());
-    // The mark buttons side by side in the middle of the lower edge.
-    const int middle = m_wordArea->width() / 2;
-    m_markReadButton->move(middle - m_markReadButton->width() - 10, bottom - m_markReadButton->height());
-    m_markMissedButton->move(middle + 10, bottom - m_markMissedButton->height());
-    // The mark's sign at the right edge, below the Start button, and its word under it.
-    m_markSign->move(m_wordArea->width() - m_markSign->width() - 8,
-                     m_startButton->y() + m_startButton->height() + 8);
-    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
-    m_fullScreenButton->move(m_startButton->x() - m_fullScreenButton->width() - 8, m_startButton->y());
-}
-
-void WordWindow::sizeSummary()
-{
-    // A 28th of the height, as far as the width allows (a 50th of it); never below 13 pixels.
-    const int pixels = std::max(13, std::min(height() / 28, width() / 50));
-    if (m_summary->font().pixelSize() != pixels) {
-        m_summary->setFont(formFont(pixels));
-        placeLines();
-    }
-}
-
-void WordWindow::leavePictureRoom()
-{
-    QRect room;
-    if (m_summary->isVisible()) {
-        const int top = m_summary->y() - m_picture->y() - SummaryGap;
-        room = QRect(0, 0, m_picture->width(), std::clamp(top, 1, m_picture->height()));
-    }
-    m_picture->setFreeArea(room);
+    m_controls->toggleFullScreen();
 }
 
 void WordWindow::placeLines()
@@ -378,12 +214,10 @@ void WordWindow::placeLines()
     const int keyHeight = std::max(21, m_keyHelp->heightForWidth(width));
     const int keyTop = m_wordArea->height() - keyHeight;
     m_keyHelp->setGeometry(0, keyTop, width, keyHeight);
-    const int summaryHeight =
-        m_summary->hasHeightForWidth() ? m_summary->heightForWidth(width) : m_summary->sizeHint().height();
-    m_summary->setGeometry(0, keyTop - SummaryGap - summaryHeight, width, summaryHeight);
+    m_summary->placeAbove(keyTop, width);
     // The word buttons above the key line, and the picture clear of the summary.
-    placeWordButtons();
-    leavePictureRoom();
+    m_controls->place();
+    m_picture->setFreeArea(m_summary->pictureRoom(m_picture->geometry()));
 }
 
 void WordWindow::setPicture(const QPixmap &picture)
@@ -400,8 +234,7 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         m_picture->dropReading();
         // A new training has no marks yet.
         hideSummary();
-        m_markSign->hide();
-        m_markWord->hide();
+        m_controls->hideMarkSign();
         // A fitted word is sized for the words of this training (missed words, a list saved since,
         // words of many lists), whichever list was loaded last.
         m_fittedWords = m_engine.trainingWords();
@@ -409,10 +242,7 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
     }
-    // The mark buttons are there while a training runs.
-    const bool markButtons = m_previousButton->isVisible() && running;
-    m_markReadButton->setVisible(markButtons);
-    m_markMissedButton->setVisible(markButtons);
+    m_controls->trainingStateChanged(running);
 }
 
 void WordWindow::onBlankBegan()
@@ -456,7 +286,7 @@ void WordWindow::onFrontWanted()
     if (!isVisible()) {
         // Full screen as it was when last on screen, which the showing itself may not keep.
         const bool fullScreen = m_settings.wordWindowFullScreen();
-        placeAsRemembered();
+        m_place->restore();
         show();
         if (fullScreen != isFullScreen()) {
             toggleFullScreen();
@@ -468,82 +298,38 @@ void WordWindow::onFrontWanted()
 
 void WordWindow::onListEnded()
 {
-    // Whatever goes wrong here is passed over: the word is gone, and the picture shown before stays.
-    // The picture is read on a worker and shows when it is read, however long that takes.
-    try {
-        m_word->setWordText(QString());
-        m_picture->show();
-        m_word->hide();
-        m_picture->showFile(m_pictures.pick());
-    } catch (...) {
-    }
+    // Nothing here fails but for want of memory, which the program cannot go on from; a picture
+    // that cannot be read leaves the one shown before. The picture is read on a worker and shows
+    // when it is read, however long that takes.
+    m_word->setWordText(QString());
+    m_picture->show();
+    m_word->hide();
+    m_picture->showFile(m_pictures.pick());
     // What the adult marked comes with the picture; a training without marks ends as always.
-    m_markSign->hide();
-    m_markWord->hide();
+    m_controls->hideMarkSign();
     showProgress();
     if (m_engine.hasMarks()) {
         showSummary();
     }
 }
 
-void WordWindow::onMarked(int position, TrainingEngine::Mark)
-{
-    showMarkSign(position);
-}
-
 void WordWindow::showMarkSign(int position)
 {
-    const TrainingEngine::Mark mark = m_engine.markOf(position);
-    if (mark == TrainingEngine::Mark::None) {
-        m_markSign->hide();
-        m_markWord->hide();
-        return;
-    }
-    const bool read = mark == TrainingEngine::Mark::Read;
-    m_markSign->setText(read ? QStringLiteral("✓") : QStringLiteral("✗"));
-    QPalette palette = m_markSign->palette();
-    palette.setColor(QPalette::WindowText, read ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
-    m_markSign->setPalette(palette);
-    m_markWord->setPalette(palette);
-    m_markWord->setText(m_engine.wordAt(position));
-    m_markWord->adjustSize();
-    m_markWord->move(m_wordArea->width() - m_markWord->width() - 8, m_markSign->geometry().bottom() + 1);
-    m_markSign->show();
-    m_markSign->raise();
-    m_markWord->show();
-    m_markWord->raise();
+    m_controls->showMarkSign(position);
 }
 
 void WordWindow::showSummary()
 {
-    const TrainingEngine::Summary summary = m_engine.summary();
-    QString text =
-        Wording(&TResources::sSummary, {QString::number(summary.read), QString::number(summary.missed),
-                                        QString::number(summary.unmarked)})
-            .toString(m_texts);
-    // The words by name, so the adult sees each mark went to the word meant.
-    if (!summary.readWords.isEmpty()) {
-        text += QLatin1Char('\n') +
-                Wording(&TResources::sReadWords, {summary.readWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
-    }
-    if (!summary.missedWords.isEmpty()) {
-        text += QLatin1Char('\n') +
-                Wording(&TResources::sMissedWords, {summary.missedWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
-    }
-    m_summaryText->setText(text);
-    m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
-    m_summary->show();
+    m_summary->showSummary(m_engine.summary());
     placeLines();
-    showControls();
+    m_controls->showControls();
 }
 
 void WordWindow::hideSummary()
 {
     m_summary->hide();
-    leavePictureRoom();
-    showControls();
+    m_picture->setFreeArea(m_summary->pictureRoom(m_picture->geometry()));
+    m_controls->showControls();
 }
 
 void WordWindow::showProgress()
@@ -638,55 +424,11 @@ void WordWindow::showEvent(QShowEvent *event)
     if (!m_followsScreen && windowHandle()) {
         m_followsScreen = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::refit);
-        connect(windowHandle(), &QWindow::screenChanged, this, &WordWindow::rememberPlace);
+        connect(windowHandle(), &QWindow::screenChanged, m_place, &WindowPlace::remember);
     }
     // Where it shows is remembered even when it is never moved: once the window system has placed
     // it, which it may do without a move to tell of it.
-    QTimer::singleShot(0, this, &WordWindow::rememberPlace);
-}
-
-void WordWindow::placeAsRemembered()
-{
-    // Once a run; after that the window keeps its own place and size between trainings.
-    if (m_placed) {
-        return;
-    }
-    m_placed = true;
-    const QSize size = m_settings.wordWindowSize();
-    if (!size.isValid()) {
-        return;
-    }
-    QScreen *remembered = nullptr;
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == m_settings.wordWindowScreen()) {
-            remembered = screen;
-        }
-    }
-    QScreen *const on = remembered ? remembered : QGuiApplication::primaryScreen();
-    resize(on ? size.boundedTo(on->availableGeometry().size()) : size);
-    // A place on a screen that is gone, or that it no longer reaches, is left to the window system.
-    // The place is that of the inside, which the frame's size, known only once the window system
-    // has framed it, does not move.
-    const std::optional<QPoint> place = m_settings.wordWindowPlace();
-    if (remembered && place && remembered->availableGeometry().intersects(QRect(*place, this->size()))) {
-        setScreen(remembered);
-        setGeometry(QRect(*place, this->size()));
-    }
-}
-
-void WordWindow::rememberPlace()
-{
-    if (!isVisible()) {
-        return;
-    }
-    if (windowState() == Qt::WindowNoState) {
-        m_settings.setWordWindowPlace(geometry().topLeft());
-        m_settings.setWordWindowSize(size());
-    }
-    m_settings.setWordWindowFullScreen(isFullScreen());
-    if (const QScreen *on = screen()) {
-        m_settings.setWordWindowScreen(on->name());
-    }
+    QTimer::singleShot(0, m_place, &WindowPlace::remember);
 }
 
 void WordWindow::closeEvent(QCloseEvent *event)
@@ -699,117 +441,43 @@ void WordWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeByResizeRule();
-    sizeSummary();
+    m_summary->fitTo(size());
     placeLines();
     refit();
-    rememberPlace();
+    m_place->remember();
 }
 
 void WordWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    rememberPlace();
+    m_place->remember();
 }
 
 void WordWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        m_controlsTimer->stop();
-        showControls();
-        rememberPlace();
+        m_controls->windowStateChanged();
+        m_place->remember();
     }
 }
 
 void WordWindow::mousePressEvent(QMouseEvent *event)
 {
-    // A click or a tap on the word area goes on in the teacher's pace, once the time for a second
-    // click has passed: a double-click only goes to full screen and back.
-    if (event->button() == Qt::LeftButton && m_settings.teacherPace() && m_engine.isRunning() &&
-        !m_clickTimer->isActive()) {
-        m_clickTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    }
+    m_keys->mousePressed(*event);
     QWidget::mousePressEvent(event);
-}
-
-void WordWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (isFullScreen()) {
-        m_controlsTimer->start();
-        showControls();
-    }
-    QWidget::mouseMoveEvent(event);
 }
 
 void WordWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_clickTimer->stop();
-        toggleFullScreen();
-    }
+    m_keys->mouseDoubleClicked(*event);
     QWidget::mouseDoubleClickEvent(event);
-}
-
-void WordWindow::enterEvent(QEnterEvent *event)
-{
-    m_mouseInside = true;
-    showControls();
-    QWidget::enterEvent(event);
-}
-
-void WordWindow::leaveEvent(QEvent *event)
-{
-    m_mouseInside = false;
-    showControls();
-    QWidget::leaveEvent(event);
 }
 
 void WordWindow::keyReleaseEvent(QKeyEvent *event)
 {
     // Keys reach the window also while its button has the focus: the button takes none of these
-    // keys and passes them on. A held key counts once, when it is let go; modifiers play no part.
-    if (!event->isAutoRepeat()) {
-        int speedStep = 0;
-        switch (event->key()) {
-        case Qt::Key_Left:
-            m_engine.previous();
-            break;
-        case Qt::Key_Right:
-            m_engine.next();
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_G:
-            m_engine.markRead();
-            break;
-        case Qt::Key_Down:
-        case Qt::Key_F:
-            m_engine.markMissed();
-            break;
-        // In the teacher's pace Enter goes on as Space and the arrow do.
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_settings.teacherPace() && m_engine.isRunning()) {
-                m_engine.next();
-            }
-            break;
-        // Plus and minus of the keypad and of the main keyboard alike; "=" is the plus key unshifted
-        // on many keyboards, and is what is released when Shift is let go first.
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            speedStep = 1;
-            break;
-        case Qt::Key_Minus:
-            speedStep = -1;
-            break;
-        default:
-            break;
-        }
-        if (speedStep != 0) {
-            // At either end of the range the speed stays; the progress line is written again all
-            // the same.
-            m_settings.stepPace(speedStep);
-            showProgress();
-        }
-    }
+    // keys and passes them on.
+    m_keys->keyReleased(*event);
     QWidget::keyReleaseEvent(event);
 }

@@ -11,10 +11,12 @@ class PictureBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
-class QToolButton;
 class RewardPictures;
+class SummaryPanel;
+class WindowPlace;
+class WordAreaControls;
 class WordLabel;
+class WordWindowKeys;
 struct TInstellingen;
 
 // The word window: the words of a training are flashed here, and a reward picture ends the list.
@@ -24,10 +26,11 @@ struct TInstellingen;
 //
 // Its controls from back to front: the word area (Panel1) holding the picture (plaatje), the word
 // (lWord), the step counter (Label2), the progress line (Label1), the Start/Stop button
-// (btStartStop) and the key help (Panel2), then the full screen button and the previous and next
-// buttons in the lower corners, the two mark buttons between them, the sign of the shown word's
-// mark at the right edge, and the summary of the marks that comes with the reward picture. Centring, motions
-// and the resize rule of the picture and the button are the program's behaviour and stay exact.
+// (btStartStop) and the key line (Panel2, made by WordWindowKeys, which handles the keys it tells),
+// then the controls for the mouse and the finger (WordAreaControls) and the summary of the marks
+// that comes with the reward picture (SummaryPanel). WindowPlace keeps where the window stands.
+// Centring, motions and the resize rule of the picture and the button are the program's behaviour
+// and stay exact.
 class WordWindow : public QWidget, private TrainingView
 {
     Q_OBJECT
@@ -52,10 +55,6 @@ signals:
     // The summary's button that trains the missed words was pressed.
     void practiseMissedRequested(const QStringList &words);
 
-public:
-    // How long the controls stay after the mouse moved in full screen, in milliseconds.
-    static constexpr int ControlsShowTime = 2000;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -63,10 +62,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -82,7 +78,6 @@ private:
     void onDrawn(int x, int y, int step);
     void onFrontWanted();
     void onListEnded();
-    void onMarked(int position, TrainingEngine::Mark mark);
     // The sign of the mark of the word at position, at the edge of the word area.
     void showMarkSign(int position);
     void showSummary();
@@ -90,22 +85,15 @@ private:
     void makeProgressTail();
     void showKeyHelp();
     void placeByResizeRule();
-    void placeWordButtons();
-    // The summary's letters follow the window's size, so it reads from the back of a classroom.
-    void sizeSummary();
-    // Places the key line and the summary at the foot of the word area.
+    // Places the key line and the summary at the foot of the word area, and the picture in the part
+    // of its control that the summary leaves free.
     void placeLines();
-    // The picture draws in the part of its control that the summary leaves free.
-    void leavePictureRoom();
-    // Shows or hides the lines and buttons around the word: all of them in a window, in full screen
-    // only for a while after the mouse moved (and the pause line while paused).
-    void showControls();
-    void leaveFullScreenOrStop();
-    // Before the window shows: the place, size and full screen it had when it was last on screen,
-    // on the screen it was on when that screen is still there (else the window system places it).
-    void placeAsRemembered();
-    // Keeps the place, size, full screen and screen in the display settings while it is on screen.
-    void rememberPlace();
+    // The lines came back into view: they say what is on screen now.
+    void writeLines(bool fullScreen);
+    // The parts of the constructor: the controls with their keys, and following the engine and the
+    // display settings.
+    void makeControls();
+    void follow();
     // Works out the fitted size again, for the list, the font and the word area as they are now.
     void refit();
     WordLook look() const;
@@ -125,12 +113,7 @@ private:
     // The words a fitted word is sized for: those of the training that runs or ran last.
     QStringList m_fittedWords;
     int m_fittedPoints = 0;
-    bool m_mouseInside = false;
     bool m_followsScreen = false;
-    bool m_placed = false; // the place remembered was taken up once this run
-    QTimer *m_controlsTimer;
-    // A click in the teacher's pace goes on once no second click has made it a double-click.
-    QTimer *m_clickTimer;
 
     QFrame *m_wordArea;
     PictureBox *m_picture;
@@ -139,15 +122,8 @@ private:
     QLabel *m_progress;
     QPushButton *m_startButton;
     QLabel *m_keyHelp;
-    QToolButton *m_fullScreenButton;
-    QToolButton *m_previousButton;
-    QToolButton *m_nextButton;
-    QToolButton *m_markReadButton;
-    QToolButton *m_markMissedButton;
-    QLabel *m_markSign;
-    QLabel *m_markWord; // the text of the word the sign is for, small, under it
-    QFrame *m_summary;
-    QLabel *m_summaryText;
-    QPushButton *m_practiseMissedButton;
-    QPushButton *m_saveMissedButton;
+    WordAreaControls *m_controls;
+    WordWindowKeys *m_keys;
+    WindowPlace *m_place;
+    SummaryPanel *m_summary;
 };

@@ -11,8 +11,10 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/program.h"
+#include "ui/wordareacontrols.h"
 #include "ui/wordlabel.h"
 #include "ui/wordwindow.h"
+#include "ui/wordwindowkeys.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void startBringsTheWordWindowToTheFront();
     void keyLineTellsEveryKey_data();
     void keyLineTellsEveryKey();
+    void keyLineTellsEveryKeyOfTheTable_data();
+    void keyLineTellsEveryKeyOfTheTable();
     void keys_data();
     void keys();
     void heldKeyCountsOnce();
@@ -647,6 +651,79 @@ void TestWordWindow::keyLineTellsEveryKey()
     QVERIFY(wordUi.nextButton->geometry().bottom() < wordUi.Panel2->y());
 }
 
+void TestWordWindow::keyLineTellsEveryKeyOfTheTable_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the built-in texts
+    QTest::addColumn<bool>("teacherPace");
+    for (const char *language : {"", "nl", "en", "de", "fr"}) {
+        const QByteArray name = *language ? QByteArray(language) : QByteArray("built-in");
+        QTest::addRow("%s", name.constData()) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, teacher's pace", name.constData()) << QString::fromLatin1(language) << true;
+    }
+}
+
+void TestWordWindow::keyLineTellsEveryKeyOfTheTable()
+{
+    // Whatever key the window's table handles, the key line shown names it, in the text the table
+    // says names it; a key added to the table without its text fails here.
+    QFETCH(QString, language);
+    QFETCH(bool, teacherPace);
+    const bool french = language == QLatin1String("fr");
+    const QString space = language == QLatin1String("en")   ? QStringLiteral("[Space]")
+                          : language == QLatin1String("de") ? QStringLiteral("[Leertaste]")
+                          : french                          ? QStringLiteral("[Espace]")
+                                                            : QStringLiteral("[spatie]");
+    const QString enter = french ? QStringLiteral("[Entrée]") : QStringLiteral("[Enter]");
+    const QHash<int, QString> names{
+        {Qt::Key_Left, "[<-]"},
+        {Qt::Key_Right, "[->]"},
+        {Qt::Key_Minus, "[-]"},
+        {Qt::Key_Plus, "[+]"},
+        {Qt::Key_Equal, "[+]"},
+        {Qt::Key_Space, space},
+        {Qt::Key_Return, enter},
+        {Qt::Key_Enter, enter},
+        {Qt::Key_Up, "[↑]"},
+        {Qt::Key_G, "[G]"},
+        {Qt::Key_Down, "[↓]"},
+        {Qt::Key_F, "[F]"},
+        {Qt::Key_F11, "[F11]"},
+        {Qt::Key_Escape, french ? QStringLiteral("[Échap]") : QStringLiteral("[Esc]")},
+    };
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam"}));
+    if (!language.isEmpty()) {
+        fixture.writeShippedResources();
+        fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
+                          "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
+    }
+    Program &program = fixture.start();
+    const TResources &texts = program.texts().current();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    program.settings().setTeacherPace(teacherPace);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString line = wordUi.Panel2->text();
+
+    QList<int> untold;
+    for (const WordWindowKeys::Key &key : WordWindowKeys::table()) {
+        QString TResources::*const text = teacherPace ? key.teacherText : key.timedText;
+        if (!text) {
+            untold.append(key.key);
+            continue;
+        }
+        const QString name = names.value(key.key);
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("key %1 has no name in this test").arg(key.key)));
+        QVERIFY2((texts.*text).contains(name), qPrintable(name + QStringLiteral(" in ") + texts.*text));
+        QVERIFY2(line.contains(texts.*text), qPrintable(texts.*text + QStringLiteral(" in ") + line));
+    }
+    // Enter does nothing in the timed pace; the texts of the teacher's pace leave out the speed keys.
+    const QList<int> untoldInPace = teacherPace ? QList<int>{Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal}
+                                                : QList<int>{Qt::Key_Return, Qt::Key_Enter};
+    QCOMPARE(untold, untoldInPace);
+}
+
 void TestWordWindow::keys_data()
 {
     QTest::addColumn<int>("key");
@@ -1082,7 +1159,7 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     QTRY_VERIFY(wordUi.btStartStop->isVisible());
     QVERIFY(wordUi.Label1->isVisible());
     QVERIFY(wordUi.nextButton->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!wordUi.btStartStop->isVisible(), WordWindow::ControlsShowTime * 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!wordUi.btStartStop->isVisible(), WordAreaControls::ShowTime * 3);
     QVERIFY(!wordUi.nextButton->isVisible());
 
     // Paused, the key line shows how to go on, at the lower edge.
