@@ -293,9 +293,9 @@ int main(int argc, char **argv)
     Program program(paths);
     program.startUp();
     program.mainWindow()->show();
-    if (program.library().current().iw != words) {
-        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n", program.library().current().iw,
-                     words);
+    if (program.library().current().wordCount() != words) {
+        std::fprintf(stderr, "pace: the list holds %d words instead of %d\n",
+                     program.library().current().wordCount(), words);
         for (const QString &message : std::as_const(messages)) {
             std::fprintf(stderr, "  %s\n", qPrintable(message));
         }
@@ -323,7 +323,7 @@ int main(int argc, char **argv)
     QObject::disconnect(&engine.timer(), &PaceTimer::timeout, &engine, nullptr);
     QObject::connect(&engine.timer(), &PaceTimer::timeout, &engine, [&](int due) {
         closeLastTick();
-        const int hwBefore = program.library().current().hw;
+        const int counterBefore = engine.wordCounter();
         const bool wordBefore = !engine.shownWord().isEmpty();
         Tick tick;
         tick.ticks = due;
@@ -332,7 +332,7 @@ int main(int argc, char **argv)
         engine.tick(due);
         tick.handlerCpuNs = threadCpuNs() - cpuStart;
         tick.handlerNs = PaceTimer::now() - tick.start;
-        tick.wordBegins = program.library().current().hw == hwBefore + 1;
+        tick.wordBegins = engine.wordCounter() == counterBefore + 1;
         tick.blankBegins = wordBefore && engine.shownWord().isEmpty();
         ticks.push_back(tick);
         if (!engine.isRunning() && running) {
@@ -419,7 +419,7 @@ int main(int argc, char **argv)
                 running = &loop;
                 QTimer poll;
                 QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                    if (program.library().current().hw >= 1 && !engine.shownWord().isEmpty()) {
+                    if (engine.wordCounter() >= 1 && !engine.shownWord().isEmpty()) {
                         loop.quit();
                     }
                 });

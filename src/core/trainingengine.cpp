@@ -1,14 +1,14 @@
 #include "trainingengine.h"
 
+#include "core/currentlist.h"
 #include "core/pacetimer.h"
-#include "core/tinstellingen.h"
 #include "core/trainingview.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
 
-TrainingEngine::TrainingEngine(TInstellingen &current, QObject *parent)
+TrainingEngine::TrainingEngine(const CurrentList &current, QObject *parent)
     : QObject(parent), m_current(current), m_timer(new PaceTimer(this))
 {
     connect(m_timer, &PaceTimer::timeout, this, &TrainingEngine::tick);
@@ -44,13 +44,7 @@ void TrainingEngine::start()
     }
     // The words as the list holds them now: a list that changes later (it stops the training)
     // never changes the training's.
-    QStringList words;
-    const int count = listWordCount();
-    words.reserve(count);
-    for (int i = 1; i <= count; ++i) {
-        words.append(m_current.woorden[std::size_t(i)]);
-    }
-    begin(std::move(words));
+    begin(m_current.words().mid(0, listWordCount()));
 }
 
 void TrainingEngine::startWith(const QStringList &words)
@@ -58,7 +52,7 @@ void TrainingEngine::startWith(const QStringList &words)
     if (!mayStart()) {
         return;
     }
-    begin(words.mid(0, TInstellingen::MaxWords));
+    begin(words.mid(0, CurrentList::MaxWords));
 }
 
 void TrainingEngine::begin(QStringList words)
@@ -78,8 +72,9 @@ void TrainingEngine::begin(QStringList words)
 
     // A training always begins again at the first word; the first tick changes phase.
     m_step = 0;
-    m_current.hw = 0;
+    m_counter = 0;
     m_keyPending = false;
+    m_areaAsked = false;
     m_wordPhase = false;
     m_bringToFront = true;
     m_state = State::Running;
@@ -158,6 +153,10 @@ void TrainingEngine::tick(int ticks)
     if (!m_view || !isRunning() || m_paused) {
         return;
     }
+    if (!m_areaAsked) {
+        m_areaHoldsText = m_view->holdsText();
+        m_areaAsked = true;
+    }
     // The phases move on by every tick; what is drawn follows the phase the last one ends in.
     enum class Change
     {
@@ -177,33 +176,33 @@ void TrainingEngine::tick(int ticks)
             m_step = WordStep;
             continue;
         }
-        // Words are only ever taken from slots 1 to iw, and never beyond the slots that exist.
-        if (m_current.hw >= wordCount() || m_current.hw < 0) {
+        // Words are only ever taken from places 1 to wordCount().
+        if (m_counter >= wordCount() || m_counter < 0) {
             if (m_bringToFront && m_view->isWordWindowShown()) {
                 emit frontWanted();
             }
             m_bringToFront = false;
-            m_labelHoldsText = false;
+            m_areaHoldsText = false;
             stop();
-            m_current.hw = 1;
+            m_counter = 1;
             emit listEnded();
             return;
         }
-        if (m_labelHoldsText) {
+        if (m_areaHoldsText) {
             m_step = blankTicks() * StepPerTick;
             m_shownWord.clear();
-            m_labelHoldsText = false;
+            m_areaHoldsText = false;
             m_wordPhase = false;
             change = Change::ToBlank;
         } else {
             m_step = WordStep;
-            ++m_current.hw;
+            ++m_counter;
             m_keyPending = false;
-            m_shownWord = wordAt(m_current.hw);
-            m_lastShown = m_current.hw;
+            m_shownWord = wordAt(m_counter);
+            m_lastShown = m_counter;
             m_shown[m_lastShown - 1] = true;
-            m_labelHoldsText = !m_shownWord.isEmpty();
-            m_wordPhase = m_labelHoldsText;
+            m_areaHoldsText = !m_shownWord.isEmpty();
+            m_wordPhase = m_areaHoldsText;
             change = Change::ToWord;
         }
     }
@@ -212,46 +211,12 @@ void TrainingEngine::tick(int ticks)
     } else if (change == Change::ToWord) {
         emit wordBegan(m_shownWord);
     }
-    computePosition();
-    emit drawn(m_wordX, m_wordY, m_step);
+    emit drawn(m_step);
     if (m_bringToFront || !m_view->isWordWindowShown()) {
         emit frontWanted();
         m_bringToFront = false;
     }
     m_step -= StepPerTick;
-}
-
-void TrainingEngine::computePosition()
-{
-    // The sizes as they are now: after a phase change, before this tick applies the font. The
-    // glides run over the outer size of the window, the centring uses the client area.
-    const QSize outer = m_view->outerSize();
-    const QSize client = m_view->clientSize();
-    const QSize word = m_view->wordSize();
-    const int centredX = client.width() / 2 - word.width() / 2;
-    const int centredY = client.height() / 2 - word.height() / 2;
-    switch (m_motion) {
-    case 1: // bottom to top
-        m_wordX = centredX;
-        m_wordY = (outer.height() + word.height()) * m_step / WordStep - word.height();
-        break;
-    case 2: // top to bottom
-        m_wordX = centredX;
-        m_wordY = (outer.height() + word.height()) * (WordStep - m_step) / WordStep - word.height();
-        break;
-    case 3: // right to left
-        m_wordX = (outer.width() + 2 * word.width()) * m_step / WordStep - word.width();
-        m_wordY = centredY;
-        break;
-    case 4: // left to right
-        m_wordX = (outer.width() + 2 * word.width()) * (WordStep - m_step) / WordStep - word.width();
-        m_wordY = centredY;
-        break;
-    default: // fixed in the middle, also when no motion is chosen
-        m_wordX = centredX;
-        m_wordY = centredY;
-        break;
-    }
 }
 
 int TrainingEngine::blankTicks() const
@@ -266,13 +231,13 @@ int TrainingEngine::blankTicks() const
 
 int TrainingEngine::keyedWord() const
 {
-    return m_keyPending ? m_current.hw + 1 : m_current.hw;
+    return m_keyPending ? m_counter + 1 : m_counter;
 }
 
 void TrainingEngine::chooseWord(int word)
 {
-    // The word phase raises hw itself, after a blank when a word is on screen.
-    m_current.hw = word - 1;
+    // The word phase raises the counter itself, after a blank when a word is on screen.
+    m_counter = word - 1;
     m_keyPending = true;
     m_step = 0;
 }
@@ -290,7 +255,7 @@ void TrainingEngine::previous()
 
 int TrainingEngine::listWordCount() const
 {
-    return std::clamp(m_current.iw, 0, TInstellingen::MaxWords);
+    return std::clamp(m_current.wordCount(), 0, CurrentList::MaxWords);
 }
 
 int TrainingEngine::wordCount() const
@@ -303,7 +268,7 @@ QString TrainingEngine::wordAt(int position) const
     if (position < 1 || position > wordCount()) {
         return QString();
     }
-    return m_wordsTaken ? m_words.at(position - 1) : m_current.woorden[std::size_t(position)];
+    return m_wordsTaken ? m_words.at(position - 1) : m_current.words().at(position - 1);
 }
 
 int TrainingEngine::markableWord() const

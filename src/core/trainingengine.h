@@ -7,25 +7,26 @@
 
 #include <functional>
 
-struct TInstellingen;
+class CurrentList;
 class PaceTimer;
 class TrainingView;
 
 // The flash training as a state machine over the words of the current list, with its own tick
-// timer. Every tick counts the phase down, switches between a word phase (50 ticks) and a blank
-// phase (25 ticks) and works out where the word stands for the chosen motion; after the last word
-// a reward picture ends the list and the training stops itself.
+// timer. Every tick counts the phase down and switches between a word phase (50 ticks) and a blank
+// phase (25 ticks); after the last word a reward picture ends the list and the training stops
+// itself. Where the word stands on screen is the word window's to work out from the phase counter.
 //
-// The engine holds the running state, the phase counter, the shown word and its position, and the
-// words of the training in the order they are shown: the current list's as they were at the start
-// (drawn into a random order when that is chosen), or the words a training was started with. The
-// index of the word shown (its place in that order, counted from 1) stays in `current`.
+// The engine holds the running state, the phase counter, the shown word, the word counter the keys
+// move, and the words of the training in the order they are shown: the current list's as they were
+// at the start (drawn into a random order when that is chosen), or the words a training was started
+// with.
 //
 // While a training runs the adult marks the word shown last (also during the blank after it) as
 // read well or missed; a later mark of the same word replaces the earlier one. The marks stay after
 // the training ends, until the next one starts. It tells what is to be seen through its
 // signals, in the order of a tick: the phase that begins (blankBegan or wordBegan), then drawn, or
-// listEnded. The word window listens and draws; it answers only the engine's questions of size.
+// listEnded. The word window listens and draws; it answers only whether it is on screen and
+// whether its word area holds a text.
 class TrainingEngine : public QObject
 {
     Q_OBJECT
@@ -63,7 +64,8 @@ public:
         QStringList readWords;   // the same for the words read well
     };
 
-    explicit TrainingEngine(TInstellingen &current, QObject *parent = nullptr);
+    // Trains the words of `current` (read at every start), the word library's current list.
+    explicit TrainingEngine(const CurrentList &current, QObject *parent = nullptr);
     ~TrainingEngine() override;
 
     void setView(TrainingView *view) { m_view = view; }
@@ -85,10 +87,6 @@ public:
     void setIntervalNs(qint64 nsec);
     // The timer that drives the ticks while the training runs.
     const PaceTimer &timer() const { return *m_timer; }
-
-    // The motion the word takes: 0 fixed in the middle, 1 bottom to top, 2 top to bottom, 3 right
-    // to left, 4 left to right; anything else stands fixed. Read at every tick.
-    void setMotion(int motion) { m_motion = motion; }
 
     // In the teacher's pace a word stays until next() (or previous()) moves on: at the end of its
     // time the word phase begins again, so a gliding word glides by again. A blank lasts the number
@@ -113,6 +111,13 @@ public:
     // The place of the word shown last in the order of the training (also after it stopped or
     // ended); 0 before the first word.
     int shownPosition() const { return m_lastShown; }
+    // The word counter: the place of the word whose phase began last, or one before the word a key
+    // chose since (the next word phase shows the word after it). Start sets it to 0, the end of a
+    // list to 1; the keys move it while stopped too.
+    int wordCounter() const { return m_counter; }
+    // Puts the counter at `counter` without a key, as though the words up to it had shown: for a
+    // test or a measurement that begins in the middle of a list.
+    void setWordCounter(int counter) { m_counter = counter; }
     // The ticks a blank that begins now lasts.
     int blankTicks() const;
 
@@ -123,10 +128,10 @@ public:
     bool hasMarks() const;
     Summary summary() const;
 
+    // The phase counter of the last tick: WordStep at the first tick of a word phase, down by
+    // StepPerTick at every tick; in a blank phase the same from the blank's length.
     int step() const { return m_step; }
     const QString &shownWord() const { return m_shownWord; }
-    int wordX() const { return m_wordX; }
-    int wordY() const { return m_wordY; }
 
 public slots:
     // Starts a training at the first word; the first tick comes one interval later. Does nothing
@@ -176,9 +181,9 @@ signals:
     void blankBegan();
     // A word phase begins: the word label takes `word`, hidden until the draw that follows.
     void wordBegan(const QString &word);
-    // The shown word (empty in a blank) stands with its label's top-left corner at (x, y) of the
-    // word area; step is the phase counter of this tick.
-    void drawn(int x, int y, int step);
+    // A tick moved the training on: the shown word (empty in a blank) is to be drawn where its
+    // motion puts it at `step`, the phase counter of this tick.
+    void drawn(int step);
     // The first draw of a training: the word window is to come in front of every other window.
     void frontWanted();
     // The list is done: a reward picture ends it. The training has stopped.
@@ -190,12 +195,11 @@ private:
     bool mayStart();
     void begin(QStringList words);
     int listWordCount() const;
-    void computePosition();
     // The word counted from by the keys: the word shown last, or the one a key chose since.
     int keyedWord() const;
     void chooseWord(int word);
 
-    TInstellingen &m_current;
+    const CurrentList &m_current;
     TrainingView *m_view = nullptr;
     std::function<bool()> m_startCheck;
     PaceTimer *m_timer;
@@ -203,7 +207,6 @@ private:
     bool m_paused = false;
     bool m_teacherPace = false;
     bool m_randomOrder = false;
-    int m_motion = 0;
 
     // The words of the training in the order shown, with a mark and whether it was shown for each.
     QStringList m_words;
@@ -212,16 +215,17 @@ private:
     QList<bool> m_shown;
     int m_lastShown = 0; // place of the word shown last; 0 before the first
 
+    int m_counter = 0; // see wordCounter()
     int m_step = 0;
     QString m_shownWord;
-    int m_wordX = 0;
-    int m_wordY = 0;
-    // The word label holds a text since the last phase change. A new word window's label holds the
-    // text it was made with, so the first training of a run opens with a blank.
-    bool m_labelHoldsText = true;
+    // The word area holds a text since the last phase change, so a word phase waits for a blank.
+    // A training asks the view at its first tick (the text may be one the window was made with),
+    // and follows its own phase changes after that.
+    bool m_areaHoldsText = true;
+    bool m_areaAsked = false;
     // This training shows a word now (not the blank between words, nor the opening blank).
     bool m_wordPhase = false;
-    // A key chose the word that comes next: hw is one before it until its word phase begins.
+    // A key chose the word that comes next: the counter is one before it until its word phase begins.
     bool m_keyPending = false;
     // The first drawn tick after Start brings the word window to the front.
     bool m_bringToFront = false;

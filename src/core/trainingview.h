@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QSize>
-
-// What the training engine measures the word area by. The word window implements it for the
-// program; tests implement it with a small fake. Everything the engine has drawn it says through
-// its signals; it asks the view nothing else.
+// What the training engine asks the word window: the program's window implements it, tests a
+// small fake. Everything else the engine tells through its signals; where the word stands is the
+// window's own business.
 class TrainingView
 {
 public:
     virtual ~TrainingView() = default;
 
-    // The word label's size for the text it holds now: its size follows its text at once, so after
-    // the engine's wordBegan() it already reports the new word's size, in the font of the last draw.
-    virtual QSize wordSize() const = 0;
-    // The word window: its outer size (frame and title bar included) and its client area.
-    virtual QSize outerSize() const = 0;
-    virtual QSize clientSize() const = 0;
+    // Whether the word area holds a text now: the word drawn last, or the text a new window's word
+    // label is made with. A training that finds one at its first tick opens with a blank.
+    virtual bool holdsText() const = 0;
     virtual bool isWordWindowShown() const = 0;
 };

@@ -59,7 +59,7 @@ bool WordLibrary::hasList(const QString &name) const
 int WordLibrary::listRow() const
 {
     for (int row = 0; row < m_lists.size(); ++row) {
-        if (m_lists.at(row).element == m_current.xLijst) {
+        if (m_lists.at(row).element == m_current.list()) {
             return row;
         }
     }
@@ -76,16 +76,10 @@ Wording WordLibrary::chooseLevel(int row)
         throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
-    if (row < m_levels.size() && m_levels.at(row).element != m_current.xNivo) {
+    if (row < m_levels.size() && m_levels.at(row).element != m_current.level()) {
         m_levelRow = row;
         const QDomElement level = m_levels.at(row).element;
-        m_current.xNivo = level;
-        m_current.nNaam = m_levels.at(row).text;
-        m_current.xLijst = QDomElement();
-        m_current.lNaam.clear();
-        m_current.lSoort.clear();
-        m_current.iw = 0;
-        m_current.hw = 0;
+        m_current.setLevel(level, m_levels.at(row).text);
         showLevel(level);
         return loadListAt(0);
     }
@@ -170,11 +164,11 @@ Wording WordLibrary::loadListAt(int row)
 {
     // The entry's place says which list it is, whatever its name and kind hold.
     Wording warning;
-    if (row >= 0 && row < m_lists.size() && m_lists.at(row).element != m_current.xLijst) {
+    if (row >= 0 && row < m_lists.size() && m_lists.at(row).element != m_current.list()) {
         warning = loadList(m_lists.at(row).element);
     }
     if (row >= 0 && row < m_lists.size()) {
-        emit wordCountShown(m_current.iw);
+        emit wordCountShown(m_current.wordCount());
     }
     return warning;
 }
@@ -189,50 +183,43 @@ Wording WordLibrary::loadList(const QDomElement &list)
 {
     // The editor gets every word of the list, so that saving it loses none; a training uses the
     // first MaxWords of them.
-    m_current.xLijst = list;
-    m_current.lNaam = getAttribute(list, WordData::Naam);
-    m_current.lSoort = getAttribute(list, WordData::Soort);
-    m_current.iw = 0;
-    m_current.hw = 1;
+    m_current.setList(list, getAttribute(list, WordData::Naam), getAttribute(list, WordData::Soort), {});
     QStringList words;
-    int skipped = 0;
     // A word that cannot be read ends the loading; the words before it stay loaded and shown.
     struct Shown
     {
         WordLibrary &library;
         QStringList &words;
-        ~Shown() { emit library.listLoaded(library.m_current.lNaam, library.m_current.lSoort, words); }
+        ~Shown()
+        {
+            library.m_current.setWords(words);
+            emit library.listLoaded(library.m_current.listName(), library.m_current.kind(), words);
+        }
     } shown{*this, words};
     for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
          woord = woord.nextSiblingElement(WordData::Woord)) {
-        const QString word = WordData::wordText(woord);
-        if (m_current.iw < TInstellingen::MaxWords) {
-            ++m_current.iw;
-            m_current.woorden[std::size_t(m_current.iw)] = word;
-        } else {
-            ++skipped;
-        }
-        words.append(word);
+        words.append(WordData::wordText(woord));
     }
     // Told once per list.
-    const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
+    const qsizetype skipped = std::max<qsizetype>(0, words.size() - CurrentList::MaxWords);
+    const QString key = m_current.levelName() + QLatin1Char('\n') + m_current.listName();
     if (skipped == 0 || m_longListsTold.contains(key)) {
         return Wording();
     }
     m_longListsTold.append(key);
     return Wording(&TResources::sListTooLong,
-                   {m_current.lNaam, QString::number(m_current.iw + skipped),
-                    QString::number(TInstellingen::MaxWords), QString::number(skipped)});
+                   {m_current.listName(), QString::number(words.size()),
+                    QString::number(CurrentList::MaxWords), QString::number(skipped)});
 }
 
 Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
 {
-    return saveInto(m_current.xLijst, name, kind, lines);
+    return saveInto(m_current.list(), name, kind, lines);
 }
 
 Wording WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
 {
-    if (!m_current.xNivo.isNull()) {
+    if (!m_current.level().isNull()) {
         const QString saved = ListSaver::cleaned(name);
         if (saved.isEmpty()) {
             throw Failure(Wording(&TResources::sListNeedsName));
@@ -258,42 +245,27 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
                               const QStringList &lines)
 {
     emit aboutToChange();
-    if (m_current.xNivo.isNull()) {
+    if (m_current.level().isNull()) {
         throw Failure(Wording(&TResources::sMessage1));
     }
-    const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, loaded, name, kind, lines);
-    m_current.xLijst = saved.list;
-    m_current.lNaam = saved.name;
-    m_current.lSoort = saved.kind;
-    m_current.iw = 0;
-    m_current.hw = 1;
+    const ListSaver::SavedList saved = ListSaver::save(m_current.level(), loaded, name, kind, lines);
     // Every kept line is in the file; a training uses the first MaxWords of them.
-    for (const QString &word : saved.words) {
-        if (m_current.iw == TInstellingen::MaxWords) {
-            break;
-        }
-        ++m_current.iw;
-        m_current.woorden[std::size_t(m_current.iw)] = word;
-    }
+    m_current.setList(saved.list, saved.name, saved.kind, saved.words);
 
     // The list box and the editor show the document as it is now, also when it could not be
     // written.
     const auto showSaved = [this, &saved] {
-        showLevel(m_current.xNivo);
+        showLevel(m_current.level());
         if (listRow() >= 0) {
-            emit listLoaded(m_current.lNaam, m_current.lSoort, saved.words);
-            emit wordCountShown(m_current.iw);
+            emit listLoaded(m_current.listName(), m_current.kind(), saved.words);
+            emit wordCountShown(m_current.wordCount());
             return;
         }
         // The list is gone from the level (or has no name to show): nothing of it stays loaded.
-        m_current.xLijst = QDomElement();
-        m_current.lNaam.clear();
-        m_current.lSoort.clear();
-        m_current.iw = 0;
-        m_current.hw = 0;
+        m_current.clearList();
         if (m_lists.isEmpty()) {
             emit listLoaded(QString(), QString(), QStringList());
-            emit wordCountShown(m_current.iw);
+            emit wordCountShown(m_current.wordCount());
         } else {
             loadListAt(0);
         }
@@ -309,14 +281,14 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
     showSaved();
 
     const qsizetype total = saved.words.size();
-    if (total <= TInstellingen::MaxWords) {
+    if (total <= CurrentList::MaxWords) {
         return Wording();
     }
     // Told once here; loading the list afterwards does not tell it again.
-    const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
+    const QString key = m_current.levelName() + QLatin1Char('\n') + m_current.listName();
     if (!m_longListsTold.contains(key)) {
         m_longListsTold.append(key);
     }
     return Wording(&TResources::sListSavedTooLong,
-                   {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)});
+                   {saved.name, QString::number(total), QString::number(CurrentList::MaxWords)});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tinstellingen.h"
+#include "core/currentlist.h"
 #include "core/worddata.h"
 #include "core/wording.h"
 #include "core/xmldocumentwriter.h"
@@ -42,10 +42,9 @@ public:
     int levelRow() const { return m_levelRow; }
     int listRow() const;
 
-    // The level and list in force, the words of the list (at most MaxWords) and, during a training,
-    // the word shown.
-    const TInstellingen &current() const { return m_current; }
-    TInstellingen &current() { return m_current; }
+    // The level and list in force and the words of the list (at most CurrentList::MaxWords): the
+    // library alone changes them.
+    const CurrentList &current() const { return m_current; }
 
     // Chooses the level of entry `row` and loads its first list. The level in force again loads
     // nothing. Fails when no file is open, or when a word of the list holds more than text (the
@@ -112,10 +111,10 @@ private:
     QDomDocument m_document;
     bool m_open = false;
     XmlDocumentWriter m_writer; // writes the document back with the attribute order of the file
-    TInstellingen m_current;
+    CurrentList m_current;
     QList<WordData::Entry> m_levels;
     QList<WordData::Entry> m_lists;
     int m_levelRow = -1;
     bool m_unwritten = false;
-    QStringList m_longListsTold; // lists over MaxWords words the user was told of
+    QStringList m_longListsTold; // lists over CurrentList::MaxWords words the user was told of
 };

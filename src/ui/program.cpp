@@ -37,14 +37,12 @@ Program::Program(const AppPaths &paths)
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());
 
-    // The engine ticks at the speed's interval and moves the word as the motion says. A training
-    // never runs over a list that changes under it.
+    // The engine ticks at the speed's interval (the word window moves the word as the motion
+    // says). A training never runs over a list that changes under it.
     m_engine->setIntervalNs(m_settings->tickInterval());
-    m_engine->setMotion(m_settings->motion());
     m_engine->setTeacherPace(m_settings->teacherPace());
     connect(m_settings, &DisplaySettings::paceChanged, m_engine,
             [this] { m_engine->setIntervalNs(m_settings->tickInterval()); });
-    connect(m_settings, &DisplaySettings::motionChanged, m_engine, &TrainingEngine::setMotion);
     connect(m_settings, &DisplaySettings::teacherPaceChanged, m_engine, &TrainingEngine::setTeacherPace);
     m_engine->setRandomOrder(m_settings->randomOrder());
     connect(m_settings, &DisplaySettings::randomOrderChanged, m_engine, &TrainingEngine::setRandomOrder);
@@ -64,8 +62,7 @@ Program::Program(const AppPaths &paths)
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
-    m_wordWindow =
-        new WordWindow(*m_engine, *m_settings, m_library->current(), m_pictures, m_mainWindow.get());
+    m_wordWindow = new WordWindow(*m_engine, *m_settings, m_pictures, m_mainWindow.get());
 
     // What the summary's buttons bring is told over the word window.
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this, [this](const QStringList &words) {
@@ -85,10 +82,10 @@ Program::Program(const AppPaths &paths)
             return;
         }
         if (!m_namesGiven) {
-            const TInstellingen &current = m_library->current();
-            m_trainedLevel = current.nNaam;
-            m_trainedList = current.lNaam;
-            m_trainedKind = current.lSoort;
+            const CurrentList &current = m_library->current();
+            m_trainedLevel = current.levelName();
+            m_trainedList = current.listName();
+            m_trainedKind = current.kind();
             m_trainedAs = PracticeRecord::Kind::List;
         }
         m_trainedSpeed = m_settings->speed();
@@ -317,10 +314,10 @@ void Program::keepListChoice()
     if (m_library->levelRow() < 0) {
         return;
     }
-    const TInstellingen &current = m_library->current();
+    const CurrentList &current = m_library->current();
     const int listRow = m_library->listRow();
     m_settings->setLastList(
-        {m_library->levelRow(), current.nNaam, listRow, listRow >= 0 ? current.lNaam : QString()});
+        {m_library->levelRow(), current.levelName(), listRow, listRow >= 0 ? current.listName() : QString()});
 }
 
 void Program::saveSettingsNow()

@@ -2,7 +2,6 @@
 
 #include "core/displaysettings.h"
 #include "core/rewardpictures.h"
-#include "core/tinstellingen.h"
 #include "core/wordfit.h"
 #include "ui/controlnames.h"
 #include "ui/formfont.h"
@@ -39,10 +38,9 @@ int roundHalfEven(qint64 numerator, qint64 denominator)
 
 } // namespace
 
-WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
-                       const RewardPictures &pictures, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_engine(engine), m_settings(settings), m_current(current),
-      m_pictures(pictures)
+WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const RewardPictures &pictures,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window), m_engine(engine), m_settings(settings), m_pictures(pictures)
 {
     TextTable::setDefaults(m_texts);
     makeProgressTail();
@@ -261,8 +259,12 @@ void WordWindow::onWordBegan(const QString &word)
     m_word->repaint();
 }
 
-void WordWindow::onDrawn(int x, int y, int step)
+void WordWindow::onDrawn(int step)
 {
+    // The place by the sizes as they are now: after the phase change gave the label its text, before
+    // this tick applies the look.
+    const QPoint place =
+        m_motion.moveTo(m_settings.motion(), step, {frameGeometry().size(), size(), m_word->size()});
     // Lines hidden in full screen are written when they show again.
     if (!m_progress->isHidden()) {
         showProgress();
@@ -275,9 +277,9 @@ void WordWindow::onDrawn(int x, int y, int step)
     m_word->setWordText(m_engine.shownWord());
     m_word->setWordLook(look.font, look.colour, look.background);
     m_word->show();
-    m_word->move(x, y);
+    m_word->move(place);
     if (m_engine.shownWord().isEmpty()) {
-        prepareWord(m_current.hw + 1);
+        prepareWord(m_engine.wordCounter() + 1);
     }
 }
 
@@ -389,19 +391,9 @@ void WordWindow::setLabelText(QLabel *label, const QString &text)
     }
 }
 
-QSize WordWindow::wordSize() const
+bool WordWindow::holdsText() const
 {
-    return m_word->size();
-}
-
-QSize WordWindow::outerSize() const
-{
-    return frameGeometry().size();
-}
-
-QSize WordWindow::clientSize() const
-{
-    return size();
+    return !m_word->text().isEmpty();
 }
 
 bool WordWindow::isWordWindowShown() const

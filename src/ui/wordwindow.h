@@ -4,6 +4,7 @@
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
 #include "core/tresources.h"
+#include "ui/wordmotion.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class WindowPlace;
 class WordAreaControls;
 class WordLabel;
 class WordWindowKeys;
-struct TInstellingen;
 
 // The word window: the words of a training are flashed here, and a reward picture ends the list.
 // It follows the training engine's signals and draws them in the look the display settings give;
@@ -35,8 +35,8 @@ class WordWindow : public QWidget, private TrainingView
 {
     Q_OBJECT
 public:
-    WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
-               const RewardPictures &pictures, QWidget *parent);
+    WordWindow(TrainingEngine &engine, DisplaySettings &settings, const RewardPictures &pictures,
+               QWidget *parent);
 
     // Sets every text the window shows.
     void retranslate(const TResources &texts);
@@ -48,6 +48,8 @@ public:
     void toggleFullScreen();
     // The letter size of a word fitted to the word area, in points; 0 while the size bar rules.
     int fittedPointSize() const { return m_fittedPoints; }
+    // Where the word stood at the last drawn tick.
+    const WordMotion &motion() const { return m_motion; }
 
 signals:
     // The summary's button that saves the missed words as a list was pressed.
@@ -67,15 +69,13 @@ protected:
 
 private:
     // TrainingView
-    QSize wordSize() const override;
-    QSize outerSize() const override;
-    QSize clientSize() const override;
+    bool holdsText() const override;
     bool isWordWindowShown() const override;
 
     void onStateChanged(TrainingEngine::State state);
     void onBlankBegan();
     void onWordBegan(const QString &word);
-    void onDrawn(int x, int y, int step);
+    void onDrawn(int step);
     void onFrontWanted();
     void onListEnded();
     // The sign of the mark of the word at position, at the edge of the word area.
@@ -104,8 +104,8 @@ private:
 
     TrainingEngine &m_engine;
     DisplaySettings &m_settings;
-    const TInstellingen &m_current;
     const RewardPictures &m_pictures;
+    WordMotion m_motion;
     TResources m_texts;
     // What follows the word counter in the progress line (the speed, the pace and the learner),
     // made when one of them or the texts change, so that a tick only joins it to the counter.

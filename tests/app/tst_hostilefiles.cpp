@@ -356,15 +356,15 @@ void TestHostileFiles::wordFile()
         QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
         QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
         QCOMPARE(items(ui.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
-        QCOMPARE(program.library().current().iw, 2);
-        QCOMPARE(program.library().current().woorden[2], QStringLiteral("\u00e9\u00e9n"));
+        QCOMPARE(program.library().current().wordCount(), 2);
+        QCOMPARE(program.library().current().words().at(1), QStringLiteral("\u00e9\u00e9n"));
 
         // The bulk of the bulky rows is a level of its own, which the user may choose.
         const int last = ui.lbLevels->count() - 1;
         ui.lbLevels->selectRow(last);
         emit ui.lbLevels->userSelected();
         QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
-        QCOMPARE(program.library().current().nNaam, ui.lbLevels->item(last)->text());
+        QCOMPARE(program.library().current().levelName(), ui.lbLevels->item(last)->text());
     } else {
         QCOMPARE(fixture.messages.entries.size(), 1);
         const auto &[kind, text] = fixture.messages.entries.first();
@@ -457,7 +457,7 @@ void TestHostileFiles::resourceFile()
         QCOMPARE(program.texts().current().sInfo, QStringLiteral("Info"));
     }
     // The start-up ran to its end.
-    QCOMPARE(program.library().current().iw, 2);
+    QCOMPARE(program.library().current().wordCount(), 2);
 
     fixture.close();
     QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));

@@ -635,7 +635,7 @@ void TestDisplayOptions::boldChoice()
 
         // The flashed word looks as the preview does.
         ui.btStartStop->click();
-        for (int i = 0; i < 1000 && program.library().current().hw != 1; ++i) {
+        for (int i = 0; i < 1000 && program.engine().wordCounter() != 1; ++i) {
             program.engine().tick();
         }
         QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));

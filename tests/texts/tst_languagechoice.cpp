@@ -264,7 +264,7 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
              QStringLiteral("5.3 s per woord · 11 woorden/min"));
     QCOMPARE(ui.lbLevels->selectedRow(), 1);
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("drie"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("drie"));
     QCOMPARE(program.engine().timer().isActive(), training);
     QCOMPARE(ui.btStartStop->text(), training ? QStringLiteral("Halt") : QStringLiteral("Go"));
     QCOMPARE(wordUi.btStartStop->text(), ui.btStartStop->text());
@@ -274,11 +274,11 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
         QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower, ") + TextTable::defaults().sMoreKeys);
         QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
                  qPrintable(wordUi.Label1->text()));
-        const int hw = program.library().current().hw;
+        const int hw = program.engine().wordCounter();
         for (int tick = 0; tick < 80; ++tick) {
             program.engine().tick();
         }
-        QCOMPARE(program.library().current().hw, hw + 1);
+        QCOMPARE(program.engine().wordCounter(), hw + 1);
         // Stop stops, in the new words.
         ui.btStartStop->click();
         QVERIFY(!program.engine().timer().isActive());

@@ -266,7 +266,7 @@ void TestMarks::saveTheMissedWordsAsAList()
     QCOMPARE(editor.eLijst->text(), name);
     QCOMPARE(editor.eSoort->text(), QStringLiteral("mkm"));
     QCOMPARE(editor.mWords->toPlainText(), QStringLiteral("pan\ndak"));
-    QCOMPARE(program.library().current().lNaam, name);
+    QCOMPARE(program.library().current().listName(), name);
 
     // The summary went with the save. The list is trained again and its missed words saved again the
     // same day: a list of its own, never over the first.

@@ -1,8 +1,8 @@
 // The training engine tick by tick, against a fake word window.
 
+#include "core/currentlist.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
-#include "core/tinstellingen.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-// A word window that records what the engine has it show. The label's size follows its text at
-// once (10 pixels a letter, one line of 40), unless a fixed size is set.
+// A word window that records what the engine has it show: the text of its word label, whether it
+// is on screen, and every draw.
 class FakeView : public QObject, public TrainingView
 {
 public:
@@ -29,10 +29,10 @@ public:
             label = word;
             wordPhase = true;
         });
-        connect(&engine, &TrainingEngine::drawn, this, [this](int x, int y, int step) {
+        connect(&engine, &TrainingEngine::drawn, this, [this](int step) {
             label = m_engine.shownWord();
             wordVisible = true;
-            draws.append({m_engine.shownWord(), x, y, step});
+            draws.append({m_engine.shownWord(), step});
         });
         connect(&engine, &TrainingEngine::frontWanted, this, [this] {
             windowShown = true;
@@ -48,28 +48,18 @@ public:
     struct Draw
     {
         QString word;
-        int x;
-        int y;
         int step;
     };
 
     QString label = QStringLiteral("lWord"); // the text a new word window's label is made with
     bool wordVisible = true;
     bool wordPhase = false; // whether the label got its text in a word phase
-    QSize fixedWordSize;
-    QSize outer{677, 356};
-    QSize client{661, 317};
     bool windowShown = false;
     int shows = 0;
     int pictures = 0;
     QList<Draw> draws;
 
-    QSize wordSize() const override
-    {
-        return fixedWordSize.isValid() ? fixedWordSize : QSize(10 * int(label.size()), 40);
-    }
-    QSize outerSize() const override { return outer; }
-    QSize clientSize() const override { return client; }
+    bool holdsText() const override { return !label.isEmpty(); }
     bool isWordWindowShown() const override { return windowShown; }
 
 private:
@@ -78,22 +68,16 @@ private:
 
 struct Rig
 {
-    explicit Rig(const QStringList &words)
-    {
-        current.iw = int(words.size());
-        for (int i = 0; i < words.size(); ++i) {
-            current.woorden[std::size_t(i + 1)] = words.at(i);
-        }
-    }
+    explicit Rig(const QStringList &words) { current.setWords(words); }
 
     // Leaves the word area empty, as a training that ended with its picture does.
     void emptyWordArea()
     {
-        const int words = current.iw;
-        current.iw = 0;
+        const QStringList words = current.words();
+        current.setWords({});
         engine.start();
         engine.tick();
-        current.iw = words;
+        current.setWords(words);
         view.pictures = 0;
         view.shows = 0;
         view.windowShown = false;
@@ -134,7 +118,7 @@ struct Rig
         return runs.join(QLatin1Char(' '));
     }
 
-    TInstellingen current;
+    CurrentList current;
     TrainingEngine engine{current};
     FakeView view{engine};
 };
@@ -154,9 +138,6 @@ private Q_SLOTS:
     void keysWhileStopped();
     void lateTicksKeepThePace_data();
     void lateTicksKeepThePace();
-    void positions_data();
-    void positions();
-    void positionUsesTheNewWordsSize();
     void emptyListKeepsHiddenWindowHidden();
     void endOfListInAVisibleWindow();
     void windowBroughtToTheFrontOncePerTraining();
@@ -184,14 +165,14 @@ void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
     rig.engine.startOrStop();
     QVERIFY(rig.engine.isRunning());
     QVERIFY(rig.engine.timer().isActive());
-    QCOMPARE(rig.current.hw, 0);
+    QCOMPARE(rig.engine.wordCounter(), 0);
 
     // Ticks 1-25 blank (the label still holds the text it was created with), 26-75 word 1, and so
     // on; tick 226 shows the picture and stops.
     QCOMPARE(rig.run(), QStringLiteral("-25 kam50 -25 pan50 -25 dak50 P"));
     QVERIFY(!rig.engine.isRunning());
     QVERIFY(!rig.engine.timer().isActive());
-    QCOMPARE(rig.current.hw, 1);
+    QCOMPARE(rig.engine.wordCounter(), 1);
     QCOMPARE(rig.view.draws.size(), 225);
     QCOMPARE(rig.view.draws.first().step, 50);
     QCOMPARE(rig.view.draws.at(25).step, 100);
@@ -199,7 +180,7 @@ void TestTrainingEngine::threeWordsFirstTrainingAndAgain()
 
     // The picture emptied the label: the next training shows word 1 from its first tick.
     rig.engine.startOrStop();
-    QCOMPARE(rig.current.hw, 0);
+    QCOMPARE(rig.engine.wordCounter(), 0);
     QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 -25 dak50 P"));
 }
 
@@ -212,7 +193,7 @@ void TestTrainingEngine::stopDuringWordAndStartAgain()
     rig.engine.startOrStop();
     QVERIFY(!rig.engine.isRunning());
     QVERIFY(!rig.engine.timer().isActive());
-    QCOMPARE(rig.current.hw, 2); // kept while stopped
+    QCOMPARE(rig.engine.wordCounter(), 2); // kept while stopped
 
     // The label still holds word 2, so the new training opens with a blank.
     rig.engine.startOrStop();
@@ -246,7 +227,7 @@ void TestTrainingEngine::trainings()
     rig.engine.startOrStop();
     QCOMPARE(rig.run(), expected);
     QVERIFY(!rig.engine.isRunning());
-    QCOMPARE(rig.current.hw, 1);
+    QCOMPARE(rig.engine.wordCounter(), 1);
 }
 
 void TestTrainingEngine::nextAndPrevious_data()
@@ -313,17 +294,17 @@ void TestTrainingEngine::keysWhileStopped()
 {
     Rig rig({"a", "b", "c"});
     rig.engine.previous();
-    QCOMPARE(rig.current.hw, 0); // never below the first word
+    QCOMPARE(rig.engine.wordCounter(), 0); // never below the first word
     for (int i = 0; i < 5; ++i) {
         rig.engine.next();
     }
-    QCOMPARE(rig.current.hw, 3); // never beyond the end of the list
+    QCOMPARE(rig.engine.wordCounter(), 3); // never beyond the end of the list
     QVERIFY(rig.view.draws.isEmpty());
 
     // Start begins at the first word whatever the keys did.
     rig.emptyWordArea();
     rig.engine.startOrStop();
-    QCOMPARE(rig.current.hw, 0);
+    QCOMPARE(rig.engine.wordCounter(), 0);
     QCOMPARE(rig.run(), QStringLiteral("a50 -25 b50 -25 c50 P"));
 }
 
@@ -370,7 +351,7 @@ void TestTrainingEngine::lateTicksKeepThePace()
         ticks += batch;
         QCOMPARE(late.engine.isRunning(), steady.engine.isRunning());
         QCOMPARE(late.view.pictures, steady.view.pictures);
-        QCOMPARE(late.current.hw, steady.current.hw);
+        QCOMPARE(late.engine.wordCounter(), steady.engine.wordCounter());
         if (!late.engine.isRunning()) {
             break;
         }
@@ -378,80 +359,23 @@ void TestTrainingEngine::lateTicksKeepThePace()
         QCOMPARE(late.engine.shownWord(), steady.engine.shownWord());
         QCOMPARE(late.view.label, steady.view.label);
         QCOMPARE(late.view.draws.size(), drawsBefore + 1);
-        QCOMPARE(late.view.draws.last().x, steady.view.draws.last().x);
         QCOMPARE(late.view.draws.last().step, steady.view.draws.last().step);
     }
     QCOMPARE(late.view.pictures, 1);
     QVERIFY2(ticks >= 5 * 75 - 25 - (keyAt > 0 ? 50 : 0), qPrintable(QString::number(ticks)));
 }
 
-void TestTrainingEngine::positions_data()
-{
-    QTest::addColumn<int>("motion");
-    QTest::addColumn<QList<int>>("xs"); // at Step 100, 98, 50 and 2
-    QTest::addColumn<QList<int>>("ys");
-
-    // Outer window 677 x 356, client area 661 x 317, label 120 x 40.
-    QTest::addRow("fixed") << 0 << QList<int>{270, 270, 270, 270} << QList<int>{138, 138, 138, 138};
-    QTest::addRow("nothing_selected")
-        << -1 << QList<int>{270, 270, 270, 270} << QList<int>{138, 138, 138, 138};
-    QTest::addRow("bottom_to_top") << 1 << QList<int>{270, 270, 270, 270} << QList<int>{356, 348, 158, -33};
-    QTest::addRow("top_to_bottom") << 2 << QList<int>{270, 270, 270, 270} << QList<int>{-40, -33, 158, 348};
-    QTest::addRow("right_to_left") << 3 << QList<int>{797, 778, 338, -102} << QList<int>{138, 138, 138, 138};
-    QTest::addRow("left_to_right") << 4 << QList<int>{-120, -102, 338, 778} << QList<int>{138, 138, 138, 138};
-}
-
-void TestTrainingEngine::positions()
-{
-    QFETCH(int, motion);
-    QFETCH(QList<int>, xs);
-    QFETCH(QList<int>, ys);
-
-    Rig rig({"kam"});
-    rig.emptyWordArea();
-    rig.view.fixedWordSize = QSize(120, 40);
-    rig.engine.setMotion(motion);
-    rig.engine.startOrStop();
-    rig.run(50);
-    QCOMPARE(rig.view.draws.size(), 50);
-    QList<int> seenX;
-    QList<int> seenY;
-    for (const FakeView::Draw &draw : std::as_const(rig.view.draws)) {
-        if (draw.step == 100 || draw.step == 98 || draw.step == 50 || draw.step == 2) {
-            seenX.append(draw.x);
-            seenY.append(draw.y);
-        }
-    }
-    QCOMPARE(seenX, xs);
-    QCOMPARE(seenY, ys);
-}
-
-void TestTrainingEngine::positionUsesTheNewWordsSize()
-{
-    // The first tick of a word centres it by the size the label took for the new word.
-    Rig rig({"kamer", "pan"});
-    rig.emptyWordArea();
-    rig.engine.startOrStop();
-    rig.engine.tick();
-    QCOMPARE(rig.view.draws.last().x, 661 / 2 - 50 / 2);
-    QCOMPARE(rig.engine.wordX(), rig.view.draws.last().x);
-    QCOMPARE(rig.engine.wordY(), 317 / 2 - 40 / 2);
-    rig.run(75);
-    QCOMPARE(rig.engine.shownWord(), QStringLiteral("pan"));
-    QCOMPARE(rig.view.draws.last().x, 661 / 2 - 30 / 2);
-}
-
 void TestTrainingEngine::emptyListKeepsHiddenWindowHidden()
 {
     Rig rig({});
-    rig.current.hw = 4; // left from an earlier list
+    rig.engine.setWordCounter(4); // left from an earlier list
     rig.engine.startOrStop();
-    QCOMPARE(rig.current.hw, 0);
+    QCOMPARE(rig.engine.wordCounter(), 0);
     rig.engine.tick();
     QCOMPARE(rig.view.pictures, 1);
     QVERIFY(!rig.engine.isRunning());
     QVERIFY(!rig.engine.timer().isActive());
-    QCOMPARE(rig.current.hw, 1);
+    QCOMPARE(rig.engine.wordCounter(), 1);
     QVERIFY(!rig.view.windowShown);
     QVERIFY(rig.view.draws.isEmpty());
 }
@@ -493,7 +417,7 @@ void TestTrainingEngine::windowBroughtToTheFrontOncePerTraining()
     QCOMPARE(rig.view.shows, 2);
 
     // A training of an empty list shows its picture in a window on screen, brought to the front.
-    rig.current.iw = 0;
+    rig.current.setWords({});
     rig.engine.startOrStop();
     rig.engine.tick();
     QCOMPARE(rig.view.pictures, 3);
@@ -754,7 +678,7 @@ void TestTrainingEngine::randomOrderIsAPermutation()
         QList<int> places;
         connect(&rig.engine, &TrainingEngine::wordBegan, this, [&](const QString &word) {
             shown.append(word);
-            places.append(rig.current.hw);
+            places.append(rig.engine.wordCounter());
         });
         rig.run();
         rig.engine.disconnect(this);
@@ -788,7 +712,7 @@ void TestTrainingEngine::startWithTrainsExactlyThoseWords()
     rig.engine.startWith({QStringLiteral("pan"), QStringLiteral("vis")});
     QCOMPARE(rig.engine.wordCount(), 2);
     QCOMPARE(rig.run(), QStringLiteral("pan50 -25 vis50 P"));
-    QCOMPARE(rig.current.iw, 4); // the list itself is as it was
+    QCOMPARE(rig.current.wordCount(), 4); // the list itself is as it was
 
     // Start trains the list again.
     rig.engine.start();
@@ -854,10 +778,10 @@ void TestTrainingEngine::teacherPace()
 
 void TestTrainingEngine::teacherPaceGlideComesAgain()
 {
-    // A gliding word glides by again while it waits, so it is never left outside the window.
+    // A gliding word glides by again while it waits, so it is never left outside the window: its
+    // word phase begins again at its first step, where the motion puts it where it first stood.
     Rig rig({"kam"});
     rig.engine.setInterval(71);
-    rig.engine.setMotion(1);
     rig.engine.setTeacherPace(true);
     rig.engine.start();
     rig.run(4 + 120);
@@ -869,7 +793,6 @@ void TestTrainingEngine::teacherPaceGlideComesAgain()
     QCOMPARE(steps.at(49), 2);
     QCOMPARE(steps.at(50), 100);
     QCOMPARE(steps.at(100), 100);
-    QCOMPARE(rig.view.draws.at(4).y, rig.view.draws.at(54).y);
 
     // Without the teacher's pace the list goes on at the end of the word's time.
     rig.engine.setTeacherPace(false);

@@ -202,12 +202,12 @@ void TestWordWindow::startStopOnBothButtons()
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
 
-    program.library().current().hw = 2;
+    program.engine().setWordCounter(2);
     ui.btStartStop->click();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QVERIFY(program.engine().timer().isActive());
-    QCOMPARE(program.library().current().hw, 0);
+    QCOMPARE(program.engine().wordCounter(), 0);
     QVERIFY(!window->isVisible()); // Start alone shows nothing
 
     wordUi.btStartStop->click();
@@ -276,7 +276,7 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
 
     // The first training opens with a blank; the tick that ends it shows word 1.
     ui.btStartStop->click();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     QVERIFY(wordUi.lWord->isVisible());
     QVERIFY(!wordUi.plaatje->isVisible());
@@ -287,7 +287,7 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(wordUi.Panel1->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(wordUi.lWord->pos(), QPoint(program.engine().wordX(), program.engine().wordY()));
+    QCOMPARE(wordUi.lWord->pos(), window->motion().place());
     // The preview shows the word as the word window does.
     QCOMPARE(ui.pWord->font().family(), font.family());
     QCOMPARE(ui.pWord->font().pointSize(), font.pointSize());
@@ -327,7 +327,7 @@ void TestWordWindow::fontNameKeptWhenNoFontIsSelected()
     QVERIFY(program.settings().font().isEmpty()); // no font chosen
 
     ui.btStartStop->click();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     QCOMPARE(wordUi.lWord->font().family(), QStringLiteral("Eerder Gekozen"));
     QCOMPARE(wordUi.lWord->font().pointSize(), ui.sbGrootte->value());
 }
@@ -345,7 +345,7 @@ void TestWordWindow::progressLineAndStepCounter()
     const MainWindowControls ui(&form);
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    QCOMPARE(program.library().current().iw, 20);
+    QCOMPARE(program.library().current().wordCount(), 20);
     window->show();
     // A training stopped at word 3.
     program.engine().start();
@@ -360,7 +360,7 @@ void TestWordWindow::progressLineAndStepCounter()
     QCOMPARE(wordUi.Label1->text(), QStringLiteral("3-20   Snelheid: 10   5,3 s per woord · 11 woorden/min"));
 
     ui.btStartStop->click();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("100")); // the first tick of a word
     tickUntil(program, [&] { return program.engine().step() == 0; });
     QCOMPARE(wordUi.Label2->text(), QStringLiteral("2")); // its last
@@ -484,13 +484,13 @@ void TestWordWindow::emptyListLeavesTheWindowHidden()
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    QCOMPARE(program.library().current().iw, 0);
+    QCOMPARE(program.library().current().wordCount(), 0);
     ui.btStartStop->click();
     QVERIFY(program.engine().timer().isActive());
     program.engine().tick();
     QCOMPARE(ui.btStartStop->text(), QStringLiteral("Start"));
     QVERIFY(!program.engine().timer().isActive());
-    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.engine().wordCounter(), 1);
     QVERIFY(!program.wordWindow()->isVisible());
 }
 
@@ -512,7 +512,7 @@ void TestWordWindow::firstTrainingNeverShowsTheLabelsFirstText()
         QVERIFY(wordUi.lWord->text() != QStringLiteral("lWord"));
     }
     QCOMPARE(ticks, 226);
-    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.engine().wordCounter(), 1);
 }
 
 void TestWordWindow::nextWordDrawnAheadDuringTheBlank()
@@ -776,9 +776,9 @@ void TestWordWindow::keys()
     const WordWindowControls wordUi(window);
     window->show();
     program.engine().start();
-    program.library().current().hw = 2;
+    program.engine().setWordCounter(2);
     program.engine().tick(); // a step under way, so that a key that moves sets it back to 0
-    program.library().current().hw = 2;
+    program.engine().setWordCounter(2);
     const int stepBefore = program.engine().step();
     QVERIFY(stepBefore != 0);
 
@@ -789,7 +789,7 @@ void TestWordWindow::keys()
     }
     QTest::keyRelease(target, Qt::Key(key), modifiers);
     // The word phase that comes next shows word hw + 1.
-    QCOMPARE(program.library().current().hw + 1, nextWord != 0 ? nextWord : 3);
+    QCOMPARE(program.engine().wordCounter() + 1, nextWord != 0 ? nextWord : 3);
     QCOMPARE(program.engine().step(), nextWord != 0 ? 0 : stepBefore);
     QCOMPARE(ui.sbSnelheid->value(), speed);
     QCOMPARE(program.engine().interval(), 81 - speed);
@@ -809,9 +809,9 @@ void TestWordWindow::heldKeyCountsOnce()
     WordWindow *window = program.wordWindow();
     window->show();
     program.engine().start();
-    program.library().current().hw = 2;
+    program.engine().setWordCounter(2);
     program.engine().tick();
-    program.library().current().hw = 2;
+    program.engine().setWordCounter(2);
     // A held key repeats; only the release that lets it go counts.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
@@ -821,7 +821,7 @@ void TestWordWindow::heldKeyCountsOnce()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
     QCOMPARE(program.engine().step(), 0);
-    QCOMPARE(program.library().current().hw, 2); // word 3 comes next
+    QCOMPARE(program.engine().wordCounter(), 2); // word 3 comes next
 }
 
 void TestWordWindow::spacePausesAndResumes()
@@ -835,7 +835,7 @@ void TestWordWindow::spacePausesAndResumes()
     const TResources &texts = program.texts().current();
     TrainingEngine &engine = program.engine();
     engine.start();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // The key acts while the Stop button has the focus, and does not press it.
@@ -894,7 +894,7 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     ui.teacherPaceBox->click();
     QVERIFY(program.settings().teacherPace());
     ui.btStartStop->click();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys + QStringLiteral(", ") + texts.sTeacherMoreKeys);
     QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
              qPrintable(wordUi.Label1->text()));
@@ -905,7 +905,7 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     }
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     QVERIFY(wordUi.lWord->isVisible());
-    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.engine().wordCounter(), 1);
 
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -932,7 +932,7 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     QCOMPARE(wordUi.lWord->text(), QString());
     tickUntil(program, [&] { return !wordUi.lWord->text().isEmpty(); });
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("pan"));
-    QCOMPARE(program.library().current().hw, 2);
+    QCOMPARE(program.engine().wordCounter(), 2);
 
     // Back a word with the left arrow.
     QTest::keyClick(window, Qt::Key_Left);
@@ -1128,7 +1128,7 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     program.settings().setFitWord(true);
     program.settings().setMotion(1); // bottom to top
     ui.btStartStop->click();
-    tickUntil(program, [&] { return program.library().current().hw == 1; });
+    tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int windowedSize = window->fittedPointSize();
 
@@ -1150,7 +1150,7 @@ void TestWordWindow::fullScreenShowsOnlyTheWord()
     tickUntil(program, [&] { return engine.shownWord().isEmpty(); });
     tickUntil(program, [&] { return !engine.shownWord().isEmpty(); });
     QCOMPARE(engine.shownWord(), QStringLiteral("schoenveter"));
-    QCOMPARE(engine.wordY(), screen.height());
+    QCOMPARE(window->motion().place().y(), screen.height());
     QCOMPARE(wordUi.lWord->font().pointSize(), window->fittedPointSize());
 
     // The mouse brings the controls back for a while (a move from wherever the pointer was before).
@@ -1328,7 +1328,7 @@ void TestWordWindow::speedKeysAtTheEnds()
     window->show();
     ui.sbSnelheid->setValue(start);
     ui.btStartStop->click();
-    program.library().current().hw = 0;
+    program.engine().setWordCounter(0);
     const qint64 deadline = program.engine().timer().nextDeadline();
     wordUi.Label1->setText(QStringLiteral("oud"));
     QTest::keyRelease(window, Qt::Key(key), modifiers);

@@ -482,13 +482,12 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     // The saved list stays loaded, and it is the one highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(program.library().current().xLijst,
-             WordData::lists(program.library().current().xNivo).at(0).element);
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(program.library().current().lSoort, QStringLiteral("mk"));
-    QCOMPARE(program.library().current().iw, 3);
-    QCOMPARE(program.library().current().hw, 1);
+    QCOMPARE(program.library().current().levelName(), QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().list(),
+             WordData::lists(program.library().current().level()).at(0).element);
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().kind(), QStringLiteral("mk"));
+    QCOMPARE(program.library().current().wordCount(), 3);
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mk"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
@@ -508,7 +507,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Vogels"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 2"));
     // Deleting the list loaded: the first list of the level is loaded and highlighted instead.
     userSelects(ui.lbLijst, 1);
@@ -517,7 +516,7 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     ui.btSave->click();
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -533,8 +532,8 @@ void TestListEditor::editListsAndFindThemAfterRestart()
     const MainWindowControls againUi(again.mainWindow());
     QCOMPARE(entries(againUi.lbLijst), (QStringList{"Week 1 (mk)", "Vogels"}));
     userSelects(againUi.lbLijst, 1);
-    QCOMPARE(again.library().current().lNaam, QStringLiteral("Vogels"));
-    QCOMPARE(again.library().current().iw, 2);
+    QCOMPARE(again.library().current().listName(), QStringLiteral("Vogels"));
+    QCOMPARE(again.library().current().wordCount(), 2);
     QCOMPARE(againUi.mWords->toPlainText(), QStringLiteral("mus\nmeeuw"));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -587,8 +586,8 @@ void TestListEditor::saveWithoutLevel()
     QCOMPARE(fixture.messages.entries.first().second, QStringLiteral("Geen niveau geselecteerd"));
     QCOMPARE(QFile::exists(program.library().path()), !content.isNull());
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), content.isNull() ? QByteArray() : content);
-    QVERIFY(program.library().current().xLijst.isNull());
-    QCOMPARE(program.library().current().iw, 0);
+    QVERIFY(program.library().current().list().isNull());
+    QCOMPARE(program.library().current().wordCount(), 0);
 }
 
 void TestListEditor::failedWriteLeavesTheFile_data()
@@ -670,14 +669,13 @@ void TestListEditor::failedWriteLeavesTheFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
 
     // The change stays in memory and in Current; the level is not loaded again.
-    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(program.library().current().lSoort, QStringLiteral("mk"));
-    QCOMPARE(program.library().current().iw, 2);
-    QCOMPARE(program.library().current().hw, 1);
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("kam"));
-    QCOMPARE(program.library().current().woorden[2], QStringLiteral("nieuw"));
-    QCOMPARE(program.library().current().xLijst.parentNode(), program.library().current().xNivo);
+    QCOMPARE(program.library().current().levelName(), QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().kind(), QStringLiteral("mk"));
+    QCOMPARE(program.library().current().wordCount(), 2);
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("kam"));
+    QCOMPARE(program.library().current().words().at(1), QStringLiteral("nieuw"));
+    QCOMPARE(program.library().current().list().parentNode(), program.library().current().level());
     // The list box shows the document as it is now, the saved list highlighted.
     QCOMPARE(entries(ui.lbLijst), (QStringList{"Week 1 (mk)", "Dieren"}));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
@@ -747,8 +745,8 @@ void TestListEditor::moreThanThousandLines()
     // Loading the list: the first 1000 for a training, all of them in the editor, no second warning.
     ui.lbLijst->selectRow(0);
     Q_EMIT ui.lbLijst->userSelected();
-    QCOMPARE(program.library().current().iw, 1000);
-    QCOMPARE(program.library().current().woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(program.library().current().wordCount(), 1000);
+    QCOMPARE(program.library().current().words().at(999), QStringLiteral("w1000"));
     QCOMPARE(ui.mWords->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
 }
@@ -791,7 +789,7 @@ void TestListEditor::newListSavesAsANewList()
     QCOMPARE(ui.eSoort->text(), QString());
     QCOMPARE(ui.mWords->toPlainText(), QString());
     QTRY_VERIFY(ui.eLijst->hasFocus());
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
 
     QTest::keyClicks(ui.eLijst, name);
@@ -813,7 +811,7 @@ void TestListEditor::newListSavesAsANewList()
     QCOMPARE(listsInFile(file, QStringLiteral("Niveau 1")),
              (QStringList{"lijst[naam=Week 1,soort=mkm]{'kam' 'pot' 'de kat'}",
                           "lijst[naam=Dieren]{'aap' 'beer'}", "lijst[naam=Vogels,soort=dier]{'mus' 'uil'}"}));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Vogels"));
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
     QVERIFY(!qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
 }

@@ -103,8 +103,8 @@ void TestListEditorFiles::importGoesIntoANewList()
         QCOMPARE(ui.eLijst->text(), QStringLiteral("dieren"));
         QCOMPARE(ui.eSoort->text(), QString());
         QVERIFY(listEditor(ui)->showsNewList());
-        QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
-        QCOMPARE(program.library().current().iw, 3);
+        QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
+        QCOMPARE(program.library().current().wordCount(), 3);
         QCOMPARE(fixture.readFile(WordFile), EditorLibrary);
         QVERIFY(fixture.messages.entries.isEmpty());
     }
@@ -126,8 +126,8 @@ void TestListEditorFiles::importGoesIntoANewList()
     QVERIFY(fixture.messages.entries.isEmpty());
     QCOMPARE(listsInFile(fixture.readFile(WordFile)),
              (QStringList{"Week 1: kam,pot,de kat", "Dieren: aap,beer", "boerderij: vis,reeën,uil,egel"}));
-    QCOMPARE(again.library().current().lNaam, QStringLiteral("boerderij"));
-    QCOMPARE(again.library().current().iw, 4);
+    QCOMPARE(again.library().current().listName(), QStringLiteral("boerderij"));
+    QCOMPARE(again.library().current().wordCount(), 4);
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
     QVERIFY(!listEditor(ui)->showsNewList());
 

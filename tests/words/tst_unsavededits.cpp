@@ -255,8 +255,8 @@ void TestUnsavedEdits::everyActionAsksFirst()
     const WordLibrary &library = program.library();
     if (!goesOn) {
         QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat\nvis"));
-        QCOMPARE(library.current().lNaam, QStringLiteral("Week 1"));
-        QCOMPARE(library.current().nNaam, QStringLiteral("Niveau 1"));
+        QCOMPARE(library.current().listName(), QStringLiteral("Week 1"));
+        QCOMPARE(library.current().levelName(), QStringLiteral("Niveau 1"));
         QCOMPARE(ui.lbLevels->selectedRow(), 0);
         QCOMPARE(ui.lbLijst->selectedRow(), 0);
     } else if (action == Action::NewList || action == Action::Import) {
@@ -264,24 +264,21 @@ void TestUnsavedEdits::everyActionAsksFirst()
         QCOMPARE(ui.eLijst->text(), action == Action::Import ? QStringLiteral("dieren") : QString());
         QCOMPARE(ui.mWords->toPlainText(), action == Action::Import ? QStringLiteral("vis\nuil") : QString());
         QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
-        QCOMPARE(library.current().lNaam, QStringLiteral("Week 1"));
+        QCOMPARE(library.current().listName(), QStringLiteral("Week 1"));
     } else {
-        QStringList shown;
-        for (int i = 1; i <= library.current().iw; ++i) {
-            shown.append(library.current().woorden[std::size_t(i)]);
-        }
-        QCOMPARE(ui.eLijst->text(), library.current().lNaam);
-        QCOMPARE(ui.mWords->toPlainText(), shown.join(u'\n'));
+        QCOMPARE(ui.eLijst->text(), library.current().listName());
+        QCOMPARE(ui.mWords->toPlainText(), library.current().words().join(u'\n'));
     }
 
     switch (action) {
     case Action::OtherList:
     case Action::OtherListByKey:
-        QCOMPARE(library.current().lNaam, goesOn ? QStringLiteral("Dieren") : QStringLiteral("Week 1"));
+        QCOMPARE(library.current().listName(), goesOn ? QStringLiteral("Dieren") : QStringLiteral("Week 1"));
         QCOMPARE(ui.lbLijst->selectedRow(), goesOn ? 1 : 0);
         break;
     case Action::OtherLevel:
-        QCOMPARE(library.current().nNaam, goesOn ? QStringLiteral("Niveau 2") : QStringLiteral("Niveau 1"));
+        QCOMPARE(library.current().levelName(),
+                 goesOn ? QStringLiteral("Niveau 2") : QStringLiteral("Niveau 1"));
         QCOMPARE(ui.lbLevels->selectedRow(), goesOn ? 1 : 0);
         break;
     case Action::Close:
@@ -376,7 +373,7 @@ void TestUnsavedEdits::whichEditsAsk()
     userSelects(ui.lbLijst, 1);
     QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion),
              asks ? QStringList{question} : QStringList());
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Dieren"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Dieren"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Dieren"));
 
     // A list shown and left alone never asks.
@@ -402,7 +399,7 @@ void TestUnsavedEdits::savedDeletionStillChoosesTheListClicked()
     userSelects(ui.lbLijst, 2);
     QCOMPARE(fixture.messages.texts(Messages::Kind::SaveQuestion), QStringList{Question});
     QCOMPARE(listsInFile(fixture.readFile(QStringLiteral("zorbelin.xml"))), ListsBefore.mid(1));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Vogels"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Vogels"));
     QCOMPARE(ui.lbLijst->selectedRow(), 1);
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Vogels"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mus"));
@@ -450,7 +447,7 @@ void TestUnsavedEdits::questionBoxInTheInterfaceLanguage()
     QCOMPARE(buttons, (QStringList{"Abbrechen", "Nicht speichern", "Speichern"}));
     QCOMPARE(defaultButton, QStringLiteral("Speichern"));
     // Esc cancels: the list and the edit stay, nothing is written.
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat\nvis"));
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), WordFile);

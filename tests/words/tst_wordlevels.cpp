@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -121,13 +122,12 @@ void TestWordLevels::levelsShownAndFirstListLoaded()
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Leeg", "niveau 1", "Niveau 1", "Gemengd"}));
     QCOMPARE(ui.lbLevels->selectedRow(), 0);
     QCOMPARE(ui.lbLijst->selectedRow(), 0);
-    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
-    QCOMPARE(program.library().current().lSoort, QStringLiteral("mkm"));
-    QCOMPARE(program.library().current().iw, 3);
-    QCOMPARE(program.library().current().hw, 1);
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("kam"));
-    QCOMPARE(program.library().current().woorden[3], QStringLiteral("de kat"));
+    QCOMPARE(program.library().current().levelName(), QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().kind(), QStringLiteral("mkm"));
+    QCOMPARE(program.library().current().wordCount(), 3);
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("kam"));
+    QCOMPARE(program.library().current().words().at(2), QStringLiteral("de kat"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.eSoort->text(), QStringLiteral("mkm"));
@@ -179,7 +179,7 @@ void TestWordLevels::comesBackToTheListLeft()
     const MainWindowControls ui(program.mainWindow());
     QTEST(ui.lbLevels->selectedRow(), "levelBack");
     QTEST(ui.lbLijst->selectedRow(), "listBack");
-    QTEST(program.library().current().woorden[1], "firstWord");
+    QTEST(program.library().current().words().at(0), "firstWord");
     QTEST(program.library().listRow(), "listBack");
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -198,9 +198,9 @@ void TestWordLevels::listEntries()
                           "ei en ij (groep 3)", "Les (2) (x)"}));
     // Words are read as they stand: not trimmed, an empty word counts.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(program.library().current().iw, 3);
-    QCOMPARE(program.library().current().woorden[2], QStringLiteral("  vis "));
-    QCOMPARE(program.library().current().woorden[3], QString());
+    QCOMPARE(program.library().current().wordCount(), 3);
+    QCOMPARE(program.library().current().words().at(1), QStringLiteral("  vis "));
+    QCOMPARE(program.library().current().words().at(2), QString());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eSoort->text(), QString());
 }
@@ -213,20 +213,22 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    // Words changed behind the program's back show whether the list was read again.
-    program.library().current().woorden[1] = QStringLiteral("veranderd");
+    // A list read again is loaded, and told, anew.
+    QSignalSpy loaded(&program.library(), &WordLibrary::listLoaded);
     ui.Label8->setText(QStringLiteral("x"));
     program.engine().startOrStop();
     QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
 
     userSelects(ui.lbLijst, 0);
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("kam"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("veranderd"));
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("kam"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
 }
 
@@ -261,13 +263,13 @@ void TestWordLevels::eachEntryLoadsItsOwnList()
     const MainWindowControls ui(&form);
     userSelects(ui.lbLijst, 1); // Dieren first, so the list below is really loaded anew
     userSelects(ui.lbLijst, row);
-    QCOMPARE(program.library().current().lNaam, name);
-    QCOMPARE(program.library().current().iw, int(words.size()));
+    QCOMPARE(program.library().current().listName(), name);
+    QCOMPARE(program.library().current().wordCount(), int(words.size()));
     for (int i = 0; i < words.size(); ++i) {
-        QCOMPARE(program.library().current().woorden[std::size_t(i + 1)], words.at(i));
+        QCOMPARE(program.library().current().words().at(i), words.at(i));
     }
-    QCOMPARE(program.library().current().xLijst,
-             WordData::lists(program.library().current().xNivo).at(row).element);
+    QCOMPARE(program.library().current().list(),
+             WordData::lists(program.library().current().level()).at(row).element);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: %1").arg(words.size()));
     QCOMPARE(ui.eLijst->text(), name);
     QCOMPARE(ui.mWords->toPlainText(), words.join(QLatin1Char('\n')));
@@ -290,12 +292,12 @@ void TestWordLevels::levelsOfOneName()
 
     // The second level named "Niveau 1" shows its own lists.
     userSelects(ui.lbLevels, 3);
-    QCOMPARE(program.library().current().nNaam, QStringLiteral("Niveau 1"));
+    QCOMPARE(program.library().current().levelName(), QStringLiteral("Niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"tweede niveau"}));
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("y"));
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("y"));
     userSelects(ui.lbLevels, 0);
     QCOMPARE(entries(ui.lbLijst).first(), QStringLiteral("Week 1 (mkm)"));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Week 1"));
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Week 1"));
 }
 
 void TestWordLevels::highlightedIsLoaded_data()
@@ -360,8 +362,8 @@ void TestWordLevels::highlightedIsLoaded()
     QCOMPARE(box->currentRow(), loaded);
     QCOMPARE(box->selectedRow(), loaded);
     QCOMPARE(box->selectedItems().size(), 1);
-    QCOMPARE(program.library().current().xLijst,
-             WordData::lists(program.library().current().xNivo).at(loaded).element);
+    QCOMPARE(program.library().current().list(),
+             WordData::lists(program.library().current().level()).at(loaded).element);
 }
 
 void TestWordLevels::levelWithoutLists()
@@ -374,8 +376,8 @@ void TestWordLevels::levelWithoutLists()
 
     userSelects(ui.lbLevels, 1);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(program.library().current().xLijst.isNull());
-    QCOMPARE(program.library().current().iw, 0);
+    QVERIFY(program.library().current().list().isNull());
+    QCOMPARE(program.library().current().wordCount(), 0);
     // The count and the editor keep what the list loaded before showed.
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
@@ -391,9 +393,9 @@ void TestWordLevels::onlyNiveauElementsAreLevels()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     QCOMPARE(entries(ui.lbLevels), QStringList({"A"}));
-    QCOMPARE(program.library().current().xNivo.nodeName(), QStringLiteral("niveau"));
+    QCOMPARE(program.library().current().level().nodeName(), QStringLiteral("niveau"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"echt"}));
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("y"));
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("y"));
 }
 
 void TestWordLevels::caseSensitiveNames()
@@ -404,7 +406,7 @@ void TestWordLevels::caseSensitiveNames()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     userSelects(ui.lbLevels, 2);
-    QCOMPARE(program.library().current().nNaam, QStringLiteral("niveau 1"));
+    QCOMPARE(program.library().current().levelName(), QStringLiteral("niveau 1"));
     QCOMPARE(entries(ui.lbLijst), QStringList({"klein"}));
 }
 
@@ -420,14 +422,14 @@ void TestWordLevels::mixedContentStopsAtTheBadWord()
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 1);
     const QString error = fixture.messages.texts(Messages::Kind::Error).constFirst();
     QVERIFY2(error.contains(QStringLiteral("regel 20")), qPrintable(error));
-    QCOMPARE(program.library().current().lNaam, QStringLiteral("Fout"));
-    QCOMPARE(program.library().current().iw, 1);
+    QCOMPARE(program.library().current().listName(), QStringLiteral("Fout"));
+    QCOMPARE(program.library().current().wordCount(), 1);
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("goed"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3")); // keeps its previous text
 
     // A CDATA section is a word like any other.
     userSelects(ui.lbLijst, 1);
-    QCOMPARE(program.library().current().woorden[1], QStringLiteral("a<b"));
+    QCOMPARE(program.library().current().words().at(0), QStringLiteral("a<b"));
 }
 
 void TestWordLevels::noLevels()
@@ -439,7 +441,7 @@ void TestWordLevels::noLevels()
     const MainWindowControls ui(&form);
     QCOMPARE(ui.lbLevels->count(), 0);
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(program.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().level().isNull());
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal:"));
 }
 
@@ -470,12 +472,12 @@ void TestWordLevels::missingFile()
     QVERIFY2(errors.constFirst().contains(reason), qPrintable(errors.constFirst()));
     QCOMPARE(entries(ui.lbLevels), QStringList({"Niveau 1", "Niveau 2", "Niveau 3", "Niveau 4"}));
     QCOMPARE(ui.lbLijst->count(), 0);
-    QVERIFY(program.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().level().isNull());
 
     // Choosing one of the initial levels fails with a message and changes nothing.
     userSelects(ui.lbLevels, 1);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Error).size(), 2);
-    QVERIFY(program.library().current().xNivo.isNull());
+    QVERIFY(program.library().current().level().isNull());
     QCOMPARE(ui.lbLijst->count(), 0);
 }
 
@@ -492,8 +494,8 @@ void TestWordLevels::moreThanThousandWords()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
 
-    QCOMPARE(program.library().current().iw, 1000);
-    QCOMPARE(program.library().current().woorden[1000], QStringLiteral("w1000"));
+    QCOMPARE(program.library().current().wordCount(), 1000);
+    QCOMPARE(program.library().current().words().at(999), QStringLiteral("w1000"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 1000"));
     // The editor keeps every word, so saving the list loses none.
     QCOMPARE(ui.mWords->toPlainText().split(QLatin1Char('\n')).size(), 1003);
@@ -507,7 +509,7 @@ void TestWordLevels::moreThanThousandWords()
     userSelects(ui.lbLijst, 1);
     userSelects(ui.lbLijst, 0);
     QCOMPARE(fixture.messages.texts(Messages::Kind::Warning).size(), 1);
-    QCOMPARE(program.library().current().iw, 1000);
+    QCOMPARE(program.library().current().wordCount(), 1000);
 }
 
 QTEST_MAIN(TestWordLevels)

@@ -27,7 +27,7 @@ struct SignalLog
     explicit SignalLog(WordLibrary &library)
     {
         const auto record = [this, &library](const QString &what) {
-            entries.append(what + QLatin1Char(' ') + library.current().lNaam);
+            entries.append(what + QLatin1Char(' ') + library.current().listName());
         };
         QObject::connect(&library, &WordLibrary::aboutToChange,
                          [record] { record(QStringLiteral("aboutToChange")); });
@@ -97,8 +97,8 @@ void TestWordLibrary::openChoosesFirstLevelAndList()
     QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren"}));
     QCOMPARE(library.levelRow(), 0);
     QCOMPARE(library.listRow(), 0);
-    QCOMPARE(library.current().iw, 3);
-    QCOMPARE(library.current().woorden[3], QStringLiteral("de kat"));
+    QCOMPARE(library.current().wordCount(), 3);
+    QCOMPARE(library.current().words().at(2), QStringLiteral("de kat"));
     // The boxes are filled before the list is loaded; the count comes last.
     QCOMPARE(log.entries, (QStringList{"levelsChanged ", "aboutToChange ", "listsChanged ",
                                        "listLoaded Week 1/mkm/kam,pot,de kat", "wordCountShown 3"}));
@@ -165,16 +165,16 @@ void TestWordLibrary::saveWritesTheFileAndKeepsTheList()
     QVERIFY(library.save(QStringLiteral("Dieren"), QStringLiteral("zoo"), {"hond", "vis", "kip"}).isEmpty());
     QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren (zoo)"}));
     QCOMPARE(library.listRow(), 1);
-    QCOMPARE(library.current().iw, 3);
+    QCOMPARE(library.current().wordCount(), 3);
 
     // Another library reads what the first one wrote.
     WordLibrary again;
     QVERIFY(again.open(m_path).isEmpty());
     QVERIFY(again.chooseList(1).isEmpty());
-    QCOMPARE(again.current().lNaam, QStringLiteral("Dieren"));
-    QCOMPARE(again.current().lSoort, QStringLiteral("zoo"));
-    QCOMPARE(again.current().iw, 3);
-    QCOMPARE(again.current().woorden[3], QStringLiteral("kip"));
+    QCOMPARE(again.current().listName(), QStringLiteral("Dieren"));
+    QCOMPARE(again.current().kind(), QStringLiteral("zoo"));
+    QCOMPARE(again.current().wordCount(), 3);
+    QCOMPARE(again.current().words().at(2), QStringLiteral("kip"));
 
     // Saved without words, the list is gone and the level's first list is loaded.
     SignalLog log(again);
@@ -255,13 +255,13 @@ void TestWordLibrary::newListNeverReplacesAnother()
         // Nothing changed, not even the list in force.
         QCOMPARE(file.readAll(), Library);
         QCOMPARE(log.entries, QStringList());
-        QCOMPARE(library.current().lNaam, QStringLiteral("Week 1"));
+        QCOMPARE(library.current().listName(), QStringLiteral("Week 1"));
         return;
     }
     // Added after the level's lists, and loaded; the others are as they were.
     const QString saved = name.trimmed();
     QCOMPARE(library.listEntries(), (QStringList{"Week 1 (mkm)", "Dieren", saved + " (dier)"}));
-    QCOMPARE(library.current().lNaam, saved);
+    QCOMPARE(library.current().listName(), saved);
     QCOMPARE(log.entries.at(log.entries.size() - 2), QStringLiteral("listLoaded %1/dier/mus,uil").arg(saved));
     const QByteArray written = file.readAll();
     QVERIFY(written.contains("<woord>hond</woord>"));

@@ -1,0 +1,30 @@
+#include "currentlist.h"
+
+void CurrentList::setLevel(const QDomElement &level, const QString &name)
+{
+    m_level = level;
+    m_levelName = name;
+    clearList();
+}
+
+void CurrentList::setList(const QDomElement &list, const QString &name, const QString &kind,
+                          const QStringList &words)
+{
+    m_list = list;
+    m_listName = name;
+    m_kind = kind;
+    setWords(words);
+}
+
+void CurrentList::setWords(const QStringList &words)
+{
+    m_words = words.mid(0, MaxWords);
+}
+
+void CurrentList::clearList()
+{
+    m_list = QDomElement();
+    m_listName.clear();
+    m_kind.clear();
+    m_words.clear();
+}

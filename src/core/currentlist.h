@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+// The level and list in force and the words of the list, as the word library chose and loaded
+// them. The library owns the program's one and is the only one that changes it; the windows and
+// the training engine read it. A null element means none: no level chosen, or no list loaded.
+class CurrentList
+{
+public:
+    // A training takes at most this many words of a list; the library loads no more.
+    static constexpr int MaxWords = 1000;
+
+    // The level, found by its place in the document, never by its name, and its name.
+    const QDomElement &level() const { return m_level; }
+    const QString &levelName() const { return m_levelName; }
+    // The list in the same way, its name and its kind ("soort"), each empty when it has none.
+    const QDomElement &list() const { return m_list; }
+    const QString &listName() const { return m_listName; }
+    const QString &kind() const { return m_kind; }
+    // The words a training takes, in the list's order, each as the file holds it: at most MaxWords.
+    const QStringList &words() const { return m_words; }
+    int wordCount() const { return int(m_words.size()); }
+
+    // Chooses a level, with no list loaded yet.
+    void setLevel(const QDomElement &level, const QString &name);
+    // Loads a list of the level: its first MaxWords words are kept.
+    void setList(const QDomElement &list, const QString &name, const QString &kind, const QStringList &words);
+    // Takes the words of the list (the list itself stays), the first MaxWords of them.
+    void setWords(const QStringList &words);
+    // No list is loaded; the level stays.
+    void clearList();
+
+private:
+    QDomElement m_level;
+    QString m_levelName;
+    QDomElement m_list;
+    QString m_listName;
+    QString m_kind;
+    QStringList m_words;
+};
