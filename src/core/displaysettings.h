@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "core/wording.h"
 
 #include <QByteArray>
@@ -170,8 +171,8 @@ public:
     // chooseFont does, and when it is not installed none is.
     Wording read(const QString &path, const QStringList &installedFonts);
     // Writes the settings in force into the file at path, keeping everything else the file holds.
-    // Throws a Failure naming the file and the reason.
-    void save(const QString &path) const;
+    // Fails, naming the file and the reason.
+    Outcome save(const QString &path) const;
 
 signals:
     void speedChanged(int speed);

@@ -13,15 +13,19 @@
 
 WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
 
-Wording WordLibrary::open(const QString &path)
+Outcome WordLibrary::open(const QString &path)
 {
     m_path = path;
     // The writer learns the attribute order from the very bytes the document is parsed from, in
     // the pass that checks them before parsing: a large file is read twice instead of three times.
-    const QByteArray source = XmlFile::readBytes(path);
     XmlDocumentWriter writer = WordFileWriter::toNote();
-    m_document =
-        XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+    try {
+        const QByteArray source = XmlFile::readBytes(path);
+        m_document =
+            XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+    } catch (const Failure &failure) {
+        return Outcome::failure(failure.wording());
+    }
     m_open = true;
     m_unwritten = false;
     m_writer = std::move(writer);
@@ -66,14 +70,14 @@ int WordLibrary::listRow() const
     return -1;
 }
 
-Wording WordLibrary::chooseLevel(int row)
+Outcome WordLibrary::chooseLevel(int row)
 {
     emit aboutToChange();
     if (row < 0) {
-        return Wording();
+        return Outcome();
     }
     if (!m_open) {
-        throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
+        return Outcome::failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
     if (row < m_levels.size() && m_levels.at(row).element != m_current.xNivo) {
@@ -123,26 +127,26 @@ QString listName(const WordData::Entry &list)
 
 } // namespace
 
-Wording WordLibrary::chooseAgain(int levelRow, const QString &level, int listRow, const QString &list)
+Outcome WordLibrary::chooseAgain(int levelRow, const QString &level, int listRow, const QString &list)
 {
     if (!m_open || m_levels.isEmpty()) {
-        return Wording();
+        return Outcome();
     }
-    Wording warning = chooseLevel(rowNamed(m_levels, levelRow, level, levelName));
-    if (!m_lists.isEmpty()) {
+    Outcome outcome = chooseLevel(rowNamed(m_levels, levelRow, level, levelName));
+    if (!outcome.failed() && !m_lists.isEmpty()) {
         const int row = rowNamed(m_lists, listRow, list, listName);
         if (row != this->listRow()) {
-            warning = chooseList(row);
+            outcome = chooseList(row);
         }
     }
-    return warning;
+    return outcome;
 }
 
-Wording WordLibrary::chooseList(int row)
+Outcome WordLibrary::chooseList(int row)
 {
     emit aboutToChange();
     if (row < 0) {
-        return Wording();
+        return Outcome();
     }
     return loadListAt(row);
 }
@@ -156,7 +160,7 @@ WordLibrary::ListKey WordLibrary::listKey(int row) const
     return key;
 }
 
-Wording WordLibrary::chooseList(const ListKey &key)
+Outcome WordLibrary::chooseList(const ListKey &key)
 {
     for (int row = 0; row < m_lists.size(); ++row) {
         if (!key.m_list.isNull() && m_lists.at(row).element == key.m_list) {
@@ -166,17 +170,17 @@ Wording WordLibrary::chooseList(const ListKey &key)
     return chooseList(-1);
 }
 
-Wording WordLibrary::loadListAt(int row)
+Outcome WordLibrary::loadListAt(int row)
 {
     // The entry's place says which list it is, whatever its name and kind hold.
-    Wording warning;
+    Outcome outcome;
     if (row >= 0 && row < m_lists.size() && m_lists.at(row).element != m_current.xLijst) {
-        warning = loadList(m_lists.at(row).element);
+        outcome = loadList(m_lists.at(row).element);
     }
-    if (row >= 0 && row < m_lists.size()) {
+    if (row >= 0 && row < m_lists.size() && !outcome.failed()) {
         emit wordCountShown(m_current.iw);
     }
-    return warning;
+    return outcome;
 }
 
 void WordLibrary::showLevel(const QDomElement &level)
@@ -185,7 +189,7 @@ void WordLibrary::showLevel(const QDomElement &level)
     emit listsChanged();
 }
 
-Wording WordLibrary::loadList(const QDomElement &list)
+Outcome WordLibrary::loadList(const QDomElement &list)
 {
     // The editor gets every word of the list, so that saving it loses none; a training uses the
     // first MaxWords of them.
@@ -196,16 +200,16 @@ Wording WordLibrary::loadList(const QDomElement &list)
     m_current.hw = 1;
     QStringList words;
     int skipped = 0;
-    // A word that cannot be read ends the loading; the words before it stay loaded and shown.
-    struct Shown
-    {
-        WordLibrary &library;
-        QStringList &words;
-        ~Shown() { emit library.listLoaded(library.m_current.lNaam, library.m_current.lSoort, words); }
-    } shown{*this, words};
     for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
          woord = woord.nextSiblingElement(WordData::Woord)) {
-        const QString word = WordData::wordText(woord);
+        QString word;
+        try {
+            word = WordData::wordText(woord);
+        } catch (const Failure &failure) {
+            // A word that cannot be read ends the loading; the words before it stay loaded and shown.
+            emit listLoaded(m_current.lNaam, m_current.lSoort, words);
+            return Outcome::failure(failure.wording());
+        }
         if (m_current.iw < TInstellingen::MaxWords) {
             ++m_current.iw;
             m_current.woorden[std::size_t(m_current.iw)] = word;
@@ -214,31 +218,32 @@ Wording WordLibrary::loadList(const QDomElement &list)
         }
         words.append(word);
     }
+    emit listLoaded(m_current.lNaam, m_current.lSoort, words);
     // Told once per list.
     const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
     if (skipped == 0 || m_longListsTold.contains(key)) {
-        return Wording();
+        return Outcome();
     }
     m_longListsTold.append(key);
-    return Wording(&TResources::sListTooLong,
-                   {m_current.lNaam, QString::number(m_current.iw + skipped),
-                    QString::number(TInstellingen::MaxWords), QString::number(skipped)});
+    return Outcome::warning(Wording(&TResources::sListTooLong,
+                                    {m_current.lNaam, QString::number(m_current.iw + skipped),
+                                     QString::number(TInstellingen::MaxWords), QString::number(skipped)}));
 }
 
-Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
 {
     return saveInto(m_current.xLijst, name, kind, lines);
 }
 
-Wording WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
 {
     if (!m_current.xNivo.isNull()) {
         const QString saved = ListSaver::cleaned(name);
         if (saved.isEmpty()) {
-            throw Failure(Wording(&TResources::sListNeedsName));
+            return Outcome::failure(Wording(&TResources::sListNeedsName));
         }
         if (hasList(saved)) {
-            throw Failure(Wording(&TResources::sListExists, {saved}));
+            return Outcome::failure(Wording(&TResources::sListExists, {saved}));
         }
     }
     return saveInto(QDomElement(), name, kind, lines);
@@ -254,12 +259,12 @@ QString WordLibrary::freeListName(const QString &base) const
     return name;
 }
 
-Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
+Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
                               const QStringList &lines)
 {
     emit aboutToChange();
     if (m_current.xNivo.isNull()) {
-        throw Failure(Wording(&TResources::sMessage1));
+        return Outcome::failure(Wording(&TResources::sMessage1));
     }
     const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, loaded, name, kind, lines);
     m_current.xLijst = saved.list;
@@ -277,13 +282,13 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
     }
 
     // The list box and the editor show the document as it is now, also when it could not be
-    // written.
-    const auto showSaved = [this, &saved] {
+    // written. The level's first list, loaded when the saved one is gone, may fail to load.
+    const auto showSaved = [this, &saved]() -> Outcome {
         showLevel(m_current.xNivo);
         if (listRow() >= 0) {
             emit listLoaded(m_current.lNaam, m_current.lSoort, saved.words);
             emit wordCountShown(m_current.iw);
-            return;
+            return Outcome();
         }
         // The list is gone from the level (or has no name to show): nothing of it stays loaded.
         m_current.xLijst = QDomElement();
@@ -294,29 +299,32 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
         if (m_lists.isEmpty()) {
             emit listLoaded(QString(), QString(), QStringList());
             emit wordCountShown(m_current.iw);
-        } else {
-            loadListAt(0);
+            return Outcome();
         }
+        // A warning of that list is not told: the save is what the user did.
+        const Outcome loaded = loadListAt(0);
+        return loaded.failed() ? loaded : Outcome();
     };
-    try {
-        m_writer.write(m_document, m_path);
-    } catch (...) {
+    if (const Outcome written = m_writer.write(m_document, m_path); written.failed()) {
         m_unwritten = true;
-        showSaved();
-        throw;
+        const Outcome shown = showSaved();
+        return shown.failed() ? shown : written;
     }
     m_unwritten = false;
-    showSaved();
+    if (const Outcome shown = showSaved(); shown.failed()) {
+        return shown;
+    }
 
     const qsizetype total = saved.words.size();
     if (total <= TInstellingen::MaxWords) {
-        return Wording();
+        return Outcome();
     }
     // Told once here; loading the list afterwards does not tell it again.
     const QString key = m_current.nNaam + QLatin1Char('\n') + m_current.lNaam;
     if (!m_longListsTold.contains(key)) {
         m_longListsTold.append(key);
     }
-    return Wording(&TResources::sListSavedTooLong,
-                   {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)});
+    return Outcome::warning(
+        Wording(&TResources::sListSavedTooLong,
+                {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)}));
 }

@@ -10,11 +10,11 @@
 
 namespace {
 
-QStringList entryList(const QList<TResource> &entries)
+QStringList entryList(const QList<ResourceEntry> &entries)
 {
     QStringList list;
-    for (const TResource &entry : entries) {
-        list.append(entry.sName + QLatin1Char('|') + entry.sId + QLatin1Char('|') + entry.sValue);
+    for (const ResourceEntry &entry : entries) {
+        list.append(entry.name + QLatin1Char('|') + entry.languageId + QLatin1Char('|') + entry.text);
     }
     return list;
 }
@@ -171,7 +171,7 @@ void TestResourceFile::reading()
 
     TResources texts;
     TextTable::setDefaults(texts);
-    const ResourceReading reading = Resources::read(path, sId, texts);
+    const ResourceReading reading = ResourceFile::read(path, sId, texts);
 
     QTEST(reading.languagesRead, "languagesRead");
     QTEST(reading.languageIds, "ids");
@@ -188,7 +188,7 @@ void TestResourceFile::missingFile()
     TResources texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading =
-        Resources::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);
+        ResourceFile::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);
     QVERIFY(!reading.languagesRead);
     QVERIFY(!reading.entriesRead);
     QVERIFY(changedFields(texts).isEmpty());
@@ -215,7 +215,7 @@ void TestResourceFile::idFromItem_data()
 void TestResourceFile::idFromItem()
 {
     QFETCH(QString, item);
-    QTEST(Resources::idFromItem(item), "id");
+    QTEST(ResourceFile::idFromItem(item), "id");
 }
 
 void TestResourceFile::itemToSelect_data()
@@ -240,7 +240,7 @@ void TestResourceFile::itemToSelect()
 {
     QFETCH(QStringList, items);
     QFETCH(QString, sLanguage);
-    QTEST(Resources::itemToSelect(items, sLanguage), "index");
+    QTEST(ResourceFile::itemToSelect(items, sLanguage), "index");
 }
 
 QTEST_GUILESS_MAIN(TestResourceFile)

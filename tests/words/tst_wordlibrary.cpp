@@ -1,9 +1,9 @@
 // The word library on its own, as the windows use it: what it tells, in which order, and what a
 // save leaves in the file. No window is made; the program's core runs without them.
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/wordlibrary.h"
+#include "failureof.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -206,16 +206,10 @@ void TestWordLibrary::failures()
     library.setPath(QStringLiteral("geen.xml"));
     bool told = false;
     connect(&library, &WordLibrary::aboutToChange, this, [&told] { told = true; });
-    try {
-        if (action == 0) {
-            library.chooseLevel(0);
-        } else {
-            library.save(QStringLiteral("Nieuw"), QString(), {"een"});
-        }
-        QFAIL("no failure");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.text(builtInTexts()), message);
-    }
+    const Outcome outcome =
+        action == 0 ? library.chooseLevel(0) : library.save(QStringLiteral("Nieuw"), QString(), {"een"});
+    QVERIFY2(outcome.failed(), "no failure");
+    QCOMPARE(outcome.message().toString(builtInTexts()), message);
     // A training stops all the same.
     QVERIFY(told);
     QVERIFY(!library.isOpen());
@@ -243,11 +237,12 @@ void TestWordLibrary::newListNeverReplacesAnother()
     WordLibrary library;
     QVERIFY(library.open(m_path).isEmpty());
     SignalLog log(library);
-    try {
-        QVERIFY(library.saveNew(name, QStringLiteral("dier"), {"mus", "uil"}).isEmpty());
+    const Outcome outcome = library.saveNew(name, QStringLiteral("dier"), {"mus", "uil"});
+    if (outcome.failed()) {
+        QCOMPARE(outcome.message().toString(builtInTexts()), refusal);
+    } else {
+        QVERIFY(outcome.isEmpty());
         QVERIFY2(refusal.isEmpty(), "saved");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.text(builtInTexts()), refusal);
     }
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
