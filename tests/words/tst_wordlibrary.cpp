@@ -67,6 +67,7 @@ private slots:
     void saveWritesTheFileAndKeepsTheList();
     void failures_data();
     void failures();
+    void saveTellsAListThatCannotBeLoadedAfterIt();
     void newListNeverReplacesAnother_data();
     void newListNeverReplacesAnother();
     void freeListName_data();
@@ -213,6 +214,32 @@ void TestWordLibrary::failures()
     // A training stops all the same.
     QVERIFY(told);
     QVERIFY(!library.isOpen());
+}
+
+void TestWordLibrary::saveTellsAListThatCannotBeLoadedAfterIt()
+{
+    // Saving the first list empty removes it; the level's next list, loaded in its place, holds a
+    // word that is not text.
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<woorden><niveau naam=\"Eerste\">\n"
+               "<lijst naam=\"Weg\"><woord>kam</woord></lijst>\n"
+               "<lijst naam=\"Fout\"><woord>goed</woord><woord>een <b>vet</b> woord</woord></lijst>\n"
+               "</niveau></woorden>\n");
+    file.close();
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    SignalLog log(library);
+
+    const Outcome saved = library.save(QStringLiteral("Weg"), QString(), {});
+    QVERIFY(saved.failed());
+    QCOMPARE(saved.message().toString(builtInTexts()),
+             builtInTexts().sWordNotText.arg(QStringLiteral("woord"), QStringLiteral("3")));
+    // The save was written; the words before the bad one are shown, and no count is told.
+    QVERIFY(!library.hasUnwrittenChanges());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Weg"));
+    QCOMPARE(log.entries, (QStringList{"aboutToChange Weg", "listsChanged Weg", "listLoaded Fout//goed"}));
 }
 
 void TestWordLibrary::newListNeverReplacesAnother_data()
