@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     static const QString ids[] = {QString(), QStringLiteral("nl"), QStringLiteral("en")};
-    const QString &sId = ids[data[0] % 3];
+    const QString &languageId = ids[data[0] % 3];
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     TResources texts;
     TextTable::setDefaults(texts);
-    const ResourceReading reading = ResourceFile::readContent(bytes, sId, texts);
+    const ResourceReading reading = ResourceFile::readContent(bytes, languageId, texts);
     if (reading.languageIds.size() != reading.languageItems.size()) {
         std::abort();
     }
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (entry.name.isEmpty() || entry.languageId.isEmpty()) {
             std::abort();
         }
-        if (!sId.isEmpty() && entry.languageId == sId && !entry.text.isEmpty()) {
+        if (!languageId.isEmpty() && entry.languageId == languageId && !entry.text.isEmpty()) {
             taken.insert(entry.name, entry.text);
         }
     }
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &item : reading.languageItems) {
         (void)ResourceFile::idFromItem(item);
     }
-    (void)ResourceFile::itemToSelect(reading.languageItems, sId);
+    (void)ResourceFile::itemToSelect(reading.languageItems, languageId);
     return 0;
 }

@@ -99,7 +99,7 @@ public:
     // name without a foundry in brackets; with none installed the choice stays as it was.
     void chooseFont(const QString &name, const QStringList &installed);
 
-    // The word in bold letters, as it has always been flashed; off, in the font's regular weight.
+    // The word in bold letters, as it is flashed by default; off, in the font's regular weight.
     bool bold() const { return m_bold; }
     void setBold(bool on);
 

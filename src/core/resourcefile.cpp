@@ -9,7 +9,7 @@
 namespace ResourceFile {
 namespace {
 
-// An element's text, as the file's readers have always taken it: an empty element gives the empty
+// An element's text, as every reader of the file takes it: an empty element gives the empty
 // text, an element holding one text (or CDATA section, which counts as text) gives that text,
 // anything else cannot be read.
 bool elementText(const QDomElement &element, QString *text)

@@ -91,8 +91,8 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
         showLanguageChoice();
     });
 
-    // The size it had always had, on a screen with room for it; on a smaller screen (or at a larger
-    // scale factor) as much of that as the screen holds.
+    // The default size on a screen with room for it; on a smaller screen (or at a larger scale
+    // factor) as much of that as the screen holds.
     QSize size(DefaultWidth, DefaultHeight);
     if (const QScreen *screen = this->screen()) {
         // Room for the window's frame and title bar.

@@ -64,7 +64,7 @@ void setRecordedSaveAnswer(SaveAnswer answer);
 bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts);
 
 // Shows the exception being handled as an error message, in the language of texts: for the
-// program's last guard (Application), which only sees what nothing was to throw.
+// program's last guard (Application), which sees only what nothing was meant to throw.
 void reportException(QWidget *parent, const TResources &texts);
 
 } // namespace Messages

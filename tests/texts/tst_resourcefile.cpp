@@ -51,7 +51,7 @@ private Q_SLOTS:
 void TestResourceFile::reading_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<QString>("sId");
+    QTest::addColumn<QString>("languageId");
     QTest::addColumn<bool>("languagesRead");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QStringList>("items");
@@ -159,7 +159,7 @@ void TestResourceFile::reading_data()
 void TestResourceFile::reading()
 {
     QFETCH(QByteArray, xml);
-    QFETCH(QString, sId);
+    QFETCH(QString, languageId);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -171,7 +171,7 @@ void TestResourceFile::reading()
 
     TResources texts;
     TextTable::setDefaults(texts);
-    const ResourceReading reading = ResourceFile::read(path, sId, texts);
+    const ResourceReading reading = ResourceFile::read(path, languageId, texts);
 
     QTEST(reading.languagesRead, "languagesRead");
     QTEST(reading.languageIds, "ids");
@@ -221,7 +221,7 @@ void TestResourceFile::idFromItem()
 void TestResourceFile::itemToSelect_data()
 {
     QTest::addColumn<QStringList>("items");
-    QTest::addColumn<QString>("sLanguage");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index");
     const QStringList dutch{"English (en)", "Nederlands (nl)", "Vlaams (nl-BE)"};
     QTest::addRow("the stored id, not one that starts with it") << dutch << "nl" << 1;
@@ -239,8 +239,8 @@ void TestResourceFile::itemToSelect_data()
 void TestResourceFile::itemToSelect()
 {
     QFETCH(QStringList, items);
-    QFETCH(QString, sLanguage);
-    QTEST(ResourceFile::itemToSelect(items, sLanguage), "index");
+    QFETCH(QString, language);
+    QTEST(ResourceFile::itemToSelect(items, language), "index");
 }
 
 QTEST_GUILESS_MAIN(TestResourceFile)
