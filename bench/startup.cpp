@@ -814,7 +814,10 @@ void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int ru
             {
                 WordLibrary library;
                 t = nowNs();
-                library.open(path);
+                if (library.open(path).failed()) {
+                    std::fprintf(stderr, "startup: %s cannot be opened\n", qPrintable(path));
+                    return;
+                }
                 lap(opening);
             }
         }

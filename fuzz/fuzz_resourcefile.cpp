@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     static const QString ids[] = {QString(), QStringLiteral("nl"), QStringLiteral("en")};
-    const QString &sId = ids[data[0] % 3];
+    const QString &languageId = ids[data[0] % 3];
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     TResources texts;
     TextTable::setDefaults(texts);
-    const ResourceReading reading = Resources::readContent(bytes, sId, texts);
+    const ResourceReading reading = ResourceFile::readContent(bytes, languageId, texts);
     if (reading.languageIds.size() != reading.languageItems.size()) {
         std::abort();
     }
@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The text each field must hold now: the built-in one, or the last entry of the language asked
     // for that names it and has a value.
     QHash<QString, QString> taken;
-    for (const TResource &entry : reading.entries) {
-        if (entry.sName.isEmpty() || entry.sId.isEmpty()) {
+    for (const ResourceEntry &entry : reading.entries) {
+        if (entry.name.isEmpty() || entry.languageId.isEmpty()) {
             std::abort();
         }
-        if (!sId.isEmpty() && entry.sId == sId && !entry.sValue.isEmpty()) {
-            taken.insert(entry.sName, entry.sValue);
+        if (!languageId.isEmpty() && entry.languageId == languageId && !entry.text.isEmpty()) {
+            taken.insert(entry.name, entry.text);
         }
     }
     for (const TextTable::Field &field : TextTable::fields()) {
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     for (const QString &item : reading.languageItems) {
-        (void)Resources::idFromItem(item);
+        (void)ResourceFile::idFromItem(item);
     }
-    (void)Resources::itemToSelect(reading.languageItems, sId);
+    (void)ResourceFile::itemToSelect(reading.languageItems, languageId);
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/failure.h"
+#include "core/outcome.h"
+#include "core/tresources.h"
 
 #include <QString>
 
@@ -15,4 +17,15 @@ inline QString failureOf(const std::function<void()> &action)
         return failure.text();
     }
     return QString();
+}
+
+// The text of a failed outcome in the built-in language, or an empty text when it did not fail.
+inline QString failureOf(const Outcome &outcome)
+{
+    return outcome.failed() ? outcome.message().toString(TextTable::defaults()) : QString();
+}
+
+template<typename T> QString failureOf(const Result<T> &result)
+{
+    return failureOf(result.outcome());
 }

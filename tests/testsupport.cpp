@@ -97,8 +97,7 @@ Program &ProgramFixture::start()
 {
     m_program = std::make_unique<Program>(paths());
     // As the start-up timer runs it: a failure ends the start-up with a message.
-    Messages::guarded(m_program->mainWindow(), m_program->texts().current(),
-                      [this] { m_program->startUp(); });
+    m_program->startUp();
     return *m_program;
 }
 

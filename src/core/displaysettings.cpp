@@ -365,7 +365,7 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
     return Wording(&TResources::sSettingsUnreadable, {QDir::toNativeSeparators(path), result.problem, what});
 }
 
-void DisplaySettings::save(const QString &path) const
+Outcome DisplaySettings::save(const QString &path) const
 {
     // Colours are written as signed 32-bit numbers, the form they are read back in.
     const QList<SettingsFile::Setting> values = {
@@ -398,6 +398,6 @@ void DisplaySettings::save(const QString &path) const
         {QStringLiteral("woordvensterVolScherm"), QString::number(int(m_wordWindowFullScreen))},
         {QStringLiteral("woordvensterScherm"), m_wordWindowScreen},
     };
-    SettingsFile::save(path, values,
-                       m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);
+    return SettingsFile::save(path, values,
+                              m_unreadableCopied ? std::optional<QByteArray>(m_unreadable) : std::nullopt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "core/wording.h"
 
 #include <QByteArray>
@@ -98,7 +99,7 @@ public:
     // name without a foundry in brackets; with none installed the choice stays as it was.
     void chooseFont(const QString &name, const QStringList &installed);
 
-    // The word in bold letters, as it has always been flashed; off, in the font's regular weight.
+    // The word in bold letters, as it is flashed by default; off, in the font's regular weight.
     bool bold() const { return m_bold; }
     void setBold(bool on);
 
@@ -170,8 +171,8 @@ public:
     // chooseFont does, and when it is not installed none is.
     Wording read(const QString &path, const QStringList &installedFonts);
     // Writes the settings in force into the file at path, keeping everything else the file holds.
-    // Throws a Failure naming the file and the reason.
-    void save(const QString &path) const;
+    // Fails, naming the file and the reason.
+    Outcome save(const QString &path) const;
 
 signals:
     void speedChanged(int speed);

@@ -9,8 +9,9 @@
 
 struct TResources;
 
-// A failure inside an event handler: the handler ends and the text is shown to the user by
-// Messages::guarded, in the language in force then, after which the program carries on.
+// A problem found deep inside the code that reads a file (XmlFile::readBytes and parse, a word
+// of the word data file that is not text), carried up to the function of the core that the user's
+// action called, which gives it back as an Outcome. None leaves the core.
 class Failure : public std::exception
 {
 public:

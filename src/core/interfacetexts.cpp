@@ -18,17 +18,17 @@ void InterfaceTexts::read(const QString &id)
     const bool shared = !m_sharedPath.isEmpty() && m_sharedPath != m_path && QFileInfo(m_sharedPath).isFile();
     ResourceReading reading;
     if (shared) {
-        reading = Resources::read(m_sharedPath, id, m_current);
+        reading = ResourceFile::read(m_sharedPath, id, m_current);
     }
     if (own) {
-        reading = Resources::read(m_path, id, m_current);
+        reading = ResourceFile::read(m_path, id, m_current);
     }
     if (reading.languagesRead) {
         languagesFound = true;
         m_languageIds = reading.languageIds;
         m_languageItems = reading.languageItems;
         for (const QString &item : reading.languageItems) {
-            if (!Resources::holdsItem(m_offeredItems, item)) {
+            if (!ResourceFile::holdsItem(m_offeredItems, item)) {
                 m_offeredItems.append(item);
             }
         }
@@ -48,7 +48,7 @@ bool InterfaceTexts::canSave() const
     return QFileInfo(m_path).isFile();
 }
 
-void InterfaceTexts::saveTranslation(const QStringList &columnIds, const QList<EditorRow> &rows) const
+Outcome InterfaceTexts::saveTranslation(const QStringList &columnIds, const QList<TranslationRow> &rows) const
 {
-    TranslationEditor::save(m_path, columnIds, rows);
+    return TranslationTable::save(m_path, columnIds, rows);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/resourcefile.h"
-#include "core/translationeditor.h"
+#include "core/translationtable.h"
 #include "core/tresources.h"
 
 #include <QObject>
@@ -40,7 +40,7 @@ public:
     // the same), in the order they were first read: the title panel offers them all.
     const QStringList &offeredItems() const { return m_offeredItems; }
     // The entries of the last reading that found them, in the file's order.
-    const QList<TResource> &entries() const { return m_entries; }
+    const QList<ResourceEntry> &entries() const { return m_entries; }
 
     // Reads the texts of language id from the resource file and puts them in force. Never throws.
     void read(const QString &id);
@@ -49,7 +49,7 @@ public:
     bool canSave() const;
     // Stores the rows into the resource file, cell k under columnIds[k]. Fails, naming the file and
     // the reason, when it cannot be read or written; the texts in force stay as they are.
-    void saveTranslation(const QStringList &columnIds, const QList<EditorRow> &rows) const;
+    Outcome saveTranslation(const QStringList &columnIds, const QList<TranslationRow> &rows) const;
 
 signals:
     // A reading found the resource file's languages (they may be the same as before).
@@ -65,5 +65,5 @@ private:
     QStringList m_languageIds;
     QStringList m_languageItems;
     QStringList m_offeredItems;
-    QList<TResource> m_entries;
+    QList<ResourceEntry> m_entries;
 };

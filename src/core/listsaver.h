@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Saving the list editor's fields into a level of the word data file. Plain functions over the
-// document: the main window calls them, writes the file and keeps Current.
+// document: the word library calls them, writes the file and keeps the saved list in force.
 namespace ListSaver {
 
 // The lines of the editor's memo. Line breaks are line feeds or the paragraph and line separators

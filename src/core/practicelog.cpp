@@ -1,6 +1,5 @@
 #include "practicelog.h"
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/xmlfile.h"
 
@@ -250,17 +249,17 @@ QByteArray line(const PracticeRecord &record)
     return fields.join(QLatin1Char(',')).toUtf8();
 }
 
-void append(const QString &path, const PracticeRecord &record)
+Outcome append(const QString &path, const PracticeRecord &record)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Failure(XmlFile::cannotWrite(
+        return Outcome::failure(XmlFile::cannotWrite(
             path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     // Appending only: the file is never opened in a way that cuts it short.
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
+        return Outcome::failure(XmlFile::cannotWrite(path, file.errorString()));
     }
     QByteArray bytes;
     if (file.size() == 0) {
@@ -271,11 +270,12 @@ void append(const QString &path, const PracticeRecord &record)
     }
     bytes += line(record) + '\n';
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        throw Failure(XmlFile::cannotWrite(path, file.errorString()));
+        return Outcome::failure(XmlFile::cannotWrite(path, file.errorString()));
     }
+    return Outcome();
 }
 
-QList<PracticeRecord> read(const QString &path)
+Result<QList<PracticeRecord>> read(const QString &path)
 {
     QList<PracticeRecord> records;
     QFile file(path);
@@ -283,12 +283,12 @@ QList<PracticeRecord> read(const QString &path)
         return records;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(
+        return Outcome::failure(
             Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     if (file.size() > MaxSize) {
-        throw Failure(Wording(&TResources::sCannotRead,
-                              {QDir::toNativeSeparators(path), XmlFile::tooLarge(file.size(), MaxSize)}));
+        return Outcome::failure(Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path),
+                                                                   XmlFile::tooLarge(file.size(), MaxSize)}));
     }
     // Row by row; where no record begins (the header, a line cut short, a line of something else),
     // the next line is tried, so that a quote left open never hides the records after it. Each

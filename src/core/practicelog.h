@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/outcome.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -58,12 +60,12 @@ QByteArray line(const PracticeRecord &record);
 // Appends the record to the log at path, with the header first when the file is new or empty, and
 // flushes it. The folder is made when it is missing. Fails, naming the file and the reason, when it
 // cannot be written; what the file held stays.
-void append(const QString &path, const PracticeRecord &record);
+Outcome append(const QString &path, const PracticeRecord &record);
 
 // The records of the log at path, in the file's order. Lines that are not records (the header, a
 // line cut short) are passed over; a missing file has none. Fails when the file cannot be read or
-// is larger than MaxSize.
-QList<PracticeRecord> read(const QString &path);
+// is larger than MaxSize, naming the file and the reason.
+Result<QList<PracticeRecord>> read(const QString &path);
 
 // The largest log that is read: some hundred thousand trainings.
 constexpr qint64 MaxSize = 64 * 1024 * 1024;

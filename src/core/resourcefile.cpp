@@ -6,10 +6,10 @@
 #include <QDomDocument>
 #include <QFile>
 
-namespace Resources {
+namespace ResourceFile {
 namespace {
 
-// An element's text, as the file's readers have always taken it: an empty element gives the empty
+// An element's text, as every reader of the file takes it: an empty element gives the empty
 // text, an element holding one text (or CDATA section, which counts as text) gives that text,
 // anything else cannot be read.
 bool elementText(const QDomElement &element, QString *text)
@@ -33,16 +33,16 @@ bool isElementNamed(const QDomNode &node, const QString &name)
 
 } // namespace
 
-ResourceReading read(const QString &path, const QString &sId, TResources &texts)
+ResourceReading read(const QString &path, const QString &languageId, TResources &texts)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return ResourceReading();
     }
-    return readContent(file.readAll(), sId, texts);
+    return readContent(file.readAll(), languageId, texts);
 }
 
-ResourceReading readContent(const QByteArray &content, const QString &sId, TResources &texts)
+ResourceReading readContent(const QByteArray &content, const QString &languageId, TResources &texts)
 {
     ResourceReading reading;
     // Refused as every file the program reads is: entities and too deep nesting give nothing.
@@ -95,7 +95,7 @@ ResourceReading readContent(const QByteArray &content, const QString &sId, TReso
             }
             reading.entries.append({name, id, value});
             // An empty value is kept in the table for the editor but leaves the built-in text in force.
-            if (!sId.isEmpty() && id == sId && !value.isEmpty()) {
+            if (!languageId.isEmpty() && id == languageId && !value.isEmpty()) {
                 TextTable::assign(texts, name, value);
             }
         }
@@ -125,9 +125,9 @@ bool holdsItem(const QStringList &items, const QString &item)
     return items.contains(item, Qt::CaseInsensitive);
 }
 
-int itemToSelect(const QStringList &items, const QString &sLanguage)
+int itemToSelect(const QStringList &items, const QString &languageId)
 {
-    const QString wanted = QLatin1Char('(') + sLanguage + QLatin1Char(')');
+    const QString wanted = QLatin1Char('(') + languageId + QLatin1Char(')');
     for (qsizetype i = items.size() - 1; i >= 1; --i) {
         if (items.at(i).contains(wanted)) {
             return int(i);
@@ -136,4 +136,4 @@ int itemToSelect(const QStringList &items, const QString &sLanguage)
     return items.isEmpty() ? -1 : 0;
 }
 
-} // namespace Resources
+} // namespace ResourceFile

@@ -6,12 +6,12 @@
 
 struct TResources;
 
-// One entry of the resource file: one text in one language.
-struct TResource
+// One entry of the resource file (a "data" element): one text in one language.
+struct ResourceEntry
 {
-    QString sName;
-    QString sId;
-    QString sValue;
+    QString name;       // its "name": the field of the texts it fills
+    QString languageId; // its "id"
+    QString text;       // the text of its "value"
 };
 
 // What one reading of the resource file found. A reading that fails part-way keeps what it found
@@ -26,7 +26,7 @@ struct ResourceReading
 
     // The entries were read: the window's table is replaced.
     bool entriesRead = false;
-    QList<TResource> entries;
+    QList<ResourceEntry> entries;
 
     // The reading ran to its end.
     bool complete = false;
@@ -34,18 +34,18 @@ struct ResourceReading
 
 // The resource file: the interface texts of every language, in one XML file beside the program.
 // Its reading is silent: a missing, unreadable or broken file leaves the built-in texts in force.
-namespace Resources {
+namespace ResourceFile {
 
-// Reads the file at path: its languages and its entries. Every entry of language sId (when sId is
-// not empty) that names a field of texts and has a non-empty value replaces that field; a later
-// entry wins over an earlier one. Never throws. A file that is not well-formed XML gives nothing at
+// Reads the file at path: its languages and its entries. Every entry of language languageId (when
+// it is not empty) that names a field of texts and has a non-empty value replaces that field; a
+// later entry wins over an earlier one. Never fails. A file that is not well-formed XML gives nothing at
 // all: the parser keeps no partial tree. An element whose text cannot be taken (it holds anything
 // other than a single text) ends the reading there. A file that XmlFile::refusal() refuses gives
 // nothing either.
-ResourceReading read(const QString &path, const QString &sId, TResources &texts);
+ResourceReading read(const QString &path, const QString &languageId, TResources &texts);
 
 // The same reading, of a file's content.
-ResourceReading readContent(const QByteArray &content, const QString &sId, TResources &texts);
+ResourceReading readContent(const QByteArray &content, const QString &languageId, TResources &texts);
 
 // The text a language is shown with: "Nederlands (nl)".
 QString languageItem(const QString &name, const QString &id);
@@ -58,7 +58,7 @@ QString idFromItem(const QString &item);
 bool holdsItem(const QStringList &items, const QString &item);
 
 // The item the title panel's language list selects for the stored language: the last item from
-// index 1 on that contains "(" + sLanguage + ")", else item 0; -1 for an empty list.
-int itemToSelect(const QStringList &items, const QString &sLanguage);
+// index 1 on that contains "(" + languageId + ")", else item 0; -1 for an empty list.
+int itemToSelect(const QStringList &items, const QString &languageId);
 
-} // namespace Resources
+} // namespace ResourceFile

@@ -7,12 +7,9 @@
 void RewardPictures::scan(const QStringList &folders)
 {
     m_paths.clear();
+    // A folder that cannot be read adds nothing; the others still count.
     for (const QString &folder : folders) {
-        try {
-            m_paths += PictureFolder::scan(folder, folder, PictureFolder::MaxPictures - count());
-        } catch (...) {
-            // A folder that cannot be read adds nothing; the others still count.
-        }
+        m_paths += PictureFolder::scan(folder, folder, PictureFolder::MaxPictures - count());
     }
 }
 

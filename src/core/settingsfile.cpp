@@ -1,6 +1,5 @@
 #include "settingsfile.h"
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/xmlfile.h"
 
@@ -297,7 +296,7 @@ QString keepCopy(const QString &path, const QByteArray &content, Wording *error)
     return QString();
 }
 
-void save(const QString &path, const QList<Setting> &values, const std::optional<QByteArray> &mayReplace)
+Outcome save(const QString &path, const QList<Setting> &values, const std::optional<QByteArray> &mayReplace)
 {
     XmlTree tree;
     bool repairElements = false;
@@ -307,8 +306,8 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         Loaded loaded = load(path);
         if (!loaded.problem.isEmpty()) {
             if (!loaded.opened || !mayReplace || loaded.content != *mayReplace) {
-                throw Failure(Wording(&TResources::sSettingsNotSaved,
-                                      {QDir::toNativeSeparators(path), loaded.problem}));
+                return Outcome::failure(Wording(&TResources::sSettingsNotSaved,
+                                                {QDir::toNativeSeparators(path), loaded.problem}));
             }
             repairElements = loaded.parsed;
         }
@@ -342,9 +341,9 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
     Wording problem;
     const QByteArray bytes = tree.toByteArray(&problem);
     if (!problem.isEmpty()) {
-        throw Failure(XmlFile::cannotWrite(path, problem));
+        return Outcome::failure(XmlFile::cannotWrite(path, problem));
     }
-    XmlFile::save(bytes, path);
+    return XmlFile::save(bytes, path);
 }
 
 } // namespace SettingsFile

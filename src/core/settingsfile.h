@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "core/xmltree.h"
 
 #include <QByteArray>
@@ -64,8 +65,8 @@ QString keepCopy(const QString &path, const QByteArray &content, Wording *error)
 // whole through QSaveFile, creating its folder when needed; a failed write leaves the old file as
 // it was. A missing file starts from the default document. A file that cannot be read whole is
 // only replaced when its bytes equal mayReplace (a copy of them has been kept); otherwise it is
-// left alone. Throws Failure, naming the file and the reason, when nothing was written.
-void save(const QString &path, const QList<Setting> &values,
-          const std::optional<QByteArray> &mayReplace = std::nullopt);
+// left alone. Fails, naming the file and the reason, when nothing was written.
+Outcome save(const QString &path, const QList<Setting> &values,
+             const std::optional<QByteArray> &mayReplace = std::nullopt);
 
 } // namespace SettingsFile

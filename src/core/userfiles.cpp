@@ -13,12 +13,13 @@ Wording placeIfMissing(const QString &shared, const QString &own)
     if (shared.isEmpty() || QFileInfo::exists(own) || !QFileInfo(shared).isFile()) {
         return Wording();
     }
+    QByteArray bytes;
     try {
-        XmlFile::save(XmlFile::readBytes(shared), own);
+        bytes = XmlFile::readBytes(shared);
     } catch (const Failure &failure) {
         return failure.wording();
     }
-    return Wording();
+    return XmlFile::save(bytes, own).message();
 }
 
 } // namespace

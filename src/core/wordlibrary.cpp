@@ -13,15 +13,19 @@
 
 WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
 
-Wording WordLibrary::open(const QString &path)
+Outcome WordLibrary::open(const QString &path)
 {
     m_path = path;
     // The writer learns the attribute order from the very bytes the document is parsed from, in
     // the pass that checks them before parsing: a large file is read twice instead of three times.
-    const QByteArray source = XmlFile::readBytes(path);
     XmlDocumentWriter writer = WordFileWriter::toNote();
-    m_document =
-        XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+    try {
+        const QByteArray source = XmlFile::readBytes(path);
+        m_document =
+            XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+    } catch (const Failure &failure) {
+        return Outcome::failure(failure.wording());
+    }
     m_open = true;
     m_unwritten = false;
     m_writer = std::move(writer);
@@ -66,14 +70,14 @@ int WordLibrary::listRow() const
     return -1;
 }
 
-Wording WordLibrary::chooseLevel(int row)
+Outcome WordLibrary::chooseLevel(int row)
 {
     emit aboutToChange();
     if (row < 0) {
-        return Wording();
+        return Outcome();
     }
     if (!m_open) {
-        throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
+        return Outcome::failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
     if (row < m_levels.size() && m_levels.at(row).element != m_current.level()) {
@@ -117,26 +121,26 @@ QString listName(const WordData::Entry &list)
 
 } // namespace
 
-Wording WordLibrary::chooseAgain(int levelRow, const QString &level, int listRow, const QString &list)
+Outcome WordLibrary::chooseAgain(int levelRow, const QString &level, int listRow, const QString &list)
 {
     if (!m_open || m_levels.isEmpty()) {
-        return Wording();
+        return Outcome();
     }
-    Wording warning = chooseLevel(rowNamed(m_levels, levelRow, level, levelName));
-    if (!m_lists.isEmpty()) {
+    Outcome outcome = chooseLevel(rowNamed(m_levels, levelRow, level, levelName));
+    if (!outcome.failed() && !m_lists.isEmpty()) {
         const int row = rowNamed(m_lists, listRow, list, listName);
         if (row != this->listRow()) {
-            warning = chooseList(row);
+            outcome = chooseList(row);
         }
     }
-    return warning;
+    return outcome;
 }
 
-Wording WordLibrary::chooseList(int row)
+Outcome WordLibrary::chooseList(int row)
 {
     emit aboutToChange();
     if (row < 0) {
-        return Wording();
+        return Outcome();
     }
     return loadListAt(row);
 }
@@ -150,7 +154,7 @@ WordLibrary::ListKey WordLibrary::listKey(int row) const
     return key;
 }
 
-Wording WordLibrary::chooseList(const ListKey &key)
+Outcome WordLibrary::chooseList(const ListKey &key)
 {
     for (int row = 0; row < m_lists.size(); ++row) {
         if (!key.m_list.isNull() && m_lists.at(row).element == key.m_list) {
@@ -160,17 +164,17 @@ Wording WordLibrary::chooseList(const ListKey &key)
     return chooseList(-1);
 }
 
-Wording WordLibrary::loadListAt(int row)
+Outcome WordLibrary::loadListAt(int row)
 {
     // The entry's place says which list it is, whatever its name and kind hold.
-    Wording warning;
+    Outcome outcome;
     if (row >= 0 && row < m_lists.size() && m_lists.at(row).element != m_current.list()) {
-        warning = loadList(m_lists.at(row).element);
+        outcome = loadList(m_lists.at(row).element);
     }
-    if (row >= 0 && row < m_lists.size()) {
+    if (row >= 0 && row < m_lists.size() && !outcome.failed()) {
         emit wordCountShown(m_current.wordCount());
     }
-    return warning;
+    return outcome;
 }
 
 void WordLibrary::showLevel(const QDomElement &level)
@@ -179,53 +183,53 @@ void WordLibrary::showLevel(const QDomElement &level)
     emit listsChanged();
 }
 
-Wording WordLibrary::loadList(const QDomElement &list)
+Outcome WordLibrary::loadList(const QDomElement &list)
 {
     // The editor gets every word of the list, so that saving it loses none; a training uses the
     // first MaxWords of them.
     m_current.setList(list, getAttribute(list, WordData::Naam), getAttribute(list, WordData::Soort), {});
     QStringList words;
-    // A word that cannot be read ends the loading; the words before it stay loaded and shown.
-    struct Shown
-    {
-        WordLibrary &library;
-        QStringList &words;
-        ~Shown()
-        {
-            library.m_current.setWords(words);
-            emit library.listLoaded(library.m_current.listName(), library.m_current.kind(), words);
-        }
-    } shown{*this, words};
     for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
          woord = woord.nextSiblingElement(WordData::Woord)) {
-        words.append(WordData::wordText(woord));
+        QString word;
+        try {
+            word = WordData::wordText(woord);
+        } catch (const Failure &failure) {
+            // A word that cannot be read ends the loading; the words before it stay loaded and shown.
+            m_current.setWords(words);
+            emit listLoaded(m_current.listName(), m_current.kind(), words);
+            return Outcome::failure(failure.wording());
+        }
+        words.append(word);
     }
+    m_current.setWords(words);
+    emit listLoaded(m_current.listName(), m_current.kind(), words);
     // Told once per list.
     const qsizetype skipped = std::max<qsizetype>(0, words.size() - CurrentList::MaxWords);
     const QString key = m_current.levelName() + QLatin1Char('\n') + m_current.listName();
     if (skipped == 0 || m_longListsTold.contains(key)) {
-        return Wording();
+        return Outcome();
     }
     m_longListsTold.append(key);
-    return Wording(&TResources::sListTooLong,
-                   {m_current.listName(), QString::number(words.size()),
-                    QString::number(CurrentList::MaxWords), QString::number(skipped)});
+    return Outcome::warning(Wording(&TResources::sListTooLong,
+                                    {m_current.listName(), QString::number(words.size()),
+                                     QString::number(CurrentList::MaxWords), QString::number(skipped)}));
 }
 
-Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
 {
     return saveInto(m_current.list(), name, kind, lines);
 }
 
-Wording WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
 {
     if (!m_current.level().isNull()) {
         const QString saved = ListSaver::cleaned(name);
         if (saved.isEmpty()) {
-            throw Failure(Wording(&TResources::sListNeedsName));
+            return Outcome::failure(Wording(&TResources::sListNeedsName));
         }
         if (hasList(saved)) {
-            throw Failure(Wording(&TResources::sListExists, {saved}));
+            return Outcome::failure(Wording(&TResources::sListExists, {saved}));
         }
     }
     return saveInto(QDomElement(), name, kind, lines);
@@ -241,54 +245,57 @@ QString WordLibrary::freeListName(const QString &base) const
     return name;
 }
 
-Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
+Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
                               const QStringList &lines)
 {
     emit aboutToChange();
     if (m_current.level().isNull()) {
-        throw Failure(Wording(&TResources::sMessage1));
+        return Outcome::failure(Wording(&TResources::sMessage1));
     }
     const ListSaver::SavedList saved = ListSaver::save(m_current.level(), loaded, name, kind, lines);
     // Every kept line is in the file; a training uses the first MaxWords of them.
     m_current.setList(saved.list, saved.name, saved.kind, saved.words);
 
     // The list box and the editor show the document as it is now, also when it could not be
-    // written.
-    const auto showSaved = [this, &saved] {
+    // written. The level's first list, loaded when the saved one is gone, may fail to load.
+    const auto showSaved = [this, &saved]() -> Outcome {
         showLevel(m_current.level());
         if (listRow() >= 0) {
             emit listLoaded(m_current.listName(), m_current.kind(), saved.words);
             emit wordCountShown(m_current.wordCount());
-            return;
+            return Outcome();
         }
         // The list is gone from the level (or has no name to show): nothing of it stays loaded.
         m_current.clearList();
         if (m_lists.isEmpty()) {
             emit listLoaded(QString(), QString(), QStringList());
             emit wordCountShown(m_current.wordCount());
-        } else {
-            loadListAt(0);
+            return Outcome();
         }
+        // A warning of that list is not told: the save is what the user did.
+        const Outcome loaded = loadListAt(0);
+        return loaded.failed() ? loaded : Outcome();
     };
-    try {
-        m_writer.write(m_document, m_path);
-    } catch (...) {
+    if (const Outcome written = m_writer.write(m_document, m_path); written.failed()) {
         m_unwritten = true;
-        showSaved();
-        throw;
+        const Outcome shown = showSaved();
+        return shown.failed() ? shown : written;
     }
     m_unwritten = false;
-    showSaved();
+    if (const Outcome shown = showSaved(); shown.failed()) {
+        return shown;
+    }
 
     const qsizetype total = saved.words.size();
     if (total <= CurrentList::MaxWords) {
-        return Wording();
+        return Outcome();
     }
     // Told once here; loading the list afterwards does not tell it again.
     const QString key = m_current.levelName() + QLatin1Char('\n') + m_current.listName();
     if (!m_longListsTold.contains(key)) {
         m_longListsTold.append(key);
     }
-    return Wording(&TResources::sListSavedTooLong,
-                   {saved.name, QString::number(total), QString::number(CurrentList::MaxWords)});
+    return Outcome::warning(
+        Wording(&TResources::sListSavedTooLong,
+                {saved.name, QString::number(total), QString::number(CurrentList::MaxWords)}));
 }

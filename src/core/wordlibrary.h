@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/currentlist.h"
+#include "core/outcome.h"
 #include "core/worddata.h"
 #include "core/wording.h"
 #include "core/xmldocumentwriter.h"
@@ -25,8 +26,8 @@ public:
 
     // Loads the file at path, shows its levels, and chooses the first level and its first list.
     // Fails, leaving the library without a file, when the file is missing, cannot be read, is
-    // refused or is not well-formed. Returns a warning to show, empty for none.
-    Wording open(const QString &path);
+    // refused or is not well-formed; may warn as chooseLevel does.
+    Outcome open(const QString &path);
     bool isOpen() const { return m_open; }
     // The file: where the document was read from and where a save writes it.
     const QString &path() const { return m_path; }
@@ -48,15 +49,16 @@ public:
 
     // Chooses the level of entry `row` and loads its first list. The level in force again loads
     // nothing. Fails when no file is open, or when a word of the list holds more than text (the
-    // words before it stay loaded). Returns a warning to show, empty for none.
-    Wording chooseLevel(int row);
+    // words before it stay loaded); warns of a list longer than a training uses.
+    Outcome chooseLevel(int row);
     // Loads the list of entry `row` of the level in force; the list in force again loads nothing.
-    // The count of its words is told either way.
-    Wording chooseList(int row);
+    // The count of its words is told either way, unless a word of the list cannot be read (which
+    // fails as chooseLevel does).
+    Outcome chooseList(int row);
     // Chooses again the level and list a teacher chose last (a start that comes back where the last
     // run left): each is the entry at its row when that entry still has its name, else the first
-    // entry of that name, else the first entry. Returns a warning to show, empty for none.
-    Wording chooseAgain(int levelRow, const QString &level, int listRow, const QString &list);
+    // entry of that name, else the first entry. Fails and warns as chooseLevel does.
+    Outcome chooseAgain(int levelRow, const QString &level, int listRow, const QString &list);
 
     // A list of the level in force that stays itself when a save changes the entries before it:
     // the list box's choice, kept while the list editor's edits are settled (and maybe saved).
@@ -68,7 +70,7 @@ public:
     ListKey listKey(int row) const;
     // Loads the list of key as chooseList does, when it is still a list of the level in force;
     // else only tells that the list may change.
-    Wording chooseList(const ListKey &key);
+    Outcome chooseList(const ListKey &key);
 
     // Saves the list editor's fields as a list of the level in force and writes the whole file:
     // into the list loaded when the name is its name, else into the first list of that name, else
@@ -77,12 +79,12 @@ public:
     // listLoaded tells what is in force after the save (empty for nothing), so that the editor
     // shows it. Fails when no level is chosen, and when the file cannot be written: the document
     // keeps the change then (hasUnwrittenChanges), and the next save that succeeds writes it too.
-    // Returns a warning to show, empty for none.
-    Wording save(const QString &name, const QString &kind, const QStringList &lines);
+    // Warns of a list longer than a training uses.
+    Outcome save(const QString &name, const QString &kind, const QStringList &lines);
     // Saves the fields as a new list of the level in force, as save() does. Refused, changing
     // nothing, when the name as saved (ListSaver::cleaned) is empty, since such a list is never
     // shown, or is the name of a list of the level: a new list never replaces another.
-    Wording saveNew(const QString &name, const QString &kind, const QStringList &lines);
+    Outcome saveNew(const QString &name, const QString &kind, const QStringList &lines);
     // Whether the document holds changes that a save could not write into the file.
     bool hasUnwrittenChanges() const { return m_unwritten; }
 
@@ -102,9 +104,9 @@ signals:
 
 private:
     void showLevel(const QDomElement &level);
-    Wording loadList(const QDomElement &list);
-    Wording loadListAt(int row);
-    Wording saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
+    Outcome loadList(const QDomElement &list);
+    Outcome loadListAt(int row);
+    Outcome saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
                      const QStringList &lines);
 
     QString m_path;

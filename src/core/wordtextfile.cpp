@@ -1,6 +1,5 @@
 #include "wordtextfile.h"
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/worddata.h"
 #include "core/xmlfile.h"
@@ -122,16 +121,16 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-Failure refused(const QString &path, const Wording &reason)
+Outcome refused(const QString &path, const Wording &reason)
 {
-    return Failure(Wording(&TResources::sImportRefused, {nativePath(path), reason}));
+    return Outcome::failure(Wording(&TResources::sImportRefused, {nativePath(path), reason}));
 }
 
 // The text without its control characters, and without byte-order marks inside it (left there
-// when files were joined). Fails when it holds a null character or more than one control
+// when files were joined). Nothing when it holds a null character or more than one control
 // character in a hundred: such a file holds binary data. An old editor's end-of-file marks
 // (Ctrl+Z) at the end do not count.
-QString withoutControls(QString text, const QString &path)
+std::optional<QString> withoutControls(QString text)
 {
     while (text.endsWith(QChar(0x1A))) {
         text.chop(1);
@@ -141,7 +140,7 @@ QString withoutControls(QString text, const QString &path)
     qsizetype controls = 0;
     for (const QChar c : std::as_const(text)) {
         if (c.isNull()) {
-            throw refused(path, Wording(&TResources::sBinaryData));
+            return std::nullopt;
         }
         if (isControl(c)) {
             ++controls;
@@ -150,14 +149,14 @@ QString withoutControls(QString text, const QString &path)
         }
     }
     if (controls * 100 > text.size()) {
-        throw refused(path, Wording(&TResources::sBinaryData));
+        return std::nullopt;
     }
     return result;
 }
 
-// Fails when a line of text is longer than MaxLineLength; a carriage return and line feed are one
-// line break.
-void checkLineLengths(const QString &text, const QString &path)
+// The number of the first line of text longer than MaxLineLength, counting from 1; 0 when there is
+// none. A carriage return and line feed are one line break.
+qsizetype firstLongLine(const QString &text)
 {
     qsizetype line = 1;
     qsizetype start = 0;
@@ -166,8 +165,7 @@ void checkLineLengths(const QString &text, const QString &path)
             continue;
         }
         if (i - start > MaxLineLength) {
-            throw refused(path, Wording(&TResources::sLineTooLong,
-                                        {QString::number(line), QString::number(MaxLineLength)}));
+            return line;
         }
         if (i + 1 < text.size() && text.at(i) == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n')) {
             ++i;
@@ -175,6 +173,7 @@ void checkLineLengths(const QString &text, const QString &path)
         ++line;
         start = i + 1;
     }
+    return 0;
 }
 
 // A spreadsheet puts double quotes around a cell, and doubles a quote inside it.
@@ -325,31 +324,37 @@ bool isOneLineOfWords(const QString &text)
     return std::none_of(line.cbegin(), line.cend(), isLineBreak) && split(line).size() > 1;
 }
 
-QStringList read(const QString &path)
+Result<QStringList> read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        return Outcome::failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
     }
     // By its size first, so that a large file is never read. A device or a pipe tells no size: of
     // that no more than one byte past the limit is read.
     if (file.size() > MaxSize) {
-        throw refused(path, XmlFile::tooLarge(file.size(), MaxSize));
+        return refused(path, XmlFile::tooLarge(file.size(), MaxSize));
     }
     const QByteArray bytes = file.read(MaxSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        throw Failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        return Outcome::failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
     }
     if (bytes.size() > MaxSize) {
-        throw refused(path, XmlFile::tooLarge(bytes.size(), MaxSize));
+        return refused(path, XmlFile::tooLarge(bytes.size(), MaxSize));
     }
 
-    const QString text = withoutControls(decode(bytes), path);
-    checkLineLengths(text, path);
+    const std::optional<QString> text = withoutControls(decode(bytes));
+    if (!text) {
+        return refused(path, Wording(&TResources::sBinaryData));
+    }
+    if (const qsizetype line = firstLongLine(*text)) {
+        return refused(path, Wording(&TResources::sLineTooLong,
+                                     {QString::number(line), QString::number(MaxLineLength)}));
+    }
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const QStringList found = words(text, suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"));
+    QStringList found = words(*text, suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"));
     if (found.isEmpty()) {
-        throw refused(path, Wording(&TResources::sNoWordsInFile));
+        return refused(path, Wording(&TResources::sNoWordsInFile));
     }
     return found;
 }
@@ -367,9 +372,9 @@ QByteArray toText(const QStringList &lines)
     return bytes;
 }
 
-void write(const QStringList &lines, const QString &path)
+Outcome write(const QStringList &lines, const QString &path)
 {
-    XmlFile::save(toText(lines), path);
+    return XmlFile::save(toText(lines), path);
 }
 
 } // namespace WordTextFile

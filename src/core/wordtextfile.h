@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // Word lists in plain text files, as a teacher has them from anywhere: one word a line, or words
 // separated by commas, semicolons or tabs, as a spreadsheet saves them. The list editor imports
-// such a file into its memo and exports the memo's words into one. Every failure is a Failure
-// whose text names the file and the reason.
+// such a file into its memo and exports the memo's words into one. Every failure names the file and
+// the reason.
 namespace WordTextFile {
 
 // The largest file imported: room for a hundred thousand words, a hundred times the thousand a
@@ -53,7 +55,7 @@ bool isOneLineOfWords(const QString &text);
 // The words() of the file at path, a spreadsheet's file by its suffix (.csv, .tsv). Fails, changing nothing,
 // when the file cannot be read, is larger than MaxSize, holds binary data rather than text, has a line longer
 // than MaxLineLength, or holds no word.
-QStringList read(const QString &path);
+Result<QStringList> read(const QString &path);
 
 // The bytes of a word list file: every line trimmed, the empty ones left out, one word a line with
 // a line feed after each, in UTF-8 without a byte-order mark.
@@ -61,6 +63,6 @@ QByteArray toText(const QStringList &lines);
 
 // Replaces the file at path with toText(lines) through XmlFile::save. Fails with the path and the
 // reason; the file is then left as it was.
-void write(const QStringList &lines, const QString &path);
+Outcome write(const QStringList &lines, const QString &path);
 
 } // namespace WordTextFile

@@ -1,6 +1,5 @@
 #include "xmldocumentwriter.h"
 
-#include "failure.h"
 #include "xmlfile.h"
 #include "xmloutput.h"
 
@@ -242,24 +241,24 @@ QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
     return names + present;
 }
 
-QByteArray XmlDocumentWriter::toXml(const QDomDocument &doc) const
+Result<QByteArray> XmlDocumentWriter::toXml(const QDomDocument &doc) const
 {
     Wording problem;
-    const QByteArray bytes = serialize(doc, &problem);
+    QByteArray bytes = serialize(doc, &problem);
     if (!problem.isEmpty()) {
-        throw Failure(problem);
+        return Outcome::failure(problem);
     }
     return bytes;
 }
 
-void XmlDocumentWriter::write(const QDomDocument &doc, const QString &path) const
+Outcome XmlDocumentWriter::write(const QDomDocument &doc, const QString &path) const
 {
     Wording problem;
     const QByteArray bytes = serialize(doc, &problem);
     if (!problem.isEmpty()) {
-        throw Failure(XmlFile::cannotWrite(path, problem));
+        return Outcome::failure(XmlFile::cannotWrite(path, problem));
     }
-    XmlFile::save(bytes, path);
+    return XmlFile::save(bytes, path);
 }
 
 QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, Wording *problem) const

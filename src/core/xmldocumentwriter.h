@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "core/wording.h"
 
 #include <QHash>
@@ -59,11 +60,11 @@ public:
     void note(const QXmlStreamReader &reader);
 
     // The file's text; a failure, saying why, when the document cannot make an XML file.
-    QByteArray toXml(const QDomDocument &doc) const;
+    Result<QByteArray> toXml(const QDomDocument &doc) const;
 
     // Replaces the file at path whole (XmlFile::save): a failed write leaves the previous file as it
-    // was. A failure is thrown with the path and the reason.
-    void write(const QDomDocument &doc, const QString &path) const;
+    // was. Fails with the path and the reason.
+    Outcome write(const QDomDocument &doc, const QString &path) const;
 
     // The attribute names of element in the order they are written; an attribute the document type
     // filled in with its default is not among them.

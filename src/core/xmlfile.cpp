@@ -109,24 +109,25 @@ QDomDocument parse(const QByteArray &data, const QString &path, const TokenObser
     return doc;
 }
 
-void save(const QByteArray &bytes, const QString &path)
+Outcome save(const QByteArray &bytes, const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Failure(
+        return Outcome::failure(
             cannotWrite(path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw Failure(cannotWrite(path, file.errorString()));
+        return Outcome::failure(cannotWrite(path, file.errorString()));
     }
     // flush() first: on a full disk QSaveFile's commit() misses a failed last write of its buffer
     // and would put the empty file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw Failure(cannotWrite(path, reason));
+        return Outcome::failure(cannotWrite(path, reason));
     }
+    return Outcome();
 }
 
 } // namespace XmlFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "core/wording.h"
 
 #include <QDomDocument>
@@ -9,8 +10,9 @@
 
 class QXmlStreamReader;
 
-// Reading and writing the program's XML files. Every failure comes back as a Failure whose text
-// names the file and the reason (for a parse error also the line and the column).
+// Reading and writing the program's XML files. Every failure names the file and the reason (for a
+// parse error also the line and the column): a reading throws it as a Failure, for the function
+// that read the file to give back as an Outcome; a save returns it.
 namespace XmlFile {
 
 // The bytes of the file at path. Fails when the file is missing or cannot be read.
@@ -49,7 +51,7 @@ Wording refusal(const QByteArray &data, qsizetype maxSize = MaxSize, const Token
 // Replaces the file at path whole with bytes through a QSaveFile, creating its folder when it is
 // missing: when anything fails the file is left as it was, and no temporary file stays behind.
 // Every file the program writes goes through here. Fails with the path and the reason.
-void save(const QByteArray &bytes, const QString &path);
+Outcome save(const QByteArray &bytes, const QString &path);
 
 // The text of a failed write, shared by every writer of the program.
 Wording cannotWrite(const QString &path, const Wording &reason);

@@ -260,36 +260,26 @@ void ListEditorPage::showLineCount()
 bool ListEditorPage::save()
 {
     // Without a level in force the save fails, and the failure is shown.
-    bool saved = false;
-    Messages::guarded(this, m_texts, [this, &saved] {
-        const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
-        const Wording warning = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines)
-                                          : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines);
-        saved = true;
-        if (!warning.isEmpty()) {
-            Messages::warning(this, warning.toString(m_texts));
-        }
-    });
-    return saved;
+    const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
+    const Outcome saved = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines)
+                                    : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines);
+    return Messages::tell(this, saved, m_texts);
 }
 
 void ListEditorPage::importFile(const QString &path)
 {
-    Messages::guarded(this, m_texts, [&] {
-        const QStringList words = WordTextFile::read(path);
-        if (settleEdits(this)) {
-            showNewList(QFileInfo(path).completeBaseName(), words);
-        }
-    });
+    const Result<QStringList> words = WordTextFile::read(path);
+    if (Messages::tell(this, words.outcome(), m_texts) && settleEdits(this)) {
+        showNewList(QFileInfo(path).completeBaseName(), words.value());
+    }
 }
 
 void ListEditorPage::exportFile(const QString &path)
 {
-    Messages::guarded(this, m_texts, [&] {
-        WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path);
+    if (Messages::tell(this, WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path), m_texts)) {
         Messages::information(
             this, Wording(&TResources::sExported, {QDir::toNativeSeparators(path)}).toString(m_texts));
-    });
+    }
 }
 
 QString ListEditorPage::dialogFolder() const

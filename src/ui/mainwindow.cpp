@@ -7,6 +7,7 @@
 #include "ui/formfont.h"
 #include "ui/listbox.h"
 #include "ui/listeditorpage.h"
+#include "ui/messages.h"
 #include "ui/practicepage.h"
 #include "ui/resultspage.h"
 #include "ui/titlepanel.h"
@@ -30,9 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
-const QColor Green(0x00, 0x80, 0x00);
 
 // The window's size at a start, when the screen has room for it.
 constexpr int DefaultWidth = 777;
@@ -82,7 +80,7 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
 
     // Ctrl+E shows or hides the editing tabs, as a double-click on the title panel does.
     auto *editingKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
-    connect(editingKey, &QShortcut::activated, this, [this] { handle([this] { toggleEditingTabs(); }); });
+    connect(editingKey, &QShortcut::activated, this, &MainWindow::toggleEditingTabs);
 
     // The desktop's usual quit key closes the program as the close box does.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
@@ -93,8 +91,8 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
         showLanguageChoice();
     });
 
-    // The size it had always had, on a screen with room for it; on a smaller screen (or at a larger
-    // scale factor) as much of that as the screen holds.
+    // The default size on a screen with room for it; on a smaller screen (or at a larger scale
+    // factor) as much of that as the screen holds.
     QSize size(DefaultWidth, DefaultHeight);
     if (const QScreen *screen = this->screen()) {
         // Room for the window's frame and title bar.
@@ -109,56 +107,10 @@ void MainWindow::setUpTitlePanel()
 {
     m_titlePanel = new TitlePanel(this);
     m_titlePanel->setObjectName(QStringLiteral("Panel1"));
-    m_titlePanel->setFixedHeight(49);
-    m_titlePanel->setAlignment(Qt::AlignCenter);
-    m_titlePanel->setFont(formFont(24, true));
-    m_titlePanel->setAutoFillBackground(true);
-    QPalette titlePalette = m_titlePanel->palette();
-    titlePalette.setColor(QPalette::Window, MoneyGreen);
-    titlePalette.setColor(QPalette::WindowText, Green);
-    m_titlePanel->setPalette(titlePalette);
-    m_titlePanel->setFrameShape(QFrame::Panel);
-    m_titlePanel->setFrameShadow(QFrame::Raised);
-    connect(m_titlePanel, &TitlePanel::doubleClicked, this,
-            [this] { handle([this] { toggleEditingTabs(); }); });
-
-    QPalette buttonPalette = palette();
-    buttonPalette.setColor(QPalette::ButtonText, Green);
-    const auto button = [this, &buttonPalette](const char *name) {
-        auto *b = new QPushButton(m_titlePanel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(formFont(11, false));
-        b->setPalette(buttonPalette);
-        b->setMinimumWidth(75);
-        b->setFixedHeight(21);
-        return b;
-    };
-    m_infoButton = button("btInfo");
-    connect(m_infoButton, &QPushButton::clicked, this, [this] { handle([this] { onInfoClicked(); }); });
-    m_websiteButton = button("btWeb");
-    connect(m_websiteButton, &QPushButton::clicked, this, [this] { handle([this] { onWebsiteClicked(); }); });
-
-    m_languageBox = new QComboBox(m_titlePanel);
-    m_languageBox->setObjectName(QStringLiteral("cbLanguages"));
-    m_languageBox->setFixedHeight(24);
-    m_languageBox->setMinimumWidth(145);
-    m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_languageBox->setFont(formFont(13, true));
-    m_languageBox->setPalette(buttonPalette);
-    m_languageBox->hide(); // until the resource file offers a choice
-    connect(m_languageBox, &QComboBox::activated, this, [this] { handle([this] { onLanguagePicked(); }); });
-
-    // The buttons one above the other at the left, the title across the whole panel, and the language
-    // list at the right edge, as wide as its longest language.
-    auto *buttons = new QVBoxLayout;
-    buttons->setSpacing(1);
-    buttons->addWidget(m_infoButton);
-    buttons->addWidget(m_websiteButton);
-    auto *layout = new QHBoxLayout(m_titlePanel);
-    layout->setContentsMargins(8, 3, 4, 3);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-    layout->addWidget(m_languageBox, 0, Qt::AlignVCenter);
+    connect(m_titlePanel, &TitlePanel::doubleClicked, this, &MainWindow::toggleEditingTabs);
+    connect(m_titlePanel->infoButton(), &QPushButton::clicked, this, &MainWindow::onInfoClicked);
+    connect(m_titlePanel->websiteButton(), &QPushButton::clicked, this, &MainWindow::onWebsiteClicked);
+    connect(m_titlePanel->languageBox(), &QComboBox::activated, this, &MainWindow::onLanguagePicked);
 }
 
 void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
@@ -200,7 +152,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_editButton->setCheckable(true);
     m_editButton->setAutoRaise(true);
     m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
-    connect(m_editButton, &QToolButton::clicked, this, [this] { handle([this] { toggleEditingTabs(); }); });
+    connect(m_editButton, &QToolButton::clicked, this, &MainWindow::toggleEditingTabs);
     m_practicePage = new PracticePage(m_settings, m_engine, std::move(colourPicker));
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_library, m_settings);
@@ -214,7 +166,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_pages->addTab(m_translationPage, QString());
     m_pages->addTab(m_resultsPage, QString());
     connect(m_resultsPage, &ResultsPage::practiseRequested, this, &MainWindow::practiseMostMissedRequested);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { handle([this] { onPageChanged(); }); });
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
     // A saved translation is read again, so that the program shows it at once.
     connect(m_translationPage, &TranslationPage::saved, this, [this] { onLanguagePicked(); });
 
@@ -239,8 +191,8 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
 void MainWindow::connectWordLibrary()
 {
     // The level and list boxes show the library's levels and lists and choose through it.
-    connect(m_levelBox, &ListBox::userSelected, this, [this] { handle([this] { onLevelPicked(); }); });
-    connect(m_listBox, &ListBox::userSelected, this, [this] { handle([this] { onListPicked(); }); });
+    connect(m_levelBox, &ListBox::userSelected, this, &MainWindow::onLevelPicked);
+    connect(m_listBox, &ListBox::userSelected, this, &MainWindow::onListPicked);
 
     connect(&m_library, &WordLibrary::levelsChanged, this, [this] {
         m_levelBox->clear();
@@ -323,7 +275,7 @@ void MainWindow::onLevelPicked()
         m_levelBox->selectRow(m_library.levelRow());
         return;
     }
-    showWarning(m_library.chooseLevel(row));
+    Messages::tell(this, m_library.chooseLevel(row), m_texts.current());
 }
 
 void MainWindow::onListPicked()
@@ -341,13 +293,13 @@ void MainWindow::onListPicked()
     if (inForce && m_listEditorPage->showsNewList()) {
         m_listEditorPage->showLoadedList();
     }
-    showWarning(m_library.chooseList(chosen));
+    Messages::tell(this, m_library.chooseList(chosen), m_texts.current());
 }
 
 void MainWindow::retranslate(const TResources &texts)
 {
-    m_infoButton->setText(texts.sInfo);
-    m_websiteButton->setText(texts.sWebsite);
+    m_titlePanel->infoButton()->setText(texts.sInfo);
+    m_titlePanel->websiteButton()->setText(texts.sWebsite);
     m_levelBox->setToolTip(texts.sLevelHint);
     m_listBox->setToolTip(texts.sListHint);
     m_levelBox->setAccessibleName(texts.sLevelHint);
@@ -368,14 +320,9 @@ void MainWindow::retranslate(const TResources &texts)
 
 void MainWindow::showLanguageChoice()
 {
-    // Every language the resource file offered since the start, shown only with a choice to make.
-    // Selecting from code loads nothing; the activated signal is the user's alone.
+    // Every language the resource file offered since the start.
     const QStringList &items = m_texts.offeredItems();
-    for (qsizetype i = m_languageBox->count(); i < items.size(); ++i) {
-        m_languageBox->addItem(items.at(i));
-    }
-    m_languageBox->setVisible(items.size() >= 2);
-    m_languageBox->setCurrentIndex(Resources::itemToSelect(items, m_settings.language()));
+    m_titlePanel->offerLanguages(items, ResourceFile::itemToSelect(items, m_settings.language()));
 }
 
 void MainWindow::toggleEditingTabs()
@@ -457,11 +404,11 @@ void MainWindow::onWebsiteClicked()
 void MainWindow::onLanguagePicked()
 {
     // A training goes on in the new language; everything the user set stays as it is.
-    const QString item = m_languageBox->currentText();
+    const QString item = m_titlePanel->languageBox()->currentText();
     if (item.isEmpty()) {
         return;
     }
-    m_settings.setLanguage(Resources::idFromItem(item));
+    m_settings.setLanguage(ResourceFile::idFromItem(item));
     m_texts.read(m_settings.language());
 }
 

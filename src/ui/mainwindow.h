@@ -2,7 +2,6 @@
 
 #include "core/interfacetexts.h"
 #include "core/wording.h"
-#include "ui/messages.h"
 
 #include <QWidget>
 
@@ -13,9 +12,7 @@ class DisplaySettings;
 class ListBox;
 class ListEditorPage;
 class PracticePage;
-class QComboBox;
 class ResultsPage;
-class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -99,12 +96,6 @@ private:
     void setListWidths(int levels, int lists);
     void fitListBoxes(); // wide enough for their entries
 
-    // Runs a user event's handler; a failure inside it is shown and the program goes on.
-    template<typename Handler> void handle(Handler &&handler)
-    {
-        Messages::guarded(this, m_texts.current(), std::forward<Handler>(handler));
-    }
-
     InterfaceTexts &m_texts;
     QString m_wordListFolder;
     WordLibrary &m_library;
@@ -113,9 +104,6 @@ private:
     bool m_startedUp = false;
 
     TitlePanel *m_titlePanel;
-    QPushButton *m_infoButton;
-    QPushButton *m_websiteButton;
-    QComboBox *m_languageBox;
     ListBox *m_levelBox;
     ListBox *m_listBox;
     QSplitter *m_splitter;

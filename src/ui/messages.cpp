@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "core/failure.h"
 #include "core/tresources.h"
 
 #include <QMessageBox>
@@ -139,6 +140,18 @@ void setRecordedAnswer(bool yes)
 void setRecordedSaveAnswer(SaveAnswer answer)
 {
     recordedSaveAnswer() = answer;
+}
+
+bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts)
+{
+    if (outcome.failed()) {
+        error(parent, outcome.message().toString(texts));
+        return false;
+    }
+    if (!outcome.message().isEmpty()) {
+        warning(parent, outcome.message().toString(texts));
+    }
+    return true;
 }
 
 void reportException(QWidget *parent, const TResources &texts)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/failure.h"
+#include "core/outcome.h"
 
 #include <QString>
 
@@ -58,18 +58,13 @@ void setRecordedAnswer(bool yes);
 // The answer askToSave gets while a recorder is set: cancel, until it is set otherwise.
 void setRecordedSaveAnswer(SaveAnswer answer);
 
-// Shows the failure being handled as an error message, in the language of texts.
-void reportException(QWidget *parent, const TResources &texts);
+// Tells what came of something the user did, over parent, in the language of texts: a failure as
+// an error message, a warning as a warning, and nothing when it was done with nothing to tell.
+// Returns whether it was done.
+bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts);
 
-// Runs one event handler. A failure inside it ends the handler and is shown as an error message in
-// the language of texts (as they are when it is shown); the program goes on with the next event.
-template<typename Handler> void guarded(QWidget *parent, const TResources &texts, Handler &&handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        reportException(parent, texts);
-    }
-}
+// Shows the exception being handled as an error message, in the language of texts: for the
+// program's last guard (Application), which sees only what nothing was meant to throw.
+void reportException(QWidget *parent, const TResources &texts);
 
 } // namespace Messages

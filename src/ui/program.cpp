@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include "core/displaysettings.h"
-#include "core/failure.h"
 #include "core/fontlist.h"
 #include "core/interfacetexts.h"
 #include "core/practicelog.h"
@@ -65,14 +64,10 @@ Program::Program(const AppPaths &paths)
     m_wordWindow = new WordWindow(*m_engine, *m_settings, m_pictures, m_mainWindow.get());
 
     // What the summary's buttons bring is told over the word window.
-    connect(m_wordWindow, &WordWindow::saveMissedRequested, this, [this](const QStringList &words) {
-        Messages::guarded(messageParent(), m_texts->current(), [this, &words] { saveMissedWords(words); });
-    });
+    connect(m_wordWindow, &WordWindow::saveMissedRequested, this, &Program::saveMissedWords);
     // The missed words of a training are trained as of the same list.
     connect(m_wordWindow, &WordWindow::practiseMissedRequested, this, [this](const QStringList &words) {
-        Messages::guarded(messageParent(), m_texts->current(), [this, &words] {
-            train(words, m_trainedLevel, m_trainedList, m_trainedKind, PracticeRecord::Kind::MissedWords);
-        });
+        train(words, m_trainedLevel, m_trainedList, m_trainedKind, PracticeRecord::Kind::MissedWords);
     });
     m_mainWindow->setPracticeLog(m_paths.practiceLog);
     connect(m_mainWindow.get(), &MainWindow::practiseMostMissedRequested, this, &Program::practiseMostMissed);
@@ -103,7 +98,7 @@ Program::Program(const AppPaths &paths)
         }
         m_wordWindow->retranslate(texts);
     });
-    connect(m_mainWindow.get(), &MainWindow::startUpDue, this, [this] { handle([this] { startUp(); }); });
+    connect(m_mainWindow.get(), &MainWindow::startUpDue, this, &Program::startUp);
     connect(m_mainWindow.get(), &MainWindow::infoRequested, this, [this] {
         if (m_logo.isNull()) {
             m_logo = makeLogo();
@@ -138,11 +133,6 @@ QWidget *Program::messageParent() const
         return m_wordWindow;
     }
     return m_mainWindow.get();
-}
-
-template<typename Handler> void Program::handle(Handler &&handler)
-{
-    Messages::guarded(m_mainWindow.get(), m_texts->current(), std::forward<Handler>(handler));
 }
 
 void Program::startUp()
@@ -180,9 +170,14 @@ void Program::startUp()
     // A word data file that cannot be opened ends the start-up here. Else the level and list chosen
     // last are chosen again.
     const DisplaySettings::ListChoice last = m_settings->lastList();
-    m_mainWindow->showWarning(m_library->open(m_paths.wordFile));
+    if (!Messages::tell(m_mainWindow.get(), m_library->open(m_paths.wordFile), m_texts->current())) {
+        return;
+    }
     if (last.levelRow >= 0 || !last.level.isEmpty()) {
-        m_mainWindow->showWarning(m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list));
+        const Outcome chosen = m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list);
+        if (!Messages::tell(m_mainWindow.get(), chosen, m_texts->current())) {
+            return;
+        }
     }
 
     m_pictures.scan(m_paths.pictureDirs());
@@ -192,11 +187,7 @@ void Program::showLearners(const QString &logged)
 {
     if (logged.isEmpty()) {
         // A log that cannot be read offers no names; the results page tells why.
-        try {
-            m_learners = PracticeLog::learners(PracticeLog::read(m_paths.practiceLog));
-        } catch (const Failure &) {
-            m_learners.clear();
-        }
+        m_learners = PracticeLog::learners(PracticeLog::read(m_paths.practiceLog).value());
     } else {
         const QStringList names = PracticeLog::withLearner(m_learners, logged);
         if (names == m_learners) {
@@ -225,11 +216,9 @@ void Program::saveMissedWords(const QStringList &words)
     const QString name =
         m_library->freeListName(m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    const Wording warning = m_library->saveNew(name, m_trainedKind, words);
-    if (!warning.isEmpty()) {
-        Messages::warning(parent, warning.toString(texts));
+    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words), texts)) {
+        Messages::information(parent, Wording(&TResources::sMissedSaved, {name}).toString(texts));
     }
-    Messages::information(parent, Wording(&TResources::sMissedSaved, {name}).toString(texts));
 }
 
 void Program::practiseMostMissed(const QStringList &words)
@@ -270,19 +259,18 @@ void Program::logTraining()
     record.read = summary.read;
     record.missed = summary.missed;
     record.missedWords = summary.missedWords;
-    try {
-        PracticeLog::append(m_paths.practiceLog, record);
-        if (!record.learner.isEmpty()) {
-            showLearners(record.learner);
-        }
-        m_mainWindow->practiceLogChanged();
-    } catch (const Failure &failure) {
+    if (const Outcome logged = PracticeLog::append(m_paths.practiceLog, record); logged.failed()) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;
             // A training that ended in full screen is told of there.
-            Messages::warning(messageParent(), failure.wording().toString(m_texts->current()));
+            Messages::warning(messageParent(), logged.message().toString(m_texts->current()));
         }
+        return;
     }
+    if (!record.learner.isEmpty()) {
+        showLearners(record.learner);
+    }
+    m_mainWindow->practiceLogChanged();
 }
 
 void Program::useQtTranslations(const QString &language)
@@ -322,16 +310,16 @@ void Program::keepListChoice()
 
 void Program::saveSettingsNow()
 {
-    try {
-        m_settings->save(m_paths.settingsFile);
+    const Outcome saved = m_settings->save(m_paths.settingsFile);
+    if (!saved.failed()) {
         m_settingsProblemTold = false;
-    } catch (const Failure &failure) {
-        // Told over the word window while it is on screen: a change there (a speed key, a move of
-        // the window) may be what was saved.
-        if (!m_settingsProblemTold) {
-            m_settingsProblemTold = true;
-            Messages::warning(messageParent(), failure.wording().toString(m_texts->current()));
-        }
+        return;
+    }
+    // Told over the word window while it is on screen: a change there (a speed key, a move of the
+    // window) may be what was saved.
+    if (!m_settingsProblemTold) {
+        m_settingsProblemTold = true;
+        Messages::warning(messageParent(), saved.message().toString(m_texts->current()));
     }
 }
 
@@ -340,6 +328,6 @@ void Program::close()
     m_settingsSave->stop();
     m_engine->stop();
     // A settings file that cannot be written is reported, and the program closes all the same.
-    handle([this] { m_settings->save(m_paths.settingsFile); });
+    Messages::tell(m_mainWindow.get(), m_settings->save(m_paths.settingsFile), m_texts->current());
     m_wordWindow->hide();
 }

@@ -49,7 +49,8 @@ public:
     QWidget *messageParent() const;
 
     // Reads the files: the settings, the texts of the language they choose, the word data file and
-    // the reward pictures; each problem is told in that language. A failure ends it and is thrown.
+    // the reward pictures; each problem is told in that language. A word data file that cannot be
+    // opened ends it, told as an error over the main window.
     void startUp();
 
     // Saves the words as a new list of the level in force, named after the list trained last, the word
@@ -79,7 +80,6 @@ private:
     // a training of that kind.
     void train(const QStringList &words, const QString &level, const QString &list, const QString &kind,
                PracticeRecord::Kind training);
-    template<typename Handler> void handle(Handler &&handler);
 
     const AppPaths m_paths;
     InterfaceTexts *m_texts;

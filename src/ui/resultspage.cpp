@@ -1,7 +1,6 @@
 #include "resultspage.h"
 
 #include "core/displaysettings.h"
-#include "core/failure.h"
 #include "core/trainingengine.h"
 #include "ui/controlnames.h"
 #include "ui/formfont.h"
@@ -156,13 +155,9 @@ void ResultsPage::retranslate(const TResources &texts)
 
 void ResultsPage::showLog()
 {
-    m_problem = Wording();
-    m_records.clear();
-    try {
-        m_records = PracticeLog::read(m_logPath);
-    } catch (const Failure &failure) {
-        m_problem = failure.wording();
-    }
+    Result<QList<PracticeRecord>> log = PracticeLog::read(m_logPath);
+    m_problem = log.outcome().message();
+    m_records = std::move(log).value();
     fillLearners();
     showMessage();
     showLearner();

@@ -116,44 +116,38 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
                                             "QTreeView::item:selected { background: palette(highlight); "
                                             "color: palette(highlighted-text); }"));
 
-    connect(&m_texts, &InterfaceTexts::languagesRead, this, [this] { handle([this] { showLanguages(); }); });
-    connect(&m_texts, &InterfaceTexts::changed, this, [this] { handle([this] { showColumns(); }); });
-    connect(m_languageList, &ListBox::userSelected, this,
-            [this] { handle([this] { onLanguageClicked(); }); });
+    connect(&m_texts, &InterfaceTexts::languagesRead, this, &TranslationPage::showLanguages);
+    connect(&m_texts, &InterfaceTexts::changed, this, &TranslationPage::showColumns);
+    connect(m_languageList, &ListBox::userSelected, this, &TranslationPage::onLanguageClicked);
     connect(m_entries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                handle([&] {
-                    const auto rowsOf = [this](const QItemSelection &selection) {
-                        QList<QTreeWidgetItem *> items;
-                        for (const QModelIndex &index : selection.indexes()) {
-                            QTreeWidgetItem *item = m_entries->topLevelItem(index.row());
-                            if (item && !index.parent().isValid() && !items.contains(item)) {
-                                items.append(item);
-                            }
-                        }
-                        return items;
-                    };
-                    // A row that stops being selected fills the fields too, but what that puts into
-                    // the translation is no edit of the row now selected.
-                    {
-                        const QSignalBlocker blocker(m_translationEdit);
-                        for (QTreeWidgetItem *item : rowsOf(deselected)) {
-                            showRow(item);
-                        }
-                    }
-                    for (QTreeWidgetItem *item : rowsOf(selected)) {
-                        showRow(item);
-                    }
-                });
-            });
-    connect(m_translationEdit, &QLineEdit::textChanged, this,
-            [this] { handle([this] { onTranslationEdited(); }); });
-    connect(m_saveButton, &QPushButton::clicked, this, [this] { handle([this] { onSaveClicked(); }); });
+            &TranslationPage::onSelectionChanged);
+    connect(m_translationEdit, &QLineEdit::textChanged, this, &TranslationPage::onTranslationEdited);
+    connect(m_saveButton, &QPushButton::clicked, this, &TranslationPage::onSaveClicked);
 }
 
-template<typename Handler> void TranslationPage::handle(Handler &&handler)
+void TranslationPage::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    Messages::guarded(this, m_texts.current(), std::forward<Handler>(handler));
+    const auto rowsOf = [this](const QItemSelection &selection) {
+        QList<QTreeWidgetItem *> items;
+        for (const QModelIndex &index : selection.indexes()) {
+            QTreeWidgetItem *item = m_entries->topLevelItem(index.row());
+            if (item && !index.parent().isValid() && !items.contains(item)) {
+                items.append(item);
+            }
+        }
+        return items;
+    };
+    // A row that stops being selected fills the fields too, but what that puts into the translation
+    // is no edit of the row now selected.
+    {
+        const QSignalBlocker blocker(m_translationEdit);
+        for (QTreeWidgetItem *item : rowsOf(deselected)) {
+            showRow(item);
+        }
+    }
+    for (QTreeWidgetItem *item : rowsOf(selected)) {
+        showRow(item);
+    }
 }
 
 void TranslationPage::showLanguages()
@@ -194,8 +188,8 @@ void TranslationPage::loadRows()
     const QSignalBlocker blocker(m_entries->selectionModel());
     m_entries->clear();
     QList<QTreeWidgetItem *> items;
-    for (const EditorRow &row : TranslationEditor::buildRows(m_texts.entries(), m_texts.languageIds())) {
-        items.append(new QTreeWidgetItem(QStringList{row.sName} + row.cells));
+    for (const TranslationRow &row : TranslationTable::buildRows(m_texts.entries(), m_texts.languageIds())) {
+        items.append(new QTreeWidgetItem(QStringList{row.name} + row.cells));
     }
     m_entries->addTopLevelItems(items);
 }
@@ -245,20 +239,24 @@ void TranslationPage::onSaveClicked()
     if (!m_texts.canSave()) {
         return;
     }
+    Outcome outcome;
     {
         const BusyCursor busy;
-        QList<EditorRow> rows;
+        QList<TranslationRow> rows;
         for (int r = 0; r < m_entries->topLevelItemCount(); ++r) {
             const QTreeWidgetItem *item = m_entries->topLevelItem(r);
-            EditorRow row{item->text(0), QStringList()};
+            TranslationRow row{item->text(0), QStringList()};
             for (int column = 1; column < item->columnCount(); ++column) {
                 row.cells.append(item->text(column));
             }
             rows.append(row);
         }
-        // A failure ends the handler here with an error naming the file and the reason; the rows
-        // keep every change, so the translator can save again.
-        m_texts.saveTranslation(columnIds(), rows);
+        outcome = m_texts.saveTranslation(columnIds(), rows);
+    }
+    // A failure is told with the file and the reason; the rows keep every change, so the translator
+    // can save again.
+    if (!Messages::tell(this, outcome, m_texts.current())) {
+        return;
     }
     Messages::information(this, QStringLiteral("The changes have been saved."));
     emit saved();

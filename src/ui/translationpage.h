@@ -4,6 +4,7 @@
 
 class InterfaceTexts;
 class ListBox;
+class QItemSelection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,12 +36,12 @@ private:
     void showLanguages();
     void showColumns();
     void onLanguageClicked();
+    void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void showRow(const QTreeWidgetItem *row);
     void onTranslationEdited();
     void onSaveClicked();
     QStringList columnIds() const;
     QTreeWidgetItem *selectedRow() const;
-    template<typename Handler> void handle(Handler &&handler);
 
     InterfaceTexts &m_texts;
 

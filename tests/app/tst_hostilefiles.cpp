@@ -34,7 +34,7 @@ enum class FileKind
 };
 
 // What the start-up is to make of a row's file.
-enum class Outcome
+enum class Verdict
 {
     Reads,  // read as any good file: no message
     Refused // the file's failure promise
@@ -239,42 +239,42 @@ QByteArray quadraticBlowUp(FileKind kind)
 void addRows(FileKind kind)
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<Verdict>("outcome");
     // For a refused file: a piece of the reason its message gives (word and settings files).
     QTest::addColumn<QString>("reason");
 
     const QByteArray good = goodFile(kind);
     const QString notWellFormed =
         kind == FileKind::Word ? QStringLiteral("geen geldig XML-document") : QStringLiteral("regel ");
-    QTest::addRow("empty") << QByteArray() << Outcome::Refused << notWellFormed;
-    QTest::addRow("truncated") << good.left(good.size() / 2) << Outcome::Refused << notWellFormed;
-    QTest::addRow("binary garbage") << garbage() << Outcome::Refused << notWellFormed;
+    QTest::addRow("empty") << QByteArray() << Verdict::Refused << notWellFormed;
+    QTest::addRow("truncated") << good.left(good.size() / 2) << Verdict::Refused << notWellFormed;
+    QTest::addRow("binary garbage") << garbage() << Verdict::Refused << notWellFormed;
     // The parser's reason in the interface's language, through Qt's own translations, where the file
     // is read after the language was chosen (the settings file is read before).
-    QTest::addRow("bad UTF-8") << badUtf8(kind) << Outcome::Refused
+    QTest::addRow("bad UTF-8") << badUtf8(kind) << Verdict::Refused
                                << (kind == FileKind::Settings ? QStringLiteral("encoded")
                                                               : QStringLiteral("gecodeerd"));
-    QTest::addRow("UTF-16 with byte-order mark") << utf16(kind) << Outcome::Reads << QString();
+    QTest::addRow("UTF-16 with byte-order mark") << utf16(kind) << Verdict::Reads << QString();
     // The document model takes up to 25 times a file's size, and the time to match: files above
     // 16 MB (a settings file above 1 MB) are refused before they are parsed.
-    QTest::addRow("50 MB") << fiftyMegabytes(kind) << Outcome::Refused << QStringLiteral("50.0 MB");
+    QTest::addRow("50 MB") << fiftyMegabytes(kind) << Verdict::Refused << QStringLiteral("50.0 MB");
     QTest::addRow("nested 100000 deep")
-        << deeplyNested(kind, 100000) << Outcome::Refused << QStringLiteral("diep genest");
+        << deeplyNested(kind, 100000) << Verdict::Refused << QStringLiteral("diep genest");
     QTest::addRow("10 MB attribute") << longAttribute(kind)
-                                     << (kind == FileKind::Settings ? Outcome::Refused : Outcome::Reads)
+                                     << (kind == FileKind::Settings ? Verdict::Refused : Verdict::Reads)
                                      << QStringLiteral("MB");
     // Some 5 MB: a word data or resource file that size is read; a settings file is not.
     QTest::addRow("100000 elements") << withBulk(kind, manyElements(kind, 100000))
-                                     << (kind == FileKind::Settings ? Outcome::Refused : Outcome::Reads)
+                                     << (kind == FileKind::Settings ? Verdict::Refused : Verdict::Reads)
                                      << QStringLiteral("MB");
-    QTest::addRow("internal entity") << withEntities(kind, "<!ENTITY e \"x\">", "&e;") << Outcome::Refused
+    QTest::addRow("internal entity") << withEntities(kind, "<!ENTITY e \"x\">", "&e;") << Verdict::Refused
                                      << QStringLiteral("entiteiten");
     QTest::addRow("external entity") << withEntities(kind, "<!ENTITY e SYSTEM \"file:///etc/passwd\">", "&e;")
-                                     << Outcome::Refused << QStringLiteral("entiteiten");
-    QTest::addRow("billion laughs") << billionLaughs(kind) << Outcome::Refused
+                                     << Verdict::Refused << QStringLiteral("entiteiten");
+    QTest::addRow("billion laughs") << billionLaughs(kind) << Verdict::Refused
                                     << QStringLiteral("entiteiten");
     QTest::addRow("4000 characters used 50000 times")
-        << quadraticBlowUp(kind) << Outcome::Refused << QStringLiteral("entiteiten");
+        << quadraticBlowUp(kind) << Verdict::Refused << QStringLiteral("entiteiten");
 }
 
 // Every file below dir with a digest of its bytes.
@@ -322,7 +322,7 @@ QStringList items(const QListWidget *box)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Verdict)
 
 class TestHostileFiles : public QObject
 {
@@ -339,7 +339,7 @@ private Q_SLOTS:
 void TestHostileFiles::wordFile()
 {
     QFETCH(QByteArray, content);
-    QFETCH(Outcome, outcome);
+    QFETCH(Verdict, outcome);
     QFETCH(QString, reason);
 
     ProgramFixture fixture;
@@ -352,7 +352,7 @@ void TestHostileFiles::wordFile()
     QCOMPARE(snapshot(fixture.dir()), before);
 
     const QString path = QDir::toNativeSeparators(program.library().path());
-    if (outcome == Outcome::Reads) {
+    if (outcome == Verdict::Reads) {
         QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
         QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Niveau 1"));
         QCOMPARE(items(ui.lbLijst), QStringList{QStringLiteral("Week 1 (mkm)")});
@@ -388,7 +388,7 @@ void TestHostileFiles::wordFile()
 void TestHostileFiles::settingsFile()
 {
     QFETCH(QByteArray, content);
-    QFETCH(Outcome, outcome);
+    QFETCH(Verdict, outcome);
     QFETCH(QString, reason);
 
     ProgramFixture fixture;
@@ -402,7 +402,7 @@ void TestHostileFiles::settingsFile()
     const MainWindowControls ui(&form);
 
     const QString path = QDir::toNativeSeparators(program.paths().settingsFile);
-    if (outcome == Outcome::Reads) {
+    if (outcome == Verdict::Reads) {
         QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
         QCOMPARE(snapshot(fixture.dir()), expected);
         QCOMPARE(ui.sbSnelheid->value(), 33);
@@ -423,7 +423,7 @@ void TestHostileFiles::settingsFile()
 
     // Closing writes a settings file that reads cleanly; the copy stays.
     fixture.close();
-    QCOMPARE(fixture.messages.entries.size(), outcome == Outcome::Reads ? 0 : 1);
+    QCOMPARE(fixture.messages.entries.size(), outcome == Verdict::Reads ? 0 : 1);
     const SettingsFile::ReadResult reread = SettingsFile::read(program.paths().settingsFile);
     QVERIFY(reread.problem.isEmpty());
     QMap<QString, QByteArray> after = snapshot(fixture.dir());
@@ -435,7 +435,7 @@ void TestHostileFiles::settingsFile()
 void TestHostileFiles::resourceFile()
 {
     QFETCH(QByteArray, content);
-    QFETCH(Outcome, outcome);
+    QFETCH(Verdict, outcome);
 
     ProgramFixture fixture;
     fixture.writeWordFile(GoodWords);
@@ -449,7 +449,7 @@ void TestHostileFiles::resourceFile()
 
     QVERIFY2(fixture.messages.entries.isEmpty(), qPrintable(shown(fixture.messages)));
     QCOMPARE(snapshot(fixture.dir()), before);
-    if (outcome == Outcome::Reads) {
+    if (outcome == Verdict::Reads) {
         QCOMPARE(ui.cbLanguages->count(), 2);
         QCOMPARE(program.texts().current().sInfo, QStringLiteral("About"));
     } else {

@@ -1,10 +1,10 @@
 // Writing a document as the text of an XML file: declaration, layout, attribute order, and the
 // text that no XML file can hold.
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/xmldocumentwriter.h"
 #include "core/xmlfile.h"
+#include "failureof.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -108,19 +108,19 @@ void TestXmlDocumentWriter::text()
     QFETCH(QByteArray, expected);
 
     const XmlDocumentWriter writer(source, {}, layout);
-    const QByteArray written = writer.toXml(parse(source));
+    const QByteArray written = writer.toXml(parse(source)).value();
     // Line by line, so a failure names the first line that differs.
     QCOMPARE(QString::fromUtf8(written).split(QLatin1Char('\n')),
              QString::fromUtf8(expected).split(QLatin1Char('\n')));
     // What was written once comes out the same when read and written again.
-    QCOMPARE(XmlDocumentWriter(written, {}, layout).toXml(parse(written)), written);
+    QCOMPARE(XmlDocumentWriter(written, {}, layout).toXml(parse(written)).value(), written);
     // A writer that learnt the text in the check before parsing writes the same.
     const auto [noted, doc] = notedWhileParsing(source, {}, layout);
-    QCOMPARE(noted.toXml(doc), written);
+    QCOMPARE(noted.toXml(doc).value(), written);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.xml"));
-    writer.write(parse(source), path);
+    QVERIFY(writer.write(parse(source), path).isEmpty());
     QCOMPARE(readAll(path), written);
 }
 
@@ -174,7 +174,7 @@ void TestXmlDocumentWriter::attributeOrder()
     QTEST(noted.attributeNames(element), "order");
 
     // The text holds them in that order too (a stream reader hands them over as written).
-    QXmlStreamReader reader(writer.toXml(doc));
+    QXmlStreamReader reader(writer.toXml(doc).value());
     while (!reader.atEnd() &&
            !(reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"e")) {
     }
@@ -220,24 +220,18 @@ void TestXmlDocumentWriter::refusedDocument()
         e.appendChild(doc.createElement(text));
     }
     const XmlDocumentWriter writer(source);
-    try {
-        writer.toXml(doc);
-        QFAIL("the document was turned into text");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith(reason), qPrintable(failure.text()));
-    }
+    const QString failure = failureOf(writer.toXml(doc));
+    QVERIFY2(!failure.isEmpty(), "the document was turned into text");
+    QVERIFY2(failure.startsWith(reason), qPrintable(failure));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.xml"));
-    XmlFile::save(source, path);
-    try {
-        writer.write(doc, path);
-        QFAIL("the document was written");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith(
-                     XmlFile::cannotWrite(path, reason).toString(TextTable::defaults()).chopped(1)),
-                 qPrintable(failure.text()));
-    }
+    QVERIFY(XmlFile::save(source, path).isEmpty());
+    const QString written = failureOf(writer.write(doc, path));
+    QVERIFY2(!written.isEmpty(), "the document was written");
+    QVERIFY2(
+        written.startsWith(XmlFile::cannotWrite(path, reason).toString(TextTable::defaults()).chopped(1)),
+        qPrintable(written));
     QCOMPARE(readAll(path), source);
 }
 

@@ -78,7 +78,7 @@ void TestXmlFile::saveReplacesWholeFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(before);
     }
-    XmlFile::save("<w/>\n", path);
+    QVERIFY(XmlFile::save("<w/>\n", path).isEmpty());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("<w/>\n"));
@@ -95,7 +95,7 @@ void TestXmlFile::failedWriteKeepsTheOldFile()
     QVERIFY(block.open(QIODevice::WriteOnly));
     block.close();
     const QString path = blocker + QStringLiteral("/a.xml");
-    const QString text = failureOf([&] { XmlFile::save("<w/>\n", path); });
+    const QString text = failureOf(XmlFile::save("<w/>\n", path));
     QVERIFY2(text.startsWith(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(path) +
                              QStringLiteral(" kan niet worden opgeslagen")),
              qPrintable(text));

@@ -134,7 +134,7 @@ void TestFontList::fontFromTheSettingsFile()
 
     // Saved and read again: a font in force is stored and kept. None in force stores none, so the
     // next run chooses as a first run does.
-    settings.save(path);
+    QVERIFY(settings.save(path).isEmpty());
     DisplaySettings again;
     again.read(path, installed);
     QTEST(again.font(), "nextRun");

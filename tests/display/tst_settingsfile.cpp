@@ -1,9 +1,9 @@
 // The settings file without a window: the number conversion, reading, and writing that keeps
 // everything else a file holds.
 
-#include "core/failure.h"
 #include "core/settingsfile.h"
 #include "core/tresources.h"
+#include "failureof.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +115,7 @@ void TestSettingsFile::newFileInMissingFolder()
     QVERIFY(SettingsFile::read(path).problem.isEmpty());
     QVERIFY(SettingsFile::read(path).settings.isEmpty());
 
-    SettingsFile::save(path, defaults());
+    QVERIFY(SettingsFile::save(path, defaults()).isEmpty());
     QCOMPARE(readAll(path),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                         "<zorbelin version=\"1.0\" creator=\"Het Zorbelin-team - https://zorbelin.org/\">\n"
@@ -169,13 +169,14 @@ void TestSettingsFile::saveKeepsEverythingElse()
                               "</eigen>\n";
     writeAll(path, before);
 
-    SettingsFile::save(path, {{"snelheid", "11"},
-                              {"grootte", "50"},
-                              {"font", "Ubuntu"},
-                              {"tonen", "-1"},
-                              {"wKleur", "255"},
-                              {"aKleur", "-1"},
-                              {"taal", "fr"}});
+    QVERIFY(SettingsFile::save(path, {{"snelheid", "11"},
+                                      {"grootte", "50"},
+                                      {"font", "Ubuntu"},
+                                      {"tonen", "-1"},
+                                      {"wKleur", "255"},
+                                      {"aKleur", "-1"},
+                                      {"taal", "fr"}})
+                .isEmpty());
 
     // Known elements keep their places (only the first of two is written); the missing ones follow
     // the last child in their own order, with the file's own indentation.
@@ -222,7 +223,7 @@ void TestSettingsFile::saveAppendsMissingInOrder()
     QFETCH(QByteArray, before);
     const QString path = m_dir.filePath("append.xml");
     writeAll(path, before);
-    SettingsFile::save(path, defaults());
+    QVERIFY(SettingsFile::save(path, defaults()).isEmpty());
     QTEST(readAll(path), "after");
 }
 
@@ -259,12 +260,9 @@ void TestSettingsFile::unreadableFile()
     QCOMPARE(result.content, content);
 
     // Without leave to replace it, saving fails and names the file; the file stays as it was.
-    try {
-        SettingsFile::save(path, defaults());
-        QFAIL("saving over an unreadable file succeeded");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().contains(QDir::toNativeSeparators(path)), qPrintable(failure.text()));
-    }
+    const QString failure = failureOf(SettingsFile::save(path, defaults()));
+    QVERIFY2(!failure.isEmpty(), "saving over an unreadable file succeeded");
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     QCOMPARE(readAll(path), content);
 }
 
@@ -275,10 +273,10 @@ void TestSettingsFile::unreadableFileReplacedOnlyWhenCopied()
     writeAll(path, broken);
 
     // Leave given for other bytes than the file holds now: still left alone.
-    QVERIFY_THROWS_EXCEPTION(Failure, SettingsFile::save(path, defaults(), QByteArray("<other/>")));
+    QVERIFY(SettingsFile::save(path, defaults(), QByteArray("<other/>")).failed());
     QCOMPARE(readAll(path), broken);
 
-    SettingsFile::save(path, defaults(), broken);
+    QVERIFY(SettingsFile::save(path, defaults(), broken).isEmpty());
     const SettingsFile::ReadResult back = SettingsFile::read(path);
     QVERIFY(back.problem.isEmpty());
     QCOMPARE(back.settings, defaults());
@@ -290,7 +288,7 @@ void TestSettingsFile::badElementRepairedWhenCopied()
     const QString path = m_dir.filePath("repair.xml");
     const QByteArray bad = "<r><keep>1</keep><grootte>1</grootte><grootte><x/></grootte></r>";
     writeAll(path, bad);
-    SettingsFile::save(path, defaults(), bad);
+    QVERIFY(SettingsFile::save(path, defaults(), bad).isEmpty());
 
     const SettingsFile::ReadResult back = SettingsFile::read(path);
     QVERIFY(back.problem.isEmpty());
@@ -323,35 +321,29 @@ void TestSettingsFile::failedWriteLeavesOldFile()
     // A folder that is a plain file cannot hold the settings file.
     writeAll(m_dir.filePath("notafolder"), "keep me");
     const QString path = m_dir.filePath("notafolder/zorbelin.xml");
-    try {
-        SettingsFile::save(path, defaults());
-        QFAIL("saving into a file as folder succeeded");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith("Het bestand " + QDir::toNativeSeparators(path) +
-                                           " kan niet worden opgeslagen:\n"),
-                 qPrintable(failure.text()));
-    }
+    const QString failure = failureOf(SettingsFile::save(path, defaults()));
+    QVERIFY2(!failure.isEmpty(), "saving into a file as folder succeeded");
+    QVERIFY2(failure.startsWith("Het bestand " + QDir::toNativeSeparators(path) +
+                                " kan niet worden opgeslagen:\n"),
+             qPrintable(failure));
     QCOMPARE(readAll(m_dir.filePath("notafolder")), QByteArray("keep me"));
 
     // The file itself is a folder: the write fails and the folder is untouched.
     const QString folder = m_dir.filePath("folder.xml");
     QVERIFY(QDir().mkpath(folder + "/inside"));
-    QVERIFY_THROWS_EXCEPTION(Failure, SettingsFile::save(folder, defaults()));
+    QVERIFY(SettingsFile::save(folder, defaults()).failed());
     QVERIFY(QDir(folder + "/inside").exists());
 
     // A value holding a character that no XML file can hold: written, the file would not read back.
     const QString kept = m_dir.filePath("kept.xml");
     const QByteArray before = "<zorbelin>\n  <font>Ubuntu</font>\n</zorbelin>\n";
     writeAll(kept, before);
-    try {
-        SettingsFile::save(kept, {{"font", QStringLiteral("Deja\u0001Vu")}});
-        QFAIL("a value no XML file can hold was saved");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().startsWith("Het bestand " + QDir::toNativeSeparators(kept) +
-                                           " kan niet worden opgeslagen:\n") &&
-                     failure.text().contains("niet kan bevatten"),
-                 qPrintable(failure.text()));
-    }
+    const QString refused = failureOf(SettingsFile::save(kept, {{"font", QStringLiteral("Deja\u0001Vu")}}));
+    QVERIFY2(!refused.isEmpty(), "a value no XML file can hold was saved");
+    QVERIFY2(refused.startsWith("Het bestand " + QDir::toNativeSeparators(kept) +
+                                " kan niet worden opgeslagen:\n") &&
+                 refused.contains("niet kan bevatten"),
+             qPrintable(refused));
     QCOMPARE(readAll(kept), before);
 }
 

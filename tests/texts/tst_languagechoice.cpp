@@ -106,7 +106,7 @@ private Q_SLOTS:
 void TestLanguageChoice::languageLists_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<QString>("sLanguage");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("titleItems");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("selected");
@@ -141,7 +141,7 @@ void TestLanguageChoice::languageLists_data()
 void TestLanguageChoice::languageLists()
 {
     QFETCH(QByteArray, xml);
-    QFETCH(QString, sLanguage);
+    QFETCH(QString, language);
 
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
@@ -149,7 +149,7 @@ void TestLanguageChoice::languageLists()
     Program &program = fixture.start();
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    program.settings().setLanguage(sLanguage);
+    program.settings().setLanguage(language);
     program.texts().read(program.settings().language());
 
     QTEST(itemsOf(ui.cbLanguages), "titleItems");

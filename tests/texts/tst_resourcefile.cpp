@@ -10,11 +10,11 @@
 
 namespace {
 
-QStringList entryList(const QList<TResource> &entries)
+QStringList entryList(const QList<ResourceEntry> &entries)
 {
     QStringList list;
-    for (const TResource &entry : entries) {
-        list.append(entry.sName + QLatin1Char('|') + entry.sId + QLatin1Char('|') + entry.sValue);
+    for (const ResourceEntry &entry : entries) {
+        list.append(entry.name + QLatin1Char('|') + entry.languageId + QLatin1Char('|') + entry.text);
     }
     return list;
 }
@@ -51,7 +51,7 @@ private Q_SLOTS:
 void TestResourceFile::reading_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<QString>("sId");
+    QTest::addColumn<QString>("languageId");
     QTest::addColumn<bool>("languagesRead");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QStringList>("items");
@@ -159,7 +159,7 @@ void TestResourceFile::reading_data()
 void TestResourceFile::reading()
 {
     QFETCH(QByteArray, xml);
-    QFETCH(QString, sId);
+    QFETCH(QString, languageId);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -171,7 +171,7 @@ void TestResourceFile::reading()
 
     TResources texts;
     TextTable::setDefaults(texts);
-    const ResourceReading reading = Resources::read(path, sId, texts);
+    const ResourceReading reading = ResourceFile::read(path, languageId, texts);
 
     QTEST(reading.languagesRead, "languagesRead");
     QTEST(reading.languageIds, "ids");
@@ -188,7 +188,7 @@ void TestResourceFile::missingFile()
     TResources texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading =
-        Resources::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);
+        ResourceFile::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);
     QVERIFY(!reading.languagesRead);
     QVERIFY(!reading.entriesRead);
     QVERIFY(changedFields(texts).isEmpty());
@@ -215,13 +215,13 @@ void TestResourceFile::idFromItem_data()
 void TestResourceFile::idFromItem()
 {
     QFETCH(QString, item);
-    QTEST(Resources::idFromItem(item), "id");
+    QTEST(ResourceFile::idFromItem(item), "id");
 }
 
 void TestResourceFile::itemToSelect_data()
 {
     QTest::addColumn<QStringList>("items");
-    QTest::addColumn<QString>("sLanguage");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index");
     const QStringList dutch{"English (en)", "Nederlands (nl)", "Vlaams (nl-BE)"};
     QTest::addRow("the stored id, not one that starts with it") << dutch << "nl" << 1;
@@ -239,8 +239,8 @@ void TestResourceFile::itemToSelect_data()
 void TestResourceFile::itemToSelect()
 {
     QFETCH(QStringList, items);
-    QFETCH(QString, sLanguage);
-    QTEST(Resources::itemToSelect(items, sLanguage), "index");
+    QFETCH(QString, language);
+    QTEST(ResourceFile::itemToSelect(items, language), "index");
 }
 
 QTEST_GUILESS_MAIN(TestResourceFile)

@@ -405,7 +405,7 @@ void TestMarks::practiceLogLines()
     program.settings().setSpeed(40);
     tickToEnd(program);
 
-    const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog);
+    const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog).value();
     QCOMPARE(records.size(), 3);
     const PracticeRecord &first = records.at(0);
     QVERIFY(first.when >= before && first.when <= QDateTime::currentDateTime().addSecs(60));
@@ -461,7 +461,7 @@ void TestMarks::learnerBoxRemembersNames()
     earlier.missed = 1;
     for (const char *name : {"Sam", "noor", "Noor", ""}) {
         earlier.learner = QString::fromUtf8(name);
-        PracticeLog::append(fixture.paths().practiceLog, earlier);
+        QVERIFY(PracticeLog::append(fixture.paths().practiceLog, earlier).isEmpty());
     }
     Program &program = fixture.start();
     const MainWindowControls ui(program.mainWindow());
@@ -482,7 +482,8 @@ void TestMarks::learnerBoxRemembersNames()
     QTest::keyClicks(ui.learnerBox, QStringLiteral(" Bo "));
     QCOMPARE(program.settings().learner(), QStringLiteral("Bo"));
     markedTraining(program);
-    QCOMPARE(PracticeLog::read(program.paths().practiceLog).constLast().learner, QStringLiteral("Bo"));
+    QCOMPARE(PracticeLog::read(program.paths().practiceLog).value().constLast().learner,
+             QStringLiteral("Bo"));
     QCOMPARE(offered(), QStringList({"Bo", "Noor", "Sam"}));
     QCOMPARE(ui.learnerBox->currentText(), QStringLiteral(" Bo "));
 

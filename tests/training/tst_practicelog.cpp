@@ -1,8 +1,8 @@
 // The practice log: its lines as a spreadsheet reads them, appending that never cuts the file
 // short, a log that cannot be written, and what the results are made of.
 
-#include "core/failure.h"
 #include "core/practicelog.h"
+#include "failureof.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,9 +118,9 @@ void TestPracticeLog::lines()
     // What is written reads back as it was.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
-    PracticeLog::append(path, written);
-    PracticeLog::append(path, record(QStringLiteral("Noor"), {QStringLiteral("vis")}));
-    const QList<PracticeRecord> read = PracticeLog::read(path);
+    QVERIFY(PracticeLog::append(path, written).isEmpty());
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Noor"), {QStringLiteral("vis")})).isEmpty());
+    const QList<PracticeRecord> read = PracticeLog::read(path).value();
     QCOMPARE(read.size(), 2);
     QVERIFY(read.at(0) == written);
     QCOMPARE(read.at(0).missedWords, missed);
@@ -139,8 +139,8 @@ void TestPracticeLog::logWrittenBeforeTheKindOfTraining()
           "2026-12-15 09:00,Sam,,meest gemist,10,,2,1,1,pan\n");
     PracticeRecord added = record(QStringLiteral("Sam"), {QStringLiteral("vis")});
     added.kind = PracticeRecord::Kind::MissedWords;
-    PracticeLog::append(path, added);
-    const QList<PracticeRecord> read = PracticeLog::read(path);
+    QVERIFY(PracticeLog::append(path, added).isEmpty());
+    const QList<PracticeRecord> read = PracticeLog::read(path).value();
     QCOMPARE(read.size(), 3);
     QCOMPARE(read.at(0).list, QStringLiteral("korte a"));
     QCOMPARE(read.at(0).missedWords, QStringList({"kam", "pan"}));
@@ -155,7 +155,7 @@ void TestPracticeLog::appendsWithoutCuttingShort()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("log/oefenlog.csv"));
     // A new file (in a folder that is made) gets the header first.
-    PracticeLog::append(path, record(QStringLiteral("Sam"), {QStringLiteral("kam")}));
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Sam"), {QStringLiteral("kam")})).isEmpty());
     const QByteArray first = contents(path);
     QCOMPARE(first, PracticeLog::header() + '\n' + PracticeLog::line(record("Sam", {"kam"})) + '\n');
 
@@ -163,31 +163,31 @@ void TestPracticeLog::appendsWithoutCuttingShort()
     // there stays byte for byte.
     const QByteArray cut = first + "2026-12-16 09:06,Noor,Niv";
     write(path, cut);
-    PracticeLog::append(path, record(QStringLiteral("Daan"), {}));
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Daan"), {})).isEmpty());
     const QByteArray after = contents(path);
     QVERIFY(after.startsWith(cut));
     QCOMPARE(after.mid(cut.size()), '\n' + PracticeLog::line(record("Daan", {})) + '\n');
-    const QList<PracticeRecord> read = PracticeLog::read(path);
+    const QList<PracticeRecord> read = PracticeLog::read(path).value();
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(1).learner, QStringLiteral("Daan"));
 
     // Cut short inside a quote (a name with a comma): that line is passed over, not every line after it;
     // a field may still hold a line break.
     write(path, first + "2026-12-16 09:07,\"Bakker, S\n");
-    PracticeLog::append(path, record(QStringLiteral("Daan"), {}));
-    PracticeLog::append(path, record(QStringLiteral("Sam\nJr"), {}));
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Daan"), {})).isEmpty());
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Sam\nJr"), {})).isEmpty());
     QStringList learners;
-    for (const PracticeRecord &r : PracticeLog::read(path)) {
+    for (const PracticeRecord &r : PracticeLog::read(path).value()) {
         learners.append(r.learner);
     }
     QCOMPARE(learners, QStringList({"Sam", "Daan", "Sam\nJr"}));
     // A file of open quotes is read in a time that grows with its size alone.
     write(path, first + QByteArray(200000, '\n').replace("\n", "\"x\n"));
-    QCOMPARE(PracticeLog::read(path).size(), 1);
+    QCOMPARE(PracticeLog::read(path).value().size(), 1);
 
     // An empty file gets the header too.
     write(path, QByteArray());
-    PracticeLog::append(path, record(QStringLiteral("Sam"), {}));
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Sam"), {})).isEmpty());
     QVERIFY(contents(path).startsWith(PracticeLog::header() + '\n'));
 }
 
@@ -212,12 +212,9 @@ void TestPracticeLog::logThatCannotBeWritten()
         write(dir.filePath(blocker), "not a folder");
     }
     const QString path = dir.filePath(logPath);
-    try {
-        PracticeLog::append(path, record(QStringLiteral("Sam"), {}));
-        QFAIL("the log was written");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().contains(QDir::toNativeSeparators(path)), qPrintable(failure.text()));
-    }
+    const QString failure = failureOf(PracticeLog::append(path, record(QStringLiteral("Sam"), {})));
+    QVERIFY2(!failure.isEmpty(), "the log was written");
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     if (!blocker.endsWith(QLatin1Char('/'))) {
         QCOMPARE(contents(dir.filePath(blocker)), QByteArray("not a folder"));
     }
@@ -227,15 +224,21 @@ void TestPracticeLog::learnerAndMostMissed()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
-    PracticeLog::append(path,
-                        record(QStringLiteral("Sam"), {"kam", "pan"}, QStringLiteral("2026-12-14 09:00")));
-    PracticeLog::append(path, record(QStringLiteral("Noor"), {"kam"}, QStringLiteral("2026-12-15 09:00")));
-    PracticeLog::append(path,
-                        record(QStringLiteral("sam"), {"dak", "pan"}, QStringLiteral("2026-12-16 09:00")));
-    PracticeLog::append(
-        path, record(QStringLiteral("Sam"), {"vis", "pan", "dak"}, QStringLiteral("2026-12-15 10:00")));
+    QVERIFY(PracticeLog::append(
+                path, record(QStringLiteral("Sam"), {"kam", "pan"}, QStringLiteral("2026-12-14 09:00")))
+                .isEmpty());
+    QVERIFY(
+        PracticeLog::append(path, record(QStringLiteral("Noor"), {"kam"}, QStringLiteral("2026-12-15 09:00")))
+            .isEmpty());
+    QVERIFY(PracticeLog::append(
+                path, record(QStringLiteral("sam"), {"dak", "pan"}, QStringLiteral("2026-12-16 09:00")))
+                .isEmpty());
+    QVERIFY(PracticeLog::append(path, record(QStringLiteral("Sam"), {"vis", "pan", "dak"},
+                                             QStringLiteral("2026-12-15 10:00")))
+                .isEmpty());
 
-    const QList<PracticeRecord> sam = PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Sam"));
+    const QList<PracticeRecord> sam =
+        PracticeLog::ofLearner(PracticeLog::read(path).value(), QStringLiteral("Sam"));
     QStringList order;
     for (const PracticeRecord &r : sam) {
         order.append(r.when.toString(QStringLiteral("dd HH")));
@@ -243,10 +246,11 @@ void TestPracticeLog::learnerAndMostMissed()
     QCOMPARE(order, QStringList({"16 09", "15 10", "14 09"}));
     const QList<QPair<QString, int>> expected{{"pan", 3}, {"dak", 2}, {"vis", 1}, {"kam", 1}};
     QCOMPARE(PracticeLog::mostMissed(sam), expected);
-    QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Daan")).isEmpty());
+    QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path).value(), QStringLiteral("Daan")).isEmpty());
     // Each learner once, as the newest training spelt the name; a training without a name adds none.
-    PracticeLog::append(path, record(QString(), {"kam"}, QStringLiteral("2026-12-16 10:00")));
-    const QStringList names = PracticeLog::learners(PracticeLog::read(path));
+    QVERIFY(
+        PracticeLog::append(path, record(QString(), {"kam"}, QStringLiteral("2026-12-16 10:00"))).isEmpty());
+    const QStringList names = PracticeLog::learners(PracticeLog::read(path).value());
     QCOMPARE(names, QStringList({"Noor", "sam"}));
     // A name joins in its place; one that is there, in any case, or an empty one changes nothing.
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral(" Bo ")), QStringList({"Bo", "Noor", "sam"}));
@@ -254,9 +258,13 @@ void TestPracticeLog::learnerAndMostMissed()
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral("SAM")), names);
     QCOMPARE(PracticeLog::withLearner(names, QStringLiteral(" ")), names);
     // A name with spaces around it is the learner learners() gives; a blank name is no name.
-    PracticeLog::append(path, record(QStringLiteral(" Noor "), {"vis"}, QStringLiteral("2026-12-17 09:00")));
-    PracticeLog::append(path, record(QStringLiteral("  "), {"dak"}, QStringLiteral("2026-12-17 10:00")));
-    const QList<PracticeRecord> all = PracticeLog::read(path);
+    QVERIFY(PracticeLog::append(path,
+                                record(QStringLiteral(" Noor "), {"vis"}, QStringLiteral("2026-12-17 09:00")))
+                .isEmpty());
+    QVERIFY(
+        PracticeLog::append(path, record(QStringLiteral("  "), {"dak"}, QStringLiteral("2026-12-17 10:00")))
+            .isEmpty());
+    const QList<PracticeRecord> all = PracticeLog::read(path).value();
     QCOMPARE(PracticeLog::learners(all), QStringList({"Noor", "sam"}));
     QCOMPARE(PracticeLog::ofLearner(all, QStringLiteral("noor")).size(), 2);
     const QList<PracticeRecord> unnamed = PracticeLog::ofLearner(all, QString());
@@ -264,13 +272,15 @@ void TestPracticeLog::learnerAndMostMissed()
     QCOMPARE(unnamed.constFirst().missedWords, QStringList{QStringLiteral("dak")});
     // Of two trainings in the same minute (a training of the missed words right after its list), the
     // one written later comes first.
-    PracticeLog::append(path, record(QStringLiteral("Noor"), {"pan"}, QStringLiteral("2026-12-17 09:00")));
+    QVERIFY(
+        PracticeLog::append(path, record(QStringLiteral("Noor"), {"pan"}, QStringLiteral("2026-12-17 09:00")))
+            .isEmpty());
     const QList<PracticeRecord> noor =
-        PracticeLog::ofLearner(PracticeLog::read(path), QStringLiteral("Noor"));
+        PracticeLog::ofLearner(PracticeLog::read(path).value(), QStringLiteral("Noor"));
     QCOMPARE(noor.size(), 3);
     QCOMPARE(noor.at(0).missedWords, QStringList{QStringLiteral("pan")});
     QCOMPARE(noor.at(1).missedWords, QStringList{QStringLiteral("vis")});
-    QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).isEmpty());
+    QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).value().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPracticeLog)

@@ -232,7 +232,7 @@ void TestResults::practiseTheMostMissedWords()
     engine.markMissed();
     tickToEnd(program);
     QVERIFY(ui.practiseMostMissedButton->isEnabled());
-    const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog);
+    const QList<PracticeRecord> records = PracticeLog::read(program.paths().practiceLog).value();
     QCOMPARE(records.size(), 26);
     QCOMPARE(records.constLast().learner, QStringLiteral("Daan"));
     QCOMPARE(records.constLast().level, QString());
@@ -250,7 +250,7 @@ void TestResults::practiseTheMostMissedWords()
     tickToFirstWord(program);
     engine.markRead();
     engine.stop();
-    const PracticeRecord last = PracticeLog::read(program.paths().practiceLog).constLast();
+    const PracticeRecord last = PracticeLog::read(program.paths().practiceLog).value().constLast();
     QCOMPARE(last.list, QStringLiteral("meest gemist"));
     QCOMPARE(last.kind, PracticeRecord::Kind::MissedWords);
     QCOMPARE(last.read, 1);

@@ -342,7 +342,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     ListSaver::save(niveau, QDomElement(), QStringLiteral("Nieuw"), QString(),
                     {QStringLiteral("\u00e9\u00e9n")});
 
-    const QByteArray written = writer.toXml(doc);
+    const QByteArray written = writer.toXml(doc).value();
     const QByteArray expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<!DOCTYPE boek SYSTEM \"boek.dtd\">\n"
@@ -376,7 +376,7 @@ void TestListEditor::writtenFileKeepsEverythingElse()
     const QDomDocument reread = parse(written);
     QCOMPARE(reread.documentElement().firstChildElement().firstChildElement().firstChildElement().text(),
              QStringLiteral("k\u00e9m"));
-    QCOMPARE(WordFileWriter::forSource(written).toXml(reread), written);
+    QCOMPARE(WordFileWriter::forSource(written).toXml(reread).value(), written);
 }
 
 void TestListEditor::saveKeepsTheDocumentTypeWhole()
@@ -434,8 +434,8 @@ void TestListEditor::textXmlCannotHoldIsNeverWritten()
     QDomElement woord = doc.documentElement().firstChildElement();
     woord.appendChild(doc.createTextNode(QStringLiteral("a\u0001b")));
     const XmlDocumentWriter writer = WordFileWriter::forSource(QByteArray());
-    QVERIFY_THROWS_EXCEPTION(Failure, writer.toXml(doc));
-    QVERIFY_THROWS_EXCEPTION(Failure, writer.write(doc, path));
+    QVERIFY(writer.toXml(doc).failed());
+    QVERIFY(writer.write(doc, path).failed());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("<boek/>\n"));
 }

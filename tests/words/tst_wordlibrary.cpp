@@ -1,9 +1,9 @@
 // The word library on its own, as the windows use it: what it tells, in which order, and what a
 // save leaves in the file. No window is made; the program's core runs without them.
 
-#include "core/failure.h"
 #include "core/tresources.h"
 #include "core/wordlibrary.h"
+#include "failureof.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,6 +67,7 @@ private slots:
     void saveWritesTheFileAndKeepsTheList();
     void failures_data();
     void failures();
+    void saveTellsAListThatCannotBeLoadedAfterIt();
     void newListNeverReplacesAnother_data();
     void newListNeverReplacesAnother();
     void freeListName_data();
@@ -206,19 +207,39 @@ void TestWordLibrary::failures()
     library.setPath(QStringLiteral("geen.xml"));
     bool told = false;
     connect(&library, &WordLibrary::aboutToChange, this, [&told] { told = true; });
-    try {
-        if (action == 0) {
-            library.chooseLevel(0);
-        } else {
-            library.save(QStringLiteral("Nieuw"), QString(), {"een"});
-        }
-        QFAIL("no failure");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.text(builtInTexts()), message);
-    }
+    const Outcome outcome =
+        action == 0 ? library.chooseLevel(0) : library.save(QStringLiteral("Nieuw"), QString(), {"een"});
+    QVERIFY2(outcome.failed(), "no failure");
+    QCOMPARE(outcome.message().toString(builtInTexts()), message);
     // A training stops all the same.
     QVERIFY(told);
     QVERIFY(!library.isOpen());
+}
+
+void TestWordLibrary::saveTellsAListThatCannotBeLoadedAfterIt()
+{
+    // Saving the first list empty removes it; the level's next list, loaded in its place, holds a
+    // word that is not text.
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<woorden><niveau naam=\"Eerste\">\n"
+               "<lijst naam=\"Weg\"><woord>kam</woord></lijst>\n"
+               "<lijst naam=\"Fout\"><woord>goed</woord><woord>een <b>vet</b> woord</woord></lijst>\n"
+               "</niveau></woorden>\n");
+    file.close();
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    SignalLog log(library);
+
+    const Outcome saved = library.save(QStringLiteral("Weg"), QString(), {});
+    QVERIFY(saved.failed());
+    QCOMPARE(saved.message().toString(builtInTexts()),
+             builtInTexts().sWordNotText.arg(QStringLiteral("woord"), QStringLiteral("3")));
+    // The save was written; the words before the bad one are shown, and no count is told.
+    QVERIFY(!library.hasUnwrittenChanges());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Weg"));
+    QCOMPARE(log.entries, (QStringList{"aboutToChange Weg", "listsChanged Weg", "listLoaded Fout//goed"}));
 }
 
 void TestWordLibrary::newListNeverReplacesAnother_data()
@@ -243,11 +264,12 @@ void TestWordLibrary::newListNeverReplacesAnother()
     WordLibrary library;
     QVERIFY(library.open(m_path).isEmpty());
     SignalLog log(library);
-    try {
-        QVERIFY(library.saveNew(name, QStringLiteral("dier"), {"mus", "uil"}).isEmpty());
+    const Outcome outcome = library.saveNew(name, QStringLiteral("dier"), {"mus", "uil"});
+    if (outcome.failed()) {
+        QCOMPARE(outcome.message().toString(builtInTexts()), refusal);
+    } else {
+        QVERIFY(outcome.isEmpty());
         QVERIFY2(refusal.isEmpty(), "saved");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.text(builtInTexts()), refusal);
     }
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::ReadOnly));

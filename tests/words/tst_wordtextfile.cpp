@@ -20,11 +20,11 @@ namespace {
 // unexpected refusal shows in the comparison.
 QStringList wordsOrFailure(const QString &path)
 {
-    try {
-        return WordTextFile::read(path);
-    } catch (const Failure &failure) {
-        return {QStringLiteral("failure: ") + failure.text()};
+    const Result<QStringList> words = WordTextFile::read(path);
+    if (words.failed()) {
+        return {QStringLiteral("failure: ") + failureOf(words)};
     }
+    return words.value();
 }
 
 QByteArray encoded(const QString &text, const QString &encoding)
@@ -284,7 +284,7 @@ void TestWordTextFile::refused()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("woorden.txt")));
     }
 
-    const QString text = failureOf([&] { WordTextFile::read(path); });
+    const QString text = failureOf(WordTextFile::read(path));
     if (reason.isNull()) {
         const QString prefix = QStringLiteral("Het bestand %1 kan niet worden gelezen:\n").arg(path);
         QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size() + 1, qPrintable(text));
@@ -346,7 +346,7 @@ void TestWordTextFile::exportReadsBack()
     const QStringList memo = {QStringLiteral("  kam "),      QString(),
                               QStringLiteral("café"),        QStringLiteral(" \t"),
                               QStringLiteral("de\u00a0kat"), QStringLiteral("zeg \"hoi\"")};
-    WordTextFile::write(memo, path);
+    QVERIFY(WordTextFile::write(memo, path).isEmpty());
     QCOMPARE(readFile(path), QByteArray("kam\ncaf\xC3\xA9\nde\xC2\xA0kat\nzeg \"hoi\"\n"));
     QCOMPARE(wordsOrFailure(path),
              (QStringList{"kam", QStringLiteral("café"), QStringLiteral("de\u00a0kat"), "zeg \"hoi\""}));
@@ -382,7 +382,7 @@ void TestWordTextFile::failedExport()
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QString path = dir.filePath(target);
 
-    const QString text = failureOf([&] { WordTextFile::write({QStringLiteral("kam")}, path); });
+    const QString text = failureOf(WordTextFile::write({QStringLiteral("kam")}, path));
     const QString prefix = QStringLiteral("Het bestand %1 kan niet worden opgeslagen:\n").arg(path);
     if (reason.isNull()) {
         QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size() + 1, qPrintable(text));

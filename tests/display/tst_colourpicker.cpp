@@ -39,7 +39,7 @@ QStringList editTexts(const ColourPicker &dialog)
 
 } // namespace
 
-class TestKleurUnit : public QObject
+class TestColourPicker : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void keyboardOrder();
 };
 
-void TestKleurUnit::showsTheColour()
+void TestColourPicker::showsTheColour()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
@@ -75,7 +75,7 @@ void TestKleurUnit::showsTheColour()
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("255"));
 }
 
-void TestKleurUnit::swatchColours()
+void TestColourPicker::swatchColours()
 {
     // Red, green, blue of each swatch, first row then second row.
     const int expected[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
@@ -100,7 +100,7 @@ void TestKleurUnit::swatchColours()
     }
 }
 
-void TestKleurUnit::swatchAnyButton_data()
+void TestColourPicker::swatchAnyButton_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addRow("left") << Qt::LeftButton;
@@ -108,7 +108,7 @@ void TestKleurUnit::swatchAnyButton_data()
     QTest::addRow("middle") << Qt::MiddleButton;
 }
 
-void TestKleurUnit::swatchAnyButton()
+void TestColourPicker::swatchAnyButton()
 {
     QFETCH(Qt::MouseButton, button);
     ColourPicker dialog(nullptr);
@@ -126,7 +126,7 @@ void TestKleurUnit::swatchAnyButton()
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 }
 
-void TestKleurUnit::releaseOffTheSwatchChoosesNothing()
+void TestColourPicker::releaseOffTheSwatchChoosesNothing()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
@@ -139,7 +139,7 @@ void TestKleurUnit::releaseOffTheSwatchChoosesNothing()
     QCOMPARE(dialog.colour(), 0u);
 }
 
-void TestKleurUnit::modalResult_data()
+void TestColourPicker::modalResult_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
@@ -157,7 +157,7 @@ void TestKleurUnit::modalResult_data()
     QTest::addRow("close box") << "close" << 2;
 }
 
-void TestKleurUnit::modalResult()
+void TestColourPicker::modalResult()
 {
     QFETCH(QString, how);
     ColourPicker dialog(nullptr);
@@ -193,7 +193,7 @@ void TestKleurUnit::modalResult()
     QCOMPARE(shown, QStringList({"192", "192", "192"}));
 }
 
-void TestKleurUnit::typedValuesAreNeverRead()
+void TestColourPicker::typedValuesAreNeverRead()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
@@ -211,7 +211,7 @@ void TestKleurUnit::typedValuesAreNeverRead()
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("48"));
 }
 
-void TestKleurUnit::keyboardOrder()
+void TestColourPicker::keyboardOrder()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
@@ -226,5 +226,5 @@ void TestKleurUnit::keyboardOrder()
     }
 }
 
-QTEST_MAIN(TestKleurUnit)
-#include "tst_kleurunit.moc"
+QTEST_MAIN(TestColourPicker)
+#include "tst_colourpicker.moc"

@@ -1,10 +1,10 @@
-// The translation editor's data: its rows built from the table of the last reading, one text
+// The translation page's table: its rows built from the entries of the last reading, one text
 // written into the resource document, and the save of all rows into the resource file.
 
-#include "core/failure.h"
 #include "core/resourcefile.h"
-#include "core/translationeditor.h"
+#include "core/translationtable.h"
 #include "core/tresources.h"
+#include "failureof.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -15,9 +15,9 @@
 
 namespace {
 
-QList<TResource> tableOf(const QStringList &entries)
+QList<ResourceEntry> tableOf(const QStringList &entries)
 {
-    QList<TResource> table;
+    QList<ResourceEntry> table;
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('|'));
         table.append({parts.at(0), parts.at(1), parts.at(2)});
@@ -25,11 +25,11 @@ QList<TResource> tableOf(const QStringList &entries)
     return table;
 }
 
-QStringList rowList(const QList<EditorRow> &rows)
+QStringList rowList(const QList<TranslationRow> &rows)
 {
     QStringList list;
-    for (const EditorRow &row : rows) {
-        list.append((QStringList{row.sName} + row.cells).join(QLatin1Char('|')));
+    for (const TranslationRow &row : rows) {
+        list.append((QStringList{row.name} + row.cells).join(QLatin1Char('|')));
     }
     return list;
 }
@@ -66,15 +66,15 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestTranslationEditor : public QObject
+class TestTranslationTable : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void buildRows_data();
     void buildRows();
-    void saveResourceString_data();
-    void saveResourceString();
-    void saveResourceStringWithoutRoot();
+    void storeText_data();
+    void storeText();
+    void storeTextWithoutRoot();
     void saveAppendsOnlyMissingEntries();
     void saveWritesOneTextPerLanguage_data();
     void saveWritesOneTextPerLanguage();
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheFile();
 };
 
-void TestTranslationEditor::buildRows_data()
+void TestTranslationTable::buildRows_data()
 {
     QTest::addColumn<QStringList>("table");
     QTest::addColumn<QStringList>("languageIds");
@@ -114,14 +114,14 @@ void TestTranslationEditor::buildRows_data()
     QTest::addRow("no entries") << QStringList() << QStringList{"nl", "en"} << QStringList();
 }
 
-void TestTranslationEditor::buildRows()
+void TestTranslationTable::buildRows()
 {
     QFETCH(QStringList, table);
     QFETCH(QStringList, languageIds);
-    QTEST(rowList(TranslationEditor::buildRows(tableOf(table), languageIds)), "rows");
+    QTEST(rowList(TranslationTable::buildRows(tableOf(table), languageIds)), "rows");
 }
 
-void TestTranslationEditor::saveResourceString_data()
+void TestTranslationTable::storeText_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("name");
@@ -164,7 +164,7 @@ void TestTranslationEditor::saveResourceString_data()
         << "plain" << QStringList{"sInfo|en|plain"};
 }
 
-void TestTranslationEditor::saveResourceString()
+void TestTranslationTable::storeText()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, name);
@@ -173,49 +173,49 @@ void TestTranslationEditor::saveResourceString()
 
     QDomDocument doc;
     QVERIFY(doc.setContent(xml));
-    TranslationEditor::SaveResourceString(doc.documentElement(), name, id, value);
+    TranslationTable::storeText(doc.documentElement(), name, id, value);
     QTEST(dataOf(doc), "data");
     if (!value.isEmpty()) {
         QVERIFY(doc.toString().contains(value));
     }
 }
 
-void TestTranslationEditor::saveResourceStringWithoutRoot()
+void TestTranslationTable::storeTextWithoutRoot()
 {
     QDomDocument doc;
-    TranslationEditor::SaveResourceString(doc.documentElement(), QStringLiteral("sInfo"),
-                                          QStringLiteral("en"), QStringLiteral("x"));
+    TranslationTable::storeText(doc.documentElement(), QStringLiteral("sInfo"), QStringLiteral("en"),
+                                QStringLiteral("x"));
     QVERIFY(doc.documentElement().isNull());
     QVERIFY(!doc.hasChildNodes());
 }
 
-void TestTranslationEditor::saveAppendsOnlyMissingEntries()
+void TestTranslationTable::saveAppendsOnlyMissingEntries()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zorbelin Resources.xml"));
     QVERIFY(QFile::copy(QFINDTESTDATA("data/nl_en.xml"), path));
 
     TResources texts;
-    const ResourceReading reading = Resources::read(path, QStringLiteral("nl"), texts);
+    const ResourceReading reading = ResourceFile::read(path, QStringLiteral("nl"), texts);
     QVERIFY(reading.complete);
-    QList<EditorRow> rows = TranslationEditor::buildRows(reading.entries, reading.languageIds);
+    QList<TranslationRow> rows = TranslationTable::buildRows(reading.entries, reading.languageIds);
     QCOMPARE(rowList(rows), QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|", "sStart1|Start|Start",
                                          "sSave|Opslaan|"}));
 
     rows[0].cells[0] = QStringLiteral("Informatie");
     rows[1].cells[1] = QStringLiteral("practise & <learn>");
-    TranslationEditor::save(path, reading.languageIds, rows);
+    QVERIFY(TranslationTable::save(path, reading.languageIds, rows).isEmpty());
     // Attributes keep the order they had; the comment, the unshown sRed entry and the second sStart1
     // entry stay; only sSave in English was missing.
     QCOMPARE(QString::fromUtf8(readAll(path)),
              QString::fromUtf8(readAll(QFINDTESTDATA("data/nl_en_saved.xml"))));
 
     const QByteArray saved = readAll(path);
-    TranslationEditor::save(path, reading.languageIds, rows);
+    QVERIFY(TranslationTable::save(path, reading.languageIds, rows).isEmpty());
     QCOMPARE(readAll(path), saved);
 }
 
-void TestTranslationEditor::saveWritesOneTextPerLanguage_data()
+void TestTranslationTable::saveWritesOneTextPerLanguage_data()
 {
     QTest::addColumn<QStringList>("columnIds");
     QTest::addColumn<QStringList>("cells");
@@ -232,7 +232,7 @@ void TestTranslationEditor::saveWritesOneTextPerLanguage_data()
         << QStringList{"sInfo|nl|Info", "sInfo|en|About", "sInfo|de|Infos"};
 }
 
-void TestTranslationEditor::saveWritesOneTextPerLanguage()
+void TestTranslationTable::saveWritesOneTextPerLanguage()
 {
     QFETCH(QStringList, columnIds);
     QFETCH(QStringList, cells);
@@ -242,14 +242,15 @@ void TestTranslationEditor::saveWritesOneTextPerLanguage()
     QVERIFY(writeAll(path, "<r><data name='sInfo' id='nl'><value>Info</value></data>"
                            "<data name='sInfo' id='en'><value>About</value></data>"
                            "<data name='sInfo' id='de'><value>Infos</value></data></r>"));
-    TranslationEditor::save(path, columnIds, {EditorRow{QStringLiteral("sInfo"), cells}});
+    QVERIFY(
+        TranslationTable::save(path, columnIds, {TranslationRow{QStringLiteral("sInfo"), cells}}).isEmpty());
 
     QDomDocument doc;
     QVERIFY(doc.setContent(readAll(path)));
     QTEST(dataOf(doc), "data");
 }
 
-void TestTranslationEditor::failedSave_data()
+void TestTranslationTable::failedSave_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("cell");
@@ -263,7 +264,7 @@ void TestTranslationEditor::failedSave_data()
         << QStringLiteral("In\u0001fo") << "kan niet worden opgeslagen";
 }
 
-void TestTranslationEditor::failedSave()
+void TestTranslationTable::failedSave()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, cell);
@@ -272,29 +273,24 @@ void TestTranslationEditor::failedSave()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zorbelin Resources.xml"));
     QVERIFY(writeAll(path, xml));
-    try {
-        TranslationEditor::save(path, {QStringLiteral("nl")}, {EditorRow{QStringLiteral("sInfo"), {cell}}});
-        QFAIL("the save reported no failure");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.text().contains(path), qPrintable(failure.text()));
-        QVERIFY2(failure.text().contains(reason), qPrintable(failure.text()));
-    }
+    const QString failure = failureOf(TranslationTable::save(
+        path, {QStringLiteral("nl")}, {TranslationRow{QStringLiteral("sInfo"), {cell}}}));
+    QVERIFY2(!failure.isEmpty(), "the save reported no failure");
+    QVERIFY2(failure.contains(path), qPrintable(failure));
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
     QCOMPARE(readAll(path), xml);
 }
 
-void TestTranslationEditor::failedWriteKeepsTheFile()
+void TestTranslationTable::failedWriteKeepsTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing.xml"));
-    try {
-        TranslationEditor::save(path, {QStringLiteral("nl")}, {});
-        QFAIL("the save reported no failure");
-    } catch (const Failure &failure) {
-        QVERIFY2((failure.text().startsWith(QStringLiteral("Het bestand ")) &&
-                  failure.text().contains(QStringLiteral(" kan niet worden gelezen"))),
-                 qPrintable(failure.text()));
-        QVERIFY(failure.text().contains(path));
-    }
+    const QString failure = failureOf(TranslationTable::save(path, {QStringLiteral("nl")}, {}));
+    QVERIFY2(!failure.isEmpty(), "the save reported no failure");
+    QVERIFY2((failure.startsWith(QStringLiteral("Het bestand ")) &&
+              failure.contains(QStringLiteral(" kan niet worden gelezen"))),
+             qPrintable(failure));
+    QVERIFY(failure.contains(path));
     QVERIFY(!QFile::exists(path));
 
     // A folder the program may not write into: the old file stays whole.
@@ -309,17 +305,14 @@ void TestTranslationEditor::failedWriteKeepsTheFile()
     if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
         QSKIP("This user may write into a read-only folder (root), so no write can be made to fail here.");
     }
-    try {
-        TranslationEditor::save(locked, {QStringLiteral("nl")},
-                                {EditorRow{QStringLiteral("sInfo"), {QStringLiteral("x")}}});
-        QFAIL("the save reported no failure");
-    } catch (const Failure &failure) {
-        QVERIFY2((failure.text().startsWith(QStringLiteral("Het bestand ")) &&
-                  failure.text().contains(QStringLiteral(" kan niet worden opgeslagen"))),
-                 qPrintable(failure.text()));
-    }
+    const QString written = failureOf(TranslationTable::save(
+        locked, {QStringLiteral("nl")}, {TranslationRow{QStringLiteral("sInfo"), {QStringLiteral("x")}}}));
+    QVERIFY2(!written.isEmpty(), "the save reported no failure");
+    QVERIFY2((written.startsWith(QStringLiteral("Het bestand ")) &&
+              written.contains(QStringLiteral(" kan niet worden opgeslagen"))),
+             qPrintable(written));
     QCOMPARE(readAll(locked), xml);
 }
 
-QTEST_GUILESS_MAIN(TestTranslationEditor)
-#include "tst_translationeditor.moc"
+QTEST_GUILESS_MAIN(TestTranslationTable)
+#include "tst_translationtable.moc"

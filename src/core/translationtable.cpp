@@ -1,5 +1,6 @@
-#include "translationeditor.h"
+#include "translationtable.h"
 
+#include "core/failure.h"
 #include "core/xmldocumentwriter.h"
 #include "core/xmlfile.h"
 
@@ -7,43 +8,43 @@
 
 #include <algorithm>
 
-namespace TranslationEditor {
+namespace TranslationTable {
 
-QList<EditorRow> buildRows(const QList<TResource> &table, const QStringList &languageIds)
+QList<TranslationRow> buildRows(const QList<ResourceEntry> &table, const QStringList &languageIds)
 {
-    QList<EditorRow> rows;
+    QList<TranslationRow> rows;
     if (languageIds.isEmpty()) {
         return rows;
     }
     const QString &source = languageIds.first();
     const qsizetype n = languageIds.size();
 
-    for (const TResource &entry : table) {
-        if (entry.sId != source) {
+    for (const ResourceEntry &entry : table) {
+        if (entry.languageId != source) {
             continue;
         }
-        EditorRow row{entry.sName, QStringList()};
+        TranslationRow row{entry.name, QStringList()};
         row.cells.resize(n);
         // An id listed twice: every column of the source language shows the source text.
         for (qsizetype k = 0; k < n; ++k) {
             if (languageIds.at(k) == source) {
-                row.cells[k] = entry.sValue;
+                row.cells[k] = entry.text;
             }
         }
         rows.append(row);
     }
 
-    for (const TResource &entry : table) {
-        if (entry.sId == source) {
+    for (const ResourceEntry &entry : table) {
+        if (entry.languageId == source) {
             continue;
         }
         for (qsizetype r = rows.size() - 1; r >= 0; --r) {
-            if (rows.at(r).sName != entry.sName) {
+            if (rows.at(r).name != entry.name) {
                 continue;
             }
             for (qsizetype k = 1; k < n; ++k) {
-                if (languageIds.at(k) == entry.sId) {
-                    rows[r].cells[k] = entry.sValue;
+                if (languageIds.at(k) == entry.languageId) {
+                    rows[r].cells[k] = entry.text;
                 }
             }
             break;
@@ -52,25 +53,25 @@ QList<EditorRow> buildRows(const QList<TResource> &table, const QStringList &lan
     return rows;
 }
 
-void SaveResourceString(QDomElement xRoot, const QString &sNam, const QString &sId, const QString &sVal)
+void storeText(QDomElement root, const QString &name, const QString &languageId, const QString &text)
 {
-    if (xRoot.isNull()) {
+    if (root.isNull()) {
         return;
     }
-    QDomDocument doc = xRoot.ownerDocument();
+    QDomDocument doc = root.ownerDocument();
     const QString dataTag = QStringLiteral("data");
     const QString valueTag = QStringLiteral("value");
-    for (QDomNode node = xRoot.firstChild(); !node.isNull(); node = node.nextSibling()) {
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement() || node.nodeName() != dataTag ||
-            getAttribute(node, QStringLiteral("name")) != sNam ||
-            getAttribute(node, QStringLiteral("id")) != sId) {
+            getAttribute(node, QStringLiteral("name")) != name ||
+            getAttribute(node, QStringLiteral("id")) != languageId) {
             continue;
         }
         QDomElement value = node.firstChildElement(valueTag);
         if (value.isNull()) {
             // An entry without a value reads as the empty text: it stays as it is unless a text was
             // typed for it, which would otherwise be lost.
-            if (sVal.isEmpty()) {
+            if (text.isEmpty()) {
                 return;
             }
             value = node.appendChild(doc.createElement(valueTag)).toElement();
@@ -78,29 +79,35 @@ void SaveResourceString(QDomElement xRoot, const QString &sNam, const QString &s
         while (value.hasChildNodes()) {
             value.removeChild(value.firstChild());
         }
-        if (!sVal.isEmpty()) {
-            value.appendChild(doc.createTextNode(sVal));
+        if (!text.isEmpty()) {
+            value.appendChild(doc.createTextNode(text));
         }
         return;
     }
 
     QDomElement data = doc.createElement(dataTag);
-    data.setAttribute(QStringLiteral("name"), sNam);
-    data.setAttribute(QStringLiteral("id"), sId);
+    data.setAttribute(QStringLiteral("name"), name);
+    data.setAttribute(QStringLiteral("id"), languageId);
     QDomElement value = doc.createElement(valueTag);
-    if (!sVal.isEmpty()) {
-        value.appendChild(doc.createTextNode(sVal));
+    if (!text.isEmpty()) {
+        value.appendChild(doc.createTextNode(text));
     }
     data.appendChild(value);
-    xRoot.appendChild(data);
+    root.appendChild(data);
 }
 
-void save(const QString &path, const QStringList &columnIds, const QList<EditorRow> &rows)
+Outcome save(const QString &path, const QStringList &columnIds, const QList<TranslationRow> &rows)
 {
-    const QByteArray source = XmlFile::readBytes(path);
-    QDomDocument doc = XmlFile::parse(source, path);
+    QByteArray source;
+    QDomDocument doc;
+    try {
+        source = XmlFile::readBytes(path);
+        doc = XmlFile::parse(source, path);
+    } catch (const Failure &failure) {
+        return Outcome::failure(failure.wording());
+    }
     const QDomElement root = doc.documentElement();
-    for (const EditorRow &row : rows) {
+    for (const TranslationRow &row : rows) {
         // A row never writes a language it holds no cell for.
         const qsizetype cells = std::min(columnIds.size(), row.cells.size());
         for (qsizetype c = 0; c < cells; ++c) {
@@ -109,7 +116,7 @@ void save(const QString &path, const QStringList &columnIds, const QList<EditorR
             if (columnIds.indexOf(columnIds.at(c)) != c) {
                 continue;
             }
-            SaveResourceString(root, row.sName, columnIds.at(c), row.cells.at(c));
+            storeText(root, row.name, columnIds.at(c), row.cells.at(c));
         }
     }
 
@@ -117,9 +124,9 @@ void save(const QString &path, const QStringList &columnIds, const QList<EditorR
     // them, a new entry's name before its language. An unchanged file is written back byte for
     // byte. A text the translator typed may hold a character that no XML file can hold; the file
     // is then not written, as it would read back as nothing at all.
-    XmlDocumentWriter(source, {QStringLiteral("name"), QStringLiteral("id")},
-                      XmlDocumentWriter::Layout::CompactEntries)
+    return XmlDocumentWriter(source, {QStringLiteral("name"), QStringLiteral("id")},
+                             XmlDocumentWriter::Layout::CompactEntries)
         .write(doc, path);
 }
 
-} // namespace TranslationEditor
+} // namespace TranslationTable

@@ -1,0 +1,21 @@
+#include "application.h"
+
+#include "core/tresources.h"
+#include "ui/messages.h"
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+void Application::setTexts(std::function<const TResources &()> texts)
+{
+    m_texts = std::move(texts);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Messages::reportException(activeWindow(), m_texts ? m_texts() : TextTable::defaults());
+    }
+    return false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+struct TResources;
+
+// The program's QApplication, with its last guard: an exception that leaves an event handler (the
+// memory ran out, or what the program never expects to happen did) is shown as an error over the
+// active window, and the program goes on with the next event. Everything a user's action can run
+// into comes back as an Outcome instead, and the window that acted tells it.
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+
+    // The texts in force, which such an error is told in; the built-in texts until this is set.
+    void setTexts(std::function<const TResources &()> texts);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    std::function<const TResources &()> m_texts;
+};
