@@ -7,7 +7,7 @@
 
 #include <exception>
 
-struct TResources;
+class Texts;
 
 // A failure inside an event handler: the handler ends and the text is shown to the user by
 // Messages::guarded, in the language in force then, after which the program carries on.
@@ -18,7 +18,7 @@ public:
 
     const Wording &wording() const noexcept { return m_wording; }
     // The text in the language of texts.
-    QString text(const TResources &texts) const { return m_wording.toString(texts); }
+    QString text(const Texts &texts) const { return m_wording.toString(texts); }
     // The text in the built-in language.
     QString text() const;
     const char *what() const noexcept override { return m_utf8.constData(); }

@@ -1,7 +1,7 @@
 #include "practicelog.h"
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDir>
@@ -254,8 +254,8 @@ void append(const QString &path, const PracticeRecord &record)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Failure(XmlFile::cannotWrite(
-            path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
+        throw Failure(
+            XmlFile::cannotWrite(path, Wording(Text::FolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     // Appending only: the file is never opened in a way that cuts it short.
     QFile file(path);
@@ -283,11 +283,10 @@ QList<PracticeRecord> read(const QString &path)
         return records;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(
-            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
+        throw Failure(Wording(Text::CannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     if (file.size() > MaxSize) {
-        throw Failure(Wording(&TResources::sCannotRead,
+        throw Failure(Wording(Text::CannotRead,
                               {QDir::toNativeSeparators(path), XmlFile::tooLarge(file.size(), MaxSize)}));
     }
     // Row by row; where no record begins (the header, a line cut short, a line of something else),

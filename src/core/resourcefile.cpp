@@ -1,6 +1,6 @@
 #include "resourcefile.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDomDocument>
@@ -33,7 +33,7 @@ bool isElementNamed(const QDomNode &node, const QString &name)
 
 } // namespace
 
-ResourceReading read(const QString &path, const QString &sId, TResources &texts)
+ResourceReading read(const QString &path, const QString &sId, Texts &texts)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -42,7 +42,7 @@ ResourceReading read(const QString &path, const QString &sId, TResources &texts)
     return readContent(file.readAll(), sId, texts);
 }
 
-ResourceReading readContent(const QByteArray &content, const QString &sId, TResources &texts)
+ResourceReading readContent(const QByteArray &content, const QString &sId, Texts &texts)
 {
     ResourceReading reading;
     // Refused as every file the program reads is: entities and too deep nesting give nothing.

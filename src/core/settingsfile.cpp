@@ -1,7 +1,7 @@
 #include "settingsfile.h"
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ Wording unreadableElementsProblem(const QStringList &elements)
     for (const QString &name : elements) {
         quoted.append(QLatin1Char('<') + name + QLatin1Char('>'));
     }
-    return Wording(&TResources::sNotOnlyAValue, {quoted.join(QStringLiteral(", "))});
+    return Wording(Text::NotOnlyAValue, {quoted.join(QStringLiteral(", "))});
 }
 
 struct Loaded
@@ -83,7 +83,7 @@ void parseContent(Loaded &loaded)
     loaded.parsed = loaded.tree.parse(loaded.content, &loaded.problem);
     if (loaded.parsed && !loaded.tree.root()) {
         loaded.parsed = false;
-        loaded.problem = Wording(&TResources::sNoRootElement);
+        loaded.problem = Wording(Text::NoRootElement);
     }
     if (loaded.parsed) {
         const QStringList bad = unreadableElements(*loaded.tree.root());
@@ -293,7 +293,7 @@ QString keepCopy(const QString &path, const QByteArray &content, Wording *error)
         }
         return candidate;
     }
-    *error = Wording(&TResources::sTooManyCopies);
+    *error = Wording(Text::TooManyCopies);
     return QString();
 }
 
@@ -307,8 +307,8 @@ void save(const QString &path, const QList<Setting> &values, const std::optional
         Loaded loaded = load(path);
         if (!loaded.problem.isEmpty()) {
             if (!loaded.opened || !mayReplace || loaded.content != *mayReplace) {
-                throw Failure(Wording(&TResources::sSettingsNotSaved,
-                                      {QDir::toNativeSeparators(path), loaded.problem}));
+                throw Failure(
+                    Wording(Text::SettingsNotSaved, {QDir::toNativeSeparators(path), loaded.problem}));
             }
             repairElements = loaded.parsed;
         }

@@ -4,7 +4,7 @@
 
 #include "core/failure.h"
 #include "core/listsaver.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wordfilewriter.h"
 #include "core/xmlfile.h"
 
@@ -73,7 +73,7 @@ Wording WordLibrary::chooseLevel(int row)
         return Wording();
     }
     if (!m_open) {
-        throw Failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
+        throw Failure(Wording(Text::NoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
     if (row < m_levels.size() && m_levels.at(row).element != m_current.xNivo) {
@@ -220,9 +220,8 @@ Wording WordLibrary::loadList(const QDomElement &list)
         return Wording();
     }
     m_longListsTold.append(key);
-    return Wording(&TResources::sListTooLong,
-                   {m_current.lNaam, QString::number(m_current.iw + skipped),
-                    QString::number(TInstellingen::MaxWords), QString::number(skipped)});
+    return Wording(Text::ListTooLong, {m_current.lNaam, QString::number(m_current.iw + skipped),
+                                       QString::number(TInstellingen::MaxWords), QString::number(skipped)});
 }
 
 Wording WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
@@ -235,10 +234,10 @@ Wording WordLibrary::saveNew(const QString &name, const QString &kind, const QSt
     if (!m_current.xNivo.isNull()) {
         const QString saved = ListSaver::cleaned(name);
         if (saved.isEmpty()) {
-            throw Failure(Wording(&TResources::sListNeedsName));
+            throw Failure(Wording(Text::ListNeedsName));
         }
         if (hasList(saved)) {
-            throw Failure(Wording(&TResources::sListExists, {saved}));
+            throw Failure(Wording(Text::ListExists, {saved}));
         }
     }
     return saveInto(QDomElement(), name, kind, lines);
@@ -259,7 +258,7 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
 {
     emit aboutToChange();
     if (m_current.xNivo.isNull()) {
-        throw Failure(Wording(&TResources::sMessage1));
+        throw Failure(Wording(Text::Message1));
     }
     const ListSaver::SavedList saved = ListSaver::save(m_current.xNivo, loaded, name, kind, lines);
     m_current.xLijst = saved.list;
@@ -317,6 +316,6 @@ Wording WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
     if (!m_longListsTold.contains(key)) {
         m_longListsTold.append(key);
     }
-    return Wording(&TResources::sListSavedTooLong,
+    return Wording(Text::ListSavedTooLong,
                    {saved.name, QString::number(total), QString::number(TInstellingen::MaxWords)});
 }

@@ -1,7 +1,7 @@
 #include "wordtextfile.h"
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/worddata.h"
 #include "core/xmlfile.h"
 
@@ -124,7 +124,7 @@ QString nativePath(const QString &path)
 
 Failure refused(const QString &path, const Wording &reason)
 {
-    return Failure(Wording(&TResources::sImportRefused, {nativePath(path), reason}));
+    return Failure(Wording(Text::ImportRefused, {nativePath(path), reason}));
 }
 
 // The text without its control characters, and without byte-order marks inside it (left there
@@ -141,7 +141,7 @@ QString withoutControls(QString text, const QString &path)
     qsizetype controls = 0;
     for (const QChar c : std::as_const(text)) {
         if (c.isNull()) {
-            throw refused(path, Wording(&TResources::sBinaryData));
+            throw refused(path, Wording(Text::BinaryData));
         }
         if (isControl(c)) {
             ++controls;
@@ -150,7 +150,7 @@ QString withoutControls(QString text, const QString &path)
         }
     }
     if (controls * 100 > text.size()) {
-        throw refused(path, Wording(&TResources::sBinaryData));
+        throw refused(path, Wording(Text::BinaryData));
     }
     return result;
 }
@@ -166,8 +166,8 @@ void checkLineLengths(const QString &text, const QString &path)
             continue;
         }
         if (i - start > MaxLineLength) {
-            throw refused(path, Wording(&TResources::sLineTooLong,
-                                        {QString::number(line), QString::number(MaxLineLength)}));
+            throw refused(
+                path, Wording(Text::LineTooLong, {QString::number(line), QString::number(MaxLineLength)}));
         }
         if (i + 1 < text.size() && text.at(i) == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n')) {
             ++i;
@@ -329,7 +329,7 @@ QStringList read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        throw Failure(Wording(Text::CannotRead, {nativePath(path), file.errorString()}));
     }
     // By its size first, so that a large file is never read. A device or a pipe tells no size: of
     // that no more than one byte past the limit is read.
@@ -338,7 +338,7 @@ QStringList read(const QString &path)
     }
     const QByteArray bytes = file.read(MaxSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        throw Failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        throw Failure(Wording(Text::CannotRead, {nativePath(path), file.errorString()}));
     }
     if (bytes.size() > MaxSize) {
         throw refused(path, XmlFile::tooLarge(bytes.size(), MaxSize));
@@ -349,7 +349,7 @@ QStringList read(const QString &path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QStringList found = words(text, suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"));
     if (found.isEmpty()) {
-        throw refused(path, Wording(&TResources::sNoWordsInFile));
+        throw refused(path, Wording(Text::NoWordsInFile));
     }
     return found;
 }

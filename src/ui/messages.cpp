@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,18 +141,18 @@ void setRecordedSaveAnswer(SaveAnswer answer)
     recordedSaveAnswer() = answer;
 }
 
-void reportException(QWidget *parent, const TResources &texts)
+void reportException(QWidget *parent, const Texts &texts)
 {
     try {
         throw;
     } catch (const Failure &failure) {
         error(parent, failure.text(texts));
     } catch (const std::bad_alloc &) {
-        error(parent, texts.sOutOfMemory);
+        error(parent, texts.text(Text::OutOfMemory));
     } catch (const std::exception &e) {
         error(parent, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        error(parent, texts.sUnknownFailure);
+        error(parent, texts.text(Text::UnknownFailure));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 class QWidget;
-struct TResources;
+class Texts;
 
 // Every message box of the program goes through here: modal, one OK button, titled with the
 // program's name. Tests install a recorder so that nothing blocks on a modal box.
@@ -59,11 +59,11 @@ void setRecordedAnswer(bool yes);
 void setRecordedSaveAnswer(SaveAnswer answer);
 
 // Shows the failure being handled as an error message, in the language of texts.
-void reportException(QWidget *parent, const TResources &texts);
+void reportException(QWidget *parent, const Texts &texts);
 
 // Runs one event handler. A failure inside it ends the handler and is shown as an error message in
 // the language of texts (as they are when it is shown); the program goes on with the next event.
-template<typename Handler> void guarded(QWidget *parent, const TResources &texts, Handler &&handler)
+template<typename Handler> void guarded(QWidget *parent, const Texts &texts, Handler &&handler)
 {
     try {
         handler();

@@ -60,12 +60,11 @@ constexpr int SummaryGap = 8;
 
 } // namespace
 
-WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const TInstellingen &current,
-                       const RewardPictures &pictures, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_engine(engine), m_settings(settings), m_current(current),
+WordWindow::WordWindow(const Texts &texts, TrainingEngine &engine, DisplaySettings &settings,
+                       const TInstellingen &current, const RewardPictures &pictures, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_texts(texts), m_engine(engine), m_settings(settings), m_current(current),
       m_pictures(pictures)
 {
-    TextTable::setDefaults(m_texts);
     makeProgressTail();
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(formFont(11, false));
@@ -234,23 +233,24 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
     m_engine.setView(this);
 }
 
-void WordWindow::retranslate(const TResources &texts)
+void WordWindow::retranslate()
 {
-    m_texts = texts;
     makeProgressTail();
-    setWindowTitle(texts.sWordFormCaption);
-    m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
+    setWindowTitle(m_texts.text(Text::WordFormCaption));
+    m_startButton->setText(m_engine.isRunning() ? m_texts.text(Text::Start2) : m_texts.text(Text::Start1));
     const std::pair<QToolButton *, QString> hints[] = {
-        {m_fullScreenButton, texts.sFullScreen}, {m_previousButton, texts.sPreviousWord},
-        {m_nextButton, texts.sNextWord},         {m_markReadButton, texts.sMarkRead},
-        {m_markMissedButton, texts.sMarkMissed},
+        {m_fullScreenButton, m_texts.text(Text::FullScreen)},
+        {m_previousButton, m_texts.text(Text::PreviousWord)},
+        {m_nextButton, m_texts.text(Text::NextWord)},
+        {m_markReadButton, m_texts.text(Text::MarkRead)},
+        {m_markMissedButton, m_texts.text(Text::MarkMissed)},
     };
     for (const auto &[button, hint] : hints) {
         button->setToolTip(hint);
         button->setAccessibleName(hint);
     }
-    m_practiseMissedButton->setText(texts.sPractiseMissed);
-    m_saveMissedButton->setText(texts.sSaveMissed);
+    m_practiseMissedButton->setText(m_texts.text(Text::PractiseMissed));
+    m_saveMissedButton->setText(m_texts.text(Text::SaveMissed));
     if (m_summary->isVisible()) {
         showSummary();
     }
@@ -264,10 +264,10 @@ void WordWindow::showKeyHelp()
 {
     // The keys, or while the training is paused, how it goes on. The word never covers this line.
     const QString separator = QStringLiteral(", ");
-    m_keyHelp->setText(m_engine.isPaused() ? m_texts.sPaused
+    m_keyHelp->setText(m_engine.isPaused() ? m_texts.text(Text::Paused)
                        : m_settings.teacherPace()
-                           ? m_texts.sTeacherKeys + separator + m_texts.sTeacherMoreKeys
-                           : m_texts.sMessage2 + separator + m_texts.sMoreKeys);
+                           ? m_texts.text(Text::TeacherKeys) + separator + m_texts.text(Text::TeacherMoreKeys)
+                           : m_texts.text(Text::Message2) + separator + m_texts.text(Text::MoreKeys));
     placeLines();
 }
 
@@ -275,7 +275,7 @@ void WordWindow::refit()
 {
     m_fittedPoints = m_settings.fitsWord()
                          ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_fittedWords,
-                                              m_texts.sExample, m_wordArea->size(), m_word)
+                                              m_texts.text(Text::Example), m_wordArea->size(), m_word)
                          : 0;
 }
 
@@ -394,7 +394,7 @@ void WordWindow::setPicture(const QPixmap &picture)
 void WordWindow::onStateChanged(TrainingEngine::State state)
 {
     const bool running = state == TrainingEngine::State::Running;
-    m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
+    m_startButton->setText(running ? m_texts.text(Text::Start2) : m_texts.text(Text::Start1));
     if (running) {
         // A picture still being read for the list before never shows over this training.
         m_picture->dropReading();
@@ -517,20 +517,18 @@ void WordWindow::showMarkSign(int position)
 void WordWindow::showSummary()
 {
     const TrainingEngine::Summary summary = m_engine.summary();
-    QString text =
-        Wording(&TResources::sSummary, {QString::number(summary.read), QString::number(summary.missed),
-                                        QString::number(summary.unmarked)})
-            .toString(m_texts);
+    QString text = Wording(Text::Summary, {QString::number(summary.read), QString::number(summary.missed),
+                                           QString::number(summary.unmarked)})
+                       .toString(m_texts);
     // The words by name, so the adult sees each mark went to the word meant.
     if (!summary.readWords.isEmpty()) {
         text += QLatin1Char('\n') +
-                Wording(&TResources::sReadWords, {summary.readWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
+                Wording(Text::ReadWords, {summary.readWords.join(QStringLiteral(", "))}).toString(m_texts);
     }
     if (!summary.missedWords.isEmpty()) {
-        text += QLatin1Char('\n') +
-                Wording(&TResources::sMissedWords, {summary.missedWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
+        text +=
+            QLatin1Char('\n') +
+            Wording(Text::MissedWords, {summary.missedWords.join(QStringLiteral(", "))}).toString(m_texts);
     }
     m_summaryText->setText(text);
     m_practiseMissedButton->setEnabled(!summary.missedWords.isEmpty());
@@ -555,13 +553,14 @@ void WordWindow::showProgress()
 
 void WordWindow::makeProgressTail()
 {
-    m_progressTail = QStringLiteral("   ") + m_texts.sSpeed + QLatin1Char(' ') +
+    m_progressTail = QStringLiteral("   ") + m_texts.text(Text::Speed) + QLatin1Char(' ') +
                      QString::number(m_settings.speed()) + QStringLiteral("   ") +
-                     (m_settings.teacherPace() ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
+                     (m_settings.teacherPace() ? m_texts.text(Text::TeacherPace)
+                                               : m_settings.paceText(m_texts.text(Text::Pace)));
     // The learner the marks are logged under, so the adult sees it before the next child starts.
     if (!m_settings.learner().isEmpty()) {
         m_progressTail +=
-            QStringLiteral("   ") + m_texts.sLearner + QStringLiteral(": ") + m_settings.learner();
+            QStringLiteral("   ") + m_texts.text(Text::Learner) + QStringLiteral(": ") + m_settings.learner();
     }
 }
 
@@ -629,7 +628,8 @@ void WordWindow::showEvent(QShowEvent *event)
     // Only when the program shows the window, not when the window system restores it: the tick
     // that showed it writes the lines again.
     if (!event->spontaneous()) {
-        m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
+        m_startButton->setText(m_engine.isRunning() ? m_texts.text(Text::Start2)
+                                                    : m_texts.text(Text::Start1));
         setLabelText(m_progress, QString());
         setLabelText(m_stepCounter, QString());
         showKeyHelp();

@@ -2,7 +2,7 @@
 // text that no XML file can hold.
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmldocumentwriter.h"
 #include "core/xmlfile.h"
 

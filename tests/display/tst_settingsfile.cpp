@@ -3,7 +3,7 @@
 
 #include "core/failure.h"
 #include "core/settingsfile.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "core/failure.h"
 #include "core/resourcefile.h"
+#include "core/texts.h"
 #include "core/translationeditor.h"
-#include "core/tresources.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -195,7 +195,7 @@ void TestTranslationEditor::saveAppendsOnlyMissingEntries()
     const QString path = dir.filePath(QStringLiteral("zorbelin Resources.xml"));
     QVERIFY(QFile::copy(QFINDTESTDATA("data/nl_en.xml"), path));
 
-    TResources texts;
+    Texts texts;
     const ResourceReading reading = Resources::read(path, QStringLiteral("nl"), texts);
     QVERIFY(reading.complete);
     QList<EditorRow> rows = TranslationEditor::buildRows(reading.entries, reading.languageIds);

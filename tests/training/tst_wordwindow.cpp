@@ -244,8 +244,8 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2 + QStringLiteral(", ") +
-                                        program.texts().current().sMoreKeys);
+    QCOMPARE(wordUi.Panel2->text(), program.texts().current().text(Text::Message2) + QStringLiteral(", ") +
+                                        program.texts().current().text(Text::MoreKeys));
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     program.engine().tick();
@@ -755,7 +755,7 @@ void TestWordWindow::spacePausesAndResumes()
     Program &program = fixture.start();
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     TrainingEngine &engine = program.engine();
     engine.start();
     tickUntil(program, [&] { return program.library().current().hw == 1; });
@@ -767,7 +767,7 @@ void TestWordWindow::spacePausesAndResumes()
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(engine.isPaused());
     QVERIFY(engine.isRunning());
-    QCOMPARE(wordUi.btStartStop->text(), texts.sStart2);
+    QCOMPARE(wordUi.btStartStop->text(), texts.text(Text::Start2));
     QCOMPARE(wordUi.Panel2->text(), QStringLiteral("Pauze: druk op de spatiebalk om verder te gaan"));
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     const int step = engine.step();
@@ -776,7 +776,7 @@ void TestWordWindow::spacePausesAndResumes()
 
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
-    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.text(Text::Message2) + QStringLiteral(", ")));
     engine.tick();
     QCOMPARE(engine.step(), step - TrainingEngine::StepPerTick);
 
@@ -786,7 +786,7 @@ void TestWordWindow::spacePausesAndResumes()
     wordUi.btStartStop->click();
     QVERIFY(!engine.isRunning());
     QVERIFY(!engine.isPaused());
-    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.text(Text::Message2) + QStringLiteral(", ")));
     // Stopped, the key does nothing.
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
@@ -812,14 +812,15 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     const MainWindowControls ui(program.mainWindow());
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     TrainingEngine &engine = program.engine();
     ui.teacherPaceBox->click();
     QVERIFY(program.settings().teacherPace());
     ui.btStartStop->click();
     tickUntil(program, [&] { return program.library().current().hw == 1; });
-    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys + QStringLiteral(", ") + texts.sTeacherMoreKeys);
-    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
+    QCOMPARE(wordUi.Panel2->text(),
+             texts.text(Text::TeacherKeys) + QStringLiteral(", ") + texts.text(Text::TeacherMoreKeys));
+    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.text(Text::TeacherPace)),
              qPrintable(wordUi.Label1->text()));
 
     // However long the word stays, it waits.

@@ -217,12 +217,13 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     program.library().current().woorden[1] = QStringLiteral("veranderd");
     ui.Label8->setText(QStringLiteral("x"));
     program.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().text(Text::Start2));
 
     userSelects(ui.lbLijst, 0);
     QCOMPARE(program.library().current().woorden[1], QStringLiteral("veranderd"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1); // the training was stopped
+    QCOMPARE(ui.btStartStop->text(),
+             program.texts().current().text(Text::Start1)); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);

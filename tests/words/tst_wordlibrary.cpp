@@ -2,7 +2,7 @@
 // save leaves in the file. No window is made; the program's core runs without them.
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wordlibrary.h"
 
 #include <QFile>
@@ -47,9 +47,9 @@ struct SignalLog
     QStringList entries;
 };
 
-TResources builtInTexts()
+Texts builtInTexts()
 {
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     return texts;
 }
@@ -193,9 +193,10 @@ void TestWordLibrary::failures_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("message");
-    const TResources texts = builtInTexts();
-    QTest::newRow("choose a level without a file") << 0 << texts.sNoWordFile.arg(QStringLiteral("geen.xml"));
-    QTest::newRow("save without a level") << 1 << texts.sMessage1;
+    const Texts texts = builtInTexts();
+    QTest::newRow("choose a level without a file")
+        << 0 << texts.text(Text::NoWordFile).arg(QStringLiteral("geen.xml"));
+    QTest::newRow("save without a level") << 1 << texts.text(Text::Message1);
 }
 
 void TestWordLibrary::failures()
@@ -225,13 +226,13 @@ void TestWordLibrary::newListNeverReplacesAnother_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal"); // empty: saved
-    const TResources texts = builtInTexts();
-    const QString exists = texts.sListExists;
+    const Texts texts = builtInTexts();
+    const QString exists = texts.text(Text::ListExists);
     QTest::newRow("a name of the level")
         << "Dieren" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
     QTest::newRow("the same name with blanks around it")
         << " Dieren\t" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
-    QTest::newRow("no name") << "  " << texts.sListNeedsName;
+    QTest::newRow("no name") << "  " << texts.text(Text::ListNeedsName);
     QTest::newRow("a name of another level only") << "Les" << QString();
     QTest::newRow("a name of its own") << "Vogels " << QString();
 }
