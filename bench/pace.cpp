@@ -44,8 +44,8 @@
 #include "core/apppaths.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/texts.h"
 #include "core/trainingengine.h"
-#include "core/tresources.h"
 #include "core/wordlibrary.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
@@ -375,9 +375,10 @@ int main(int argc, char **argv)
         }
     }
 
-    const TResources &names = TextTable::defaults();
-    const QString motionName = QStringList{names.sDisplayItem1, names.sDisplayItem2, names.sDisplayItem3,
-                                           names.sDisplayItem4, names.sDisplayItem5}
+    const Texts &names = TextTable::defaults();
+    const QString motionName = QStringList{names.text(Text::DisplayItem1), names.text(Text::DisplayItem2),
+                                           names.text(Text::DisplayItem3), names.text(Text::DisplayItem4),
+                                           names.text(Text::DisplayItem5)}
                                    .value(motion);
     std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
                 qPrintable(motionName), qPrintable(QGuiApplication::platformName()), Bench::loadAverage());

@@ -8,7 +8,7 @@
 // languages and the entries.
 
 #include "core/resourcefile.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QHash>
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QString ids[] = {QString(), QStringLiteral("nl"), QStringLiteral("en")};
     const QString &languageId = ids[data[0] % 3];
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading = ResourceFile::readContent(bytes, languageId, texts);
     if (reading.languageIds.size() != reading.languageItems.size()) {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const TextTable::Field &field : TextTable::fields()) {
         const auto found = taken.constFind(QString::fromUtf16(field.name));
         const QString expected = found != taken.cend() ? *found : QString::fromUtf16(field.defaultText);
-        if (texts.*field.member != expected) {
+        if (texts.text(field.id) != expected) {
             std::abort();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 #include "core/outcome.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QString>
 

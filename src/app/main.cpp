@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon::icon());
 
     Program program(AppPaths::forRunningProgram());
-    app.setTexts([&program]() -> const TResources & { return program.texts().current(); });
+    app.setTexts([&program]() -> const Texts & { return program.texts().current(); });
     program.mainWindow()->show();
     const int status = app.exec();
     // The program's windows go before the application: what they send on their way out is told,

@@ -2,7 +2,7 @@
 
 #include "core/fontlist.h"
 #include "core/settingsfile.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QDir>
 #include <QLocale>
@@ -351,18 +351,18 @@ Wording DisplaySettings::read(const QString &path, const QStringList &installedF
     }
 
     // Either a copy is kept and the file is written anew at closing, or it stays untouched.
-    Wording copyError(&TResources::sContentsUnreadable);
+    Wording copyError(Text::ContentsUnreadable);
     const QString copy =
         result.contentRead ? SettingsFile::keepCopy(path, result.content, &copyError) : QString();
     Wording what;
     if (!copy.isEmpty()) {
         m_unreadable = result.content;
         m_unreadableCopied = true;
-        what = Wording(&TResources::sSettingsCopyKept, {QDir::toNativeSeparators(copy)});
+        what = Wording(Text::SettingsCopyKept, {QDir::toNativeSeparators(copy)});
     } else {
-        what = Wording(&TResources::sSettingsNoCopy, {copyError});
+        what = Wording(Text::SettingsNoCopy, {copyError});
     }
-    return Wording(&TResources::sSettingsUnreadable, {QDir::toNativeSeparators(path), result.problem, what});
+    return Wording(Text::SettingsUnreadable, {QDir::toNativeSeparators(path), result.problem, what});
 }
 
 Outcome DisplaySettings::save(const QString &path) const

@@ -1,6 +1,6 @@
 #include "failure.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
 Failure::Failure(const Wording &text) : m_wording(text), m_utf8(this->text().toUtf8()) {}
 

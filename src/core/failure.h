@@ -7,7 +7,7 @@
 
 #include <exception>
 
-struct TResources;
+class Texts;
 
 // A problem found deep inside the code that reads a file (XmlFile::readBytes and parse, a word
 // of the word data file that is not text), carried up to the function of the core that the user's
@@ -19,7 +19,7 @@ public:
 
     const Wording &wording() const noexcept { return m_wording; }
     // The text in the language of texts.
-    QString text(const TResources &texts) const { return m_wording.toString(texts); }
+    QString text(const Texts &texts) const { return m_wording.toString(texts); }
     // The text in the built-in language.
     QString text() const;
     const char *what() const noexcept override { return m_utf8.constData(); }

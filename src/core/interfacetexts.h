@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/resourcefile.h"
+#include "core/texts.h"
 #include "core/translationtable.h"
-#include "core/tresources.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
     void setSharedPath(const QString &path) { m_sharedPath = path; }
 
     // The texts in force.
-    const TResources &current() const { return m_current; }
+    const Texts &current() const { return m_current; }
     // The language of the last reading.
     const QString &language() const { return m_language; }
 
@@ -55,12 +55,12 @@ signals:
     // A reading found the resource file's languages (they may be the same as before).
     void languagesRead();
     // A reading ended: the texts in force are new.
-    void changed(const TResources &texts);
+    void changed(const Texts &texts);
 
 private:
     QString m_path;
     QString m_sharedPath;
-    TResources m_current;
+    Texts m_current;
     QString m_language;
     QStringList m_languageIds;
     QStringList m_languageItems;

@@ -1,6 +1,6 @@
 #include "practicelog.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDir>
@@ -253,8 +253,8 @@ Outcome append(const QString &path, const PracticeRecord &record)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return Outcome::failure(XmlFile::cannotWrite(
-            path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
+        return Outcome::failure(
+            XmlFile::cannotWrite(path, Wording(Text::FolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     // Appending only: the file is never opened in a way that cuts it short.
     QFile file(path);
@@ -284,11 +284,11 @@ Result<QList<PracticeRecord>> read(const QString &path)
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return Outcome::failure(
-            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
+            Wording(Text::CannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     if (file.size() > MaxSize) {
-        return Outcome::failure(Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path),
-                                                                   XmlFile::tooLarge(file.size(), MaxSize)}));
+        return Outcome::failure(Wording(
+            Text::CannotRead, {QDir::toNativeSeparators(path), XmlFile::tooLarge(file.size(), MaxSize)}));
     }
     // Row by row; where no record begins (the header, a line cut short, a line of something else),
     // the next line is tried, so that a quote left open never hides the records after it. Each

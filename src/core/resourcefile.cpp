@@ -1,6 +1,6 @@
 #include "resourcefile.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDomDocument>
@@ -33,7 +33,7 @@ bool isElementNamed(const QDomNode &node, const QString &name)
 
 } // namespace
 
-ResourceReading read(const QString &path, const QString &languageId, TResources &texts)
+ResourceReading read(const QString &path, const QString &languageId, Texts &texts)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -42,7 +42,7 @@ ResourceReading read(const QString &path, const QString &languageId, TResources 
     return readContent(file.readAll(), languageId, texts);
 }
 
-ResourceReading readContent(const QByteArray &content, const QString &languageId, TResources &texts)
+ResourceReading readContent(const QByteArray &content, const QString &languageId, Texts &texts)
 {
     ResourceReading reading;
     // Refused as every file the program reads is: entities and too deep nesting give nothing.

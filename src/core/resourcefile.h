@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-struct TResources;
+class Texts;
 
 // One entry of the resource file (a "data" element): one text in one language.
 struct ResourceEntry
@@ -42,10 +42,10 @@ namespace ResourceFile {
 // all: the parser keeps no partial tree. An element whose text cannot be taken (it holds anything
 // other than a single text) ends the reading there. A file that XmlFile::refusal() refuses gives
 // nothing either.
-ResourceReading read(const QString &path, const QString &languageId, TResources &texts);
+ResourceReading read(const QString &path, const QString &languageId, Texts &texts);
 
 // The same reading, of a file's content.
-ResourceReading readContent(const QByteArray &content, const QString &languageId, TResources &texts);
+ResourceReading readContent(const QByteArray &content, const QString &languageId, Texts &texts);
 
 // The text a language is shown with: "Nederlands (nl)".
 QString languageItem(const QString &name, const QString &id);

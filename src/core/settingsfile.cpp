@@ -1,6 +1,6 @@
 #include "settingsfile.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ Wording unreadableElementsProblem(const QStringList &elements)
     for (const QString &name : elements) {
         quoted.append(QLatin1Char('<') + name + QLatin1Char('>'));
     }
-    return Wording(&TResources::sNotOnlyAValue, {quoted.join(QStringLiteral(", "))});
+    return Wording(Text::NotOnlyAValue, {quoted.join(QStringLiteral(", "))});
 }
 
 struct Loaded
@@ -82,7 +82,7 @@ void parseContent(Loaded &loaded)
     loaded.parsed = loaded.tree.parse(loaded.content, &loaded.problem);
     if (loaded.parsed && !loaded.tree.root()) {
         loaded.parsed = false;
-        loaded.problem = Wording(&TResources::sNoRootElement);
+        loaded.problem = Wording(Text::NoRootElement);
     }
     if (loaded.parsed) {
         const QStringList bad = unreadableElements(*loaded.tree.root());
@@ -292,7 +292,7 @@ QString keepCopy(const QString &path, const QByteArray &content, Wording *error)
         }
         return candidate;
     }
-    *error = Wording(&TResources::sTooManyCopies);
+    *error = Wording(Text::TooManyCopies);
     return QString();
 }
 
@@ -306,8 +306,8 @@ Outcome save(const QString &path, const QList<Setting> &values, const std::optio
         Loaded loaded = load(path);
         if (!loaded.problem.isEmpty()) {
             if (!loaded.opened || !mayReplace || loaded.content != *mayReplace) {
-                return Outcome::failure(Wording(&TResources::sSettingsNotSaved,
-                                                {QDir::toNativeSeparators(path), loaded.problem}));
+                return Outcome::failure(
+                    Wording(Text::SettingsNotSaved, {QDir::toNativeSeparators(path), loaded.problem}));
             }
             repairElements = loaded.parsed;
         }

@@ -1,7 +1,7 @@
 #include "worddata.h"
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 namespace WordData {
@@ -70,8 +70,7 @@ QString wordText(const QDomElement &woord)
     if (children.size() == 1 && (children.at(0).isText() || children.at(0).isCDATASection())) {
         return children.at(0).nodeValue();
     }
-    throw Failure(
-        Wording(&TResources::sWordNotText, {woord.nodeName(), QString::number(woord.lineNumber())}));
+    throw Failure(Wording(Text::WordNotText, {woord.nodeName(), QString::number(woord.lineNumber())}));
 }
 
 } // namespace WordData

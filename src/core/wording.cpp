@@ -1,22 +1,21 @@
 #include "wording.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
-Wording::Wording(QString TResources::*text, std::vector<Wording> arguments)
-    : m_text(text), m_arguments(std::move(arguments))
+Wording::Wording(Text text, std::vector<Wording> arguments) : m_text(text), m_arguments(std::move(arguments))
 {
 }
 
 Wording::Wording(const QString &verbatim) : m_verbatim(verbatim) {}
 
-QString Wording::toString(const TResources &texts) const
+QString Wording::toString(const Texts &texts) const
 {
     if (!m_text) {
         return m_verbatim;
     }
     // In one pass, so that a quoted value holding "%1" or "#" stays as it is. A "#" of the text
     // itself is a line break, as in the about text.
-    const QString &pattern = texts.*m_text;
+    const QString &pattern = texts.text(*m_text);
     QString result;
     result.reserve(pattern.size());
     for (qsizetype i = 0; i < pattern.size(); ++i) {

@@ -4,7 +4,7 @@
 
 #include "core/failure.h"
 #include "core/listsaver.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wordfilewriter.h"
 #include "core/xmlfile.h"
 
@@ -77,7 +77,7 @@ Outcome WordLibrary::chooseLevel(int row)
         return Outcome();
     }
     if (!m_open) {
-        return Outcome::failure(Wording(&TResources::sNoWordFile, {QDir::toNativeSeparators(m_path)}));
+        return Outcome::failure(Wording(Text::NoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
     if (row < m_levels.size() && m_levels.at(row).element != m_current.level()) {
@@ -211,9 +211,9 @@ Outcome WordLibrary::loadList(const QDomElement &list)
         return Outcome();
     }
     m_longListsTold.append(key);
-    return Outcome::warning(Wording(&TResources::sListTooLong,
-                                    {m_current.listName(), QString::number(words.size()),
-                                     QString::number(CurrentList::MaxWords), QString::number(skipped)}));
+    return Outcome::warning(
+        Wording(Text::ListTooLong, {m_current.listName(), QString::number(words.size()),
+                                    QString::number(CurrentList::MaxWords), QString::number(skipped)}));
 }
 
 Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
@@ -226,10 +226,10 @@ Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QSt
     if (!m_current.level().isNull()) {
         const QString saved = ListSaver::cleaned(name);
         if (saved.isEmpty()) {
-            return Outcome::failure(Wording(&TResources::sListNeedsName));
+            return Outcome::failure(Wording(Text::ListNeedsName));
         }
         if (hasList(saved)) {
-            return Outcome::failure(Wording(&TResources::sListExists, {saved}));
+            return Outcome::failure(Wording(Text::ListExists, {saved}));
         }
     }
     return saveInto(QDomElement(), name, kind, lines);
@@ -250,7 +250,7 @@ Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
 {
     emit aboutToChange();
     if (m_current.level().isNull()) {
-        return Outcome::failure(Wording(&TResources::sMessage1));
+        return Outcome::failure(Wording(Text::Message1));
     }
     const ListSaver::SavedList saved = ListSaver::save(m_current.level(), loaded, name, kind, lines);
     // Every kept line is in the file; a training uses the first MaxWords of them.
@@ -295,7 +295,6 @@ Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
     if (!m_longListsTold.contains(key)) {
         m_longListsTold.append(key);
     }
-    return Outcome::warning(
-        Wording(&TResources::sListSavedTooLong,
-                {saved.name, QString::number(total), QString::number(CurrentList::MaxWords)}));
+    return Outcome::warning(Wording(Text::ListSavedTooLong, {saved.name, QString::number(total),
+                                                             QString::number(CurrentList::MaxWords)}));
 }

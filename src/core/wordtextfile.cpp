@@ -1,6 +1,6 @@
 #include "wordtextfile.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/worddata.h"
 #include "core/xmlfile.h"
 
@@ -123,7 +123,7 @@ QString nativePath(const QString &path)
 
 Outcome refused(const QString &path, const Wording &reason)
 {
-    return Outcome::failure(Wording(&TResources::sImportRefused, {nativePath(path), reason}));
+    return Outcome::failure(Wording(Text::ImportRefused, {nativePath(path), reason}));
 }
 
 // The text without its control characters, and without byte-order marks inside it (left there
@@ -328,7 +328,7 @@ Result<QStringList> read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Outcome::failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        return Outcome::failure(Wording(Text::CannotRead, {nativePath(path), file.errorString()}));
     }
     // By its size first, so that a large file is never read. A device or a pipe tells no size: of
     // that no more than one byte past the limit is read.
@@ -337,7 +337,7 @@ Result<QStringList> read(const QString &path)
     }
     const QByteArray bytes = file.read(MaxSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        return Outcome::failure(Wording(&TResources::sCannotRead, {nativePath(path), file.errorString()}));
+        return Outcome::failure(Wording(Text::CannotRead, {nativePath(path), file.errorString()}));
     }
     if (bytes.size() > MaxSize) {
         return refused(path, XmlFile::tooLarge(bytes.size(), MaxSize));
@@ -345,16 +345,16 @@ Result<QStringList> read(const QString &path)
 
     const std::optional<QString> text = withoutControls(decode(bytes));
     if (!text) {
-        return refused(path, Wording(&TResources::sBinaryData));
+        return refused(path, Wording(Text::BinaryData));
     }
     if (const qsizetype line = firstLongLine(*text)) {
-        return refused(path, Wording(&TResources::sLineTooLong,
-                                     {QString::number(line), QString::number(MaxLineLength)}));
+        return refused(path,
+                       Wording(Text::LineTooLong, {QString::number(line), QString::number(MaxLineLength)}));
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     QStringList found = words(*text, suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"));
     if (found.isEmpty()) {
-        return refused(path, Wording(&TResources::sNoWordsInFile));
+        return refused(path, Wording(Text::NoWordsInFile));
     }
     return found;
 }

@@ -1,6 +1,6 @@
 #include "xmlfile.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "failure.h"
 
 #include <QDir>
@@ -26,19 +26,19 @@ QString withoutFinalStop(QString reason)
 
 Wording cannotWrite(const QString &path, const Wording &reason)
 {
-    return Wording(&TResources::sCannotWrite, {QDir::toNativeSeparators(path), reason});
+    return Wording(Text::CannotWrite, {QDir::toNativeSeparators(path), reason});
 }
 
 Wording tooLarge(qint64 size, qint64 maxSize)
 {
     const double megabyte = 1024 * 1024;
-    return Wording(&TResources::sTooLarge, {QString::number(double(size) / megabyte, 'f', 1),
-                                            QString::number(double(maxSize) / megabyte)});
+    return Wording(Text::TooLarge, {QString::number(double(size) / megabyte, 'f', 1),
+                                    QString::number(double(maxSize) / megabyte)});
 }
 
 Wording atLineAndColumn(qint64 line, qint64 column, const QString &message)
 {
-    return Wording(&TResources::sLineColumn,
+    return Wording(Text::LineColumn,
                    {QString::number(line), QString::number(column), withoutFinalStop(message)});
 }
 
@@ -46,8 +46,7 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(
-            Wording(&TResources::sCannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
+        throw Failure(Wording(Text::CannotRead, {QDir::toNativeSeparators(path), file.errorString()}));
     }
     return file.readAll();
 }
@@ -73,12 +72,12 @@ Wording refusal(const QByteArray &data, qsizetype maxSize, const TokenObserver &
         switch (token) {
         case QXmlStreamReader::DTD:
             if (!scan.entityDeclarations().isEmpty() || scan.text().contains(QLatin1String("<!ENTITY"))) {
-                return Wording(&TResources::sDeclaresEntities);
+                return Wording(Text::DeclaresEntities);
             }
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > MaxDepth) {
-                return Wording(&TResources::sNestedTooDeep, {QString::number(MaxDepth)});
+                return Wording(Text::NestedTooDeep, {QString::number(MaxDepth)});
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -96,15 +95,15 @@ Wording refusal(const QByteArray &data, qsizetype maxSize, const TokenObserver &
 QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe)
 {
     if (const Wording reason = refusal(data, MaxSize, observe); !reason.isEmpty()) {
-        throw Failure(Wording(&TResources::sFileRefused, {QDir::toNativeSeparators(path), reason}));
+        throw Failure(Wording(Text::FileRefused, {QDir::toNativeSeparators(path), reason}));
     }
     QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
     if (!doc.setContent(data, &message, &line, &column)) {
-        throw Failure(Wording(&TResources::sNotXml,
-                              {QDir::toNativeSeparators(path), atLineAndColumn(line, column, message)}));
+        throw Failure(
+            Wording(Text::NotXml, {QDir::toNativeSeparators(path), atLineAndColumn(line, column, message)}));
     }
     return doc;
 }
@@ -114,7 +113,7 @@ Outcome save(const QByteArray &bytes, const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         return Outcome::failure(
-            cannotWrite(path, Wording(&TResources::sFolderNotCreated, {QDir::toNativeSeparators(folder)})));
+            cannotWrite(path, Wording(Text::FolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -1,6 +1,6 @@
 #include "xmloutput.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmlfile.h"
 
 #include <QXmlStreamReader>
@@ -41,7 +41,7 @@ QByteArray XmlOutput::finish(Wording *problem)
     // The writer refuses text that no XML file can hold; written anyway, the file could not be
     // read back, so the whole file would be lost rather than one character.
     if (m_writer.hasError()) {
-        return refuse(Wording(&TResources::sBadCharacter));
+        return refuse(Wording(Text::BadCharacter));
     }
     // What the writer does not check (a name or a comment that XML does not allow) shows when the
     // text is read again, as the program reads its files: names kept as written.
@@ -52,7 +52,7 @@ QByteArray XmlOutput::finish(Wording *problem)
     }
     if (reader.hasError()) {
         return refuse(Wording(
-            &TResources::sNoReadBack,
+            Text::NoReadBack,
             {XmlFile::atLineAndColumn(reader.lineNumber(), reader.columnNumber(), reader.errorString())}));
     }
     return m_bytes;

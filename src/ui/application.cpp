@@ -1,11 +1,11 @@
 #include "application.h"
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "ui/messages.h"
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void Application::setTexts(std::function<const TResources &()> texts)
+void Application::setTexts(std::function<const Texts &()> texts)
 {
     m_texts = std::move(texts);
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct TResources;
+class Texts;
 
 // The program's QApplication, with its last guard: an exception that leaves an event handler (the
 // memory ran out, or what the program never expects to happen did) is shown as an error over the
@@ -17,10 +17,10 @@ public:
     Application(int &argc, char **argv);
 
     // The texts in force, which such an error is told in; the built-in texts until this is set.
-    void setTexts(std::function<const TResources &()> texts);
+    void setTexts(std::function<const Texts &()> texts);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    std::function<const TResources &()> m_texts;
+    std::function<const Texts &()> m_texts;
 };

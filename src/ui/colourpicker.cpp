@@ -176,20 +176,20 @@ void ColourPicker::setColour(quint32 colour)
     showColour();
 }
 
-void ColourPicker::retranslate(const TResources &texts)
+void ColourPicker::retranslate(const Texts &texts)
 {
-    setWindowTitle(texts.sColorFormCaption);
+    setWindowTitle(texts.text(Text::ColorFormCaption));
     const std::pair<QLabel *, const QString *> labels[] = {
-        {m_redLabel, &texts.sRed},
-        {m_greenLabel, &texts.sGreen},
-        {m_blueLabel, &texts.sBlue},
-        {m_standardLabel, &texts.sStandardColor},
+        {m_redLabel, &texts.text(Text::Red)},
+        {m_greenLabel, &texts.text(Text::Green)},
+        {m_blueLabel, &texts.text(Text::Blue)},
+        {m_standardLabel, &texts.text(Text::StandardColor)},
     };
     for (const auto &[control, text] : labels) {
         control->setText(*text);
     }
-    m_ok->setText(texts.sOK);
-    m_cancel->setText(texts.sCancel);
+    m_ok->setText(texts.text(Text::OK));
+    m_cancel->setText(texts.text(Text::Cancel));
 }
 
 void ColourPicker::showColour()

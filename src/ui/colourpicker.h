@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -42,7 +42,7 @@ public:
     // also when no slider moved.
     void setColour(quint32 colour);
 
-    void retranslate(const TResources &texts);
+    void retranslate(const Texts &texts);
 
     // Closes with result 2, as Cancel does; Esc and the close box come here.
     void reject() override;

@@ -49,10 +49,10 @@ QString fileNameFor(const QString &name, const QString &unnamed)
 
 } // namespace
 
-ListEditorPage::ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent)
-    : QWidget(parent), m_library(library), m_settings(settings)
+ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, DisplaySettings &settings,
+                               QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings)
 {
-    TextTable::setDefaults(m_texts);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -138,12 +138,11 @@ ListEditorPage::ListEditorPage(WordLibrary &library, DisplaySettings &settings, 
     connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
 
-    retranslate(m_texts);
+    retranslate();
 }
 
-void ListEditorPage::retranslate(const TResources &texts)
+void ListEditorPage::retranslate()
 {
-    m_texts = texts;
     showLineCount();
 }
 
@@ -223,10 +222,11 @@ bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
     }
     QString name = ListSaver::cleaned(m_nameEdit->text());
     if (name.isEmpty()) {
-        name = m_texts.sNewList;
+        name = m_texts.text(Text::NewList);
     }
-    const QString question = Wording(&TResources::sUnsavedChanges, {name}).toString(m_texts);
-    switch (Messages::askToSave(parent, question, m_texts.sSave, m_texts.sDiscard, m_texts.sCancel)) {
+    const QString question = Wording(Text::UnsavedChanges, {name}).toString(m_texts);
+    switch (Messages::askToSave(parent, question, m_texts.text(Text::Save), m_texts.text(Text::Discard),
+                                m_texts.text(Text::Cancel))) {
     case Messages::SaveAnswer::Save:
         return save();
     case Messages::SaveAnswer::Discard:
@@ -240,20 +240,20 @@ bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
 
 void ListEditorPage::showLineCount()
 {
-    QString words = m_texts.sWords;
+    QString words = m_texts.text(Text::Words);
     if (m_lineCountShown) {
         const qsizetype count = ListSaver::lines(memoText(m_wordsEdit)).size();
         words += QLatin1Char('(') + QString::number(count) + QStringLiteral("):");
     }
     // With their Alt shortcuts, which the line count must not move to another letter.
     Mnemonics::setTexts({
-        {m_nameLabel, m_texts.sList},
-        {m_kindLabel, m_texts.sKind},
+        {m_nameLabel, m_texts.text(Text::List)},
+        {m_kindLabel, m_texts.text(Text::Kind)},
         {m_lineCountLabel, words},
-        {m_saveButton, m_texts.sSave},
-        {m_newListButton, m_texts.sNewList},
-        {m_importButton, m_texts.sImport},
-        {m_exportButton, m_texts.sExport},
+        {m_saveButton, m_texts.text(Text::Save)},
+        {m_newListButton, m_texts.text(Text::NewList)},
+        {m_importButton, m_texts.text(Text::Import)},
+        {m_exportButton, m_texts.text(Text::Export)},
     });
 }
 
@@ -277,8 +277,8 @@ void ListEditorPage::importFile(const QString &path)
 void ListEditorPage::exportFile(const QString &path)
 {
     if (Messages::tell(this, WordTextFile::write(ListSaver::lines(memoText(m_wordsEdit)), path), m_texts)) {
-        Messages::information(
-            this, Wording(&TResources::sExported, {QDir::toNativeSeparators(path)}).toString(m_texts));
+        Messages::information(this,
+                              Wording(Text::Exported, {QDir::toNativeSeparators(path)}).toString(m_texts));
     }
 }
 
@@ -293,9 +293,10 @@ QString ListEditorPage::dialogFolder() const
 
 void ListEditorPage::onImportClicked()
 {
-    const QString filter = m_texts.sWordListFiles + QStringLiteral(" (*.txt *.csv *.tsv);;") +
-                           m_texts.sAllFiles + QStringLiteral(" (*)");
-    const QString path = QFileDialog::getOpenFileName(this, m_texts.sImportTitle, dialogFolder(), filter);
+    const QString filter = m_texts.text(Text::WordListFiles) + QStringLiteral(" (*.txt *.csv *.tsv);;") +
+                           m_texts.text(Text::AllFiles) + QStringLiteral(" (*)");
+    const QString path =
+        QFileDialog::getOpenFileName(this, m_texts.text(Text::ImportTitle), dialogFolder(), filter);
     if (!path.isEmpty()) {
         m_settings.setListFolder(QFileInfo(path).absolutePath());
         importFile(path);
@@ -304,11 +305,12 @@ void ListEditorPage::onImportClicked()
 
 void ListEditorPage::onExportClicked()
 {
-    const QString filter =
-        m_texts.sTextFiles + QStringLiteral(" (*.txt);;") + m_texts.sAllFiles + QStringLiteral(" (*)");
+    const QString filter = m_texts.text(Text::TextFiles) + QStringLiteral(" (*.txt);;") +
+                           m_texts.text(Text::AllFiles) + QStringLiteral(" (*)");
     const QString suggested =
-        QDir(dialogFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.sWordFormCaption));
-    const QString path = QFileDialog::getSaveFileName(this, m_texts.sExportTitle, suggested, filter);
+        QDir(dialogFolder()).filePath(fileNameFor(m_nameEdit->text(), m_texts.text(Text::WordFormCaption)));
+    const QString path =
+        QFileDialog::getSaveFileName(this, m_texts.text(Text::ExportTitle), suggested, filter);
     if (!path.isEmpty()) {
         m_settings.setListFolder(QFileInfo(path).absolutePath());
         exportFile(path);
@@ -317,7 +319,6 @@ void ListEditorPage::onExportClicked()
 
 bool ListEditorPage::offerToSplit(const QStringList &words)
 {
-    const QString question =
-        Wording(&TResources::sSplitQuestion, {QString::number(words.size())}).toString(m_texts);
-    return Messages::question(this, question, m_texts.sSplit, m_texts.sPasteAsIs);
+    const QString question = Wording(Text::SplitQuestion, {QString::number(words.size())}).toString(m_texts);
+    return Messages::question(this, question, m_texts.text(Text::Split), m_texts.text(Text::PasteAsIs));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QWidget>
 
@@ -31,10 +31,11 @@ class ListEditorPage : public QWidget
     Q_OBJECT
 public:
     // The settings keep the folder where its file dialogs open.
-    ListEditorPage(WordLibrary &library, DisplaySettings &settings, QWidget *parent = nullptr);
+    ListEditorPage(const Texts &texts, WordLibrary &library, DisplaySettings &settings,
+                   QWidget *parent = nullptr);
 
     // Sets every text the page shows.
-    void retranslate(const TResources &texts);
+    void retranslate();
     // Empties the three fields.
     void clear();
 
@@ -91,9 +92,9 @@ private:
     void onExportClicked();
     bool offerToSplit(const QStringList &words);
 
+    const Texts &m_texts;
     WordLibrary &m_library;
     DisplaySettings &m_settings;
-    TResources m_texts;
     // The line count shows once the memo changed; until then the label holds its text alone.
     bool m_lineCountShown = false;
     // The list the library loaded last, as it loaded it, which Discard puts back.

@@ -86,8 +86,8 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
     auto *quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 
-    connect(&m_texts, &InterfaceTexts::changed, this, [this](const TResources &current) {
-        retranslate(current);
+    connect(&m_texts, &InterfaceTexts::changed, this, [this] {
+        retranslate();
         showLanguageChoice();
     });
 
@@ -119,8 +119,9 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_levelBox->setObjectName(QStringLiteral("lbLevels"));
     m_levelBox->setFixedWidth(LevelBoxWidth);
     // What the box holds until the word data file is read.
-    m_levelBox->addItems({QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2"), QStringLiteral("Niveau 3"),
-                          QStringLiteral("Niveau 4")});
+    for (int level = 1; level <= 4; ++level) {
+        m_levelBox->addItem(Wording(Text::LevelNumber, {QString::number(level)}).toString(m_texts.current()));
+    }
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -153,13 +154,13 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_editButton->setAutoRaise(true);
     m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
     connect(m_editButton, &QToolButton::clicked, this, &MainWindow::toggleEditingTabs);
-    m_practicePage = new PracticePage(m_settings, m_engine, std::move(colourPicker));
+    m_practicePage = new PracticePage(m_texts.current(), m_settings, m_engine, std::move(colourPicker));
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
-    m_listEditorPage = new ListEditorPage(m_library, m_settings);
+    m_listEditorPage = new ListEditorPage(m_texts.current(), m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
     m_translationPage = new TranslationPage(m_texts);
     m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
-    m_resultsPage = new ResultsPage(m_settings, m_engine);
+    m_resultsPage = new ResultsPage(m_texts.current(), m_settings, m_engine);
     m_resultsPage->setObjectName(QStringLiteral("resultsPage"));
     m_pages->addTab(m_practicePage, QString());
     m_pages->addTab(m_listEditorPage, QString());
@@ -222,7 +223,7 @@ void MainWindow::showFirstState(const QStringList &fonts)
     m_startedUp = true;
     m_levelBox->selectRow(0);
     m_listBox->selectRow(0);
-    setWindowTitle(QStringLiteral("Zorbelin - versie ") + TextTable::Version);
+    setWindowTitle(m_texts.current().text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
     m_listEditorPage->clear();
     {
         const QSignalBlocker blocker(m_pages);
@@ -296,26 +297,27 @@ void MainWindow::onListPicked()
     Messages::tell(this, m_library.chooseList(chosen), m_texts.current());
 }
 
-void MainWindow::retranslate(const TResources &texts)
+void MainWindow::retranslate()
 {
-    m_titlePanel->infoButton()->setText(texts.sInfo);
-    m_titlePanel->websiteButton()->setText(texts.sWebsite);
-    m_levelBox->setToolTip(texts.sLevelHint);
-    m_listBox->setToolTip(texts.sListHint);
-    m_levelBox->setAccessibleName(texts.sLevelHint);
+    const Texts &texts = m_texts.current();
+    m_titlePanel->infoButton()->setText(texts.text(Text::Info));
+    m_titlePanel->websiteButton()->setText(texts.text(Text::Website));
+    m_levelBox->setToolTip(texts.text(Text::LevelHint));
+    m_listBox->setToolTip(texts.text(Text::ListHint));
+    m_levelBox->setAccessibleName(texts.text(Text::LevelHint));
     showEditButtonText();
-    m_editButton->setToolTip(texts.sEditTabs);
-    m_editButton->setAccessibleName(texts.sEditTabs);
-    m_listBox->setAccessibleName(texts.sListHint);
-    m_titlePanel->setText(texts.sTitle);
-    m_pages->setTabText(PracticeTab, texts.sTab1);
-    m_pages->setTabText(ListEditorTab, texts.sTab2);
-    m_pages->setTabText(TranslationTab, texts.sTab3);
-    m_pages->setTabText(ResultsTab, texts.sResults);
-    setWindowTitle(texts.sMainCaption + QLatin1Char(' ') + TextTable::Version);
-    m_practicePage->retranslate(texts);
-    m_listEditorPage->retranslate(texts);
-    m_resultsPage->retranslate(texts);
+    m_editButton->setToolTip(texts.text(Text::EditTabs));
+    m_editButton->setAccessibleName(texts.text(Text::EditTabs));
+    m_listBox->setAccessibleName(texts.text(Text::ListHint));
+    m_titlePanel->setText(texts.text(Text::Title));
+    m_pages->setTabText(PracticeTab, texts.text(Text::Tab1));
+    m_pages->setTabText(ListEditorTab, texts.text(Text::Tab2));
+    m_pages->setTabText(TranslationTab, texts.text(Text::Tab3));
+    m_pages->setTabText(ResultsTab, texts.text(Text::Results));
+    setWindowTitle(texts.text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
+    m_practicePage->retranslate();
+    m_listEditorPage->retranslate();
+    m_resultsPage->retranslate();
 }
 
 void MainWindow::showLanguageChoice()
@@ -348,8 +350,9 @@ void MainWindow::showEditButtonText()
     // A pencil and a word while the editing tabs are hidden, so that a teacher finds them; the
     // pencil alone while they show, so that the four tabs and the button fit a small screen.
     const QString pencil(QChar(0x270E));
-    m_editButton->setText(
-        m_editButton->isChecked() ? pencil : pencil + QLatin1Char(' ') + m_texts.current().sEditButton);
+    m_editButton->setText(m_editButton->isChecked()
+                              ? pencil
+                              : pencil + QLatin1Char(' ') + m_texts.current().text(Text::EditButton));
 }
 
 void MainWindow::setLearners(const QStringList &names)
@@ -383,15 +386,15 @@ void MainWindow::practiceLogChanged()
 void MainWindow::onInfoClicked()
 {
     emit infoRequested();
-    const TResources &texts = m_texts.current();
+    const Texts &texts = m_texts.current();
     if (m_wordListFolder.isEmpty()) {
-        Messages::information(this, texts.sMessage3);
+        Messages::information(this, texts.text(Text::Message3));
         return;
     }
     const QString where =
-        Wording(&TResources::sWordListsAt, {QDir::toNativeSeparators(m_wordListFolder)}).toString(texts);
-    if (Messages::informationWithChoice(this, texts.sMessage3 + QStringLiteral("\n\n") + where,
-                                        texts.sOpenFolder)) {
+        Wording(Text::WordListsAt, {QDir::toNativeSeparators(m_wordListFolder)}).toString(texts);
+    if (Messages::informationWithChoice(this, texts.text(Text::Message3) + QStringLiteral("\n\n") + where,
+                                        texts.text(Text::OpenFolder))) {
         openWordListFolder();
     }
 }

@@ -79,7 +79,7 @@ private:
     void setUpTitlePanel();
     void setUpPages(std::function<ColourPicker &()> colourPicker);
     void connectWordLibrary();
-    void retranslate(const TResources &texts);
+    void retranslate();
     void showLanguageChoice();
 
     void toggleEditingTabs();

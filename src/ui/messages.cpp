@@ -1,7 +1,7 @@
 #include "messages.h"
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -142,7 +142,7 @@ void setRecordedSaveAnswer(SaveAnswer answer)
     recordedSaveAnswer() = answer;
 }
 
-bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts)
+bool tell(QWidget *parent, const Outcome &outcome, const Texts &texts)
 {
     if (outcome.failed()) {
         error(parent, outcome.message().toString(texts));
@@ -154,18 +154,18 @@ bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts)
     return true;
 }
 
-void reportException(QWidget *parent, const TResources &texts)
+void reportException(QWidget *parent, const Texts &texts)
 {
     try {
         throw;
     } catch (const Failure &failure) {
         error(parent, failure.text(texts));
     } catch (const std::bad_alloc &) {
-        error(parent, texts.sOutOfMemory);
+        error(parent, texts.text(Text::OutOfMemory));
     } catch (const std::exception &e) {
         error(parent, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        error(parent, texts.sUnknownFailure);
+        error(parent, texts.text(Text::UnknownFailure));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 class QWidget;
-struct TResources;
+class Texts;
 
 // Every message box of the program goes through here: modal, one OK button, titled with the
 // program's name. Tests install a recorder so that nothing blocks on a modal box.
@@ -61,10 +61,10 @@ void setRecordedSaveAnswer(SaveAnswer answer);
 // Tells what came of something the user did, over parent, in the language of texts: a failure as
 // an error message, a warning as a warning, and nothing when it was done with nothing to tell.
 // Returns whether it was done.
-bool tell(QWidget *parent, const Outcome &outcome, const TResources &texts);
+bool tell(QWidget *parent, const Outcome &outcome, const Texts &texts);
 
 // Shows the exception being handled as an error message, in the language of texts: for the
 // program's last guard (Application), which sees only what nothing was meant to throw.
-void reportException(QWidget *parent, const TResources &texts);
+void reportException(QWidget *parent, const Texts &texts);
 
 } // namespace Messages

@@ -48,11 +48,10 @@ void setLabel(QLabel *label, const QString &text)
 
 } // namespace
 
-PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
+PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, TrainingEngine &engine,
                            std::function<ColourPicker &()> picker, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_engine(engine), m_picker(std::move(picker))
+    : QWidget(parent), m_texts(texts), m_settings(settings), m_engine(engine), m_picker(std::move(picker))
 {
-    TextTable::setDefaults(m_texts);
     const auto label = [this] { return new QLabel(this); };
     // The learner: a name typed, or one of those used before. Made first, to be first in the keyboard
     // order.
@@ -275,7 +274,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     connect(&m_settings, &DisplaySettings::coloursChanged, this, &PracticePage::showPreview);
     connect(&m_engine, &TrainingEngine::stateChanged, this, &PracticePage::showRunning);
 
-    retranslate(m_texts);
+    retranslate();
     showSpeed();
     showSize();
     showFont();
@@ -300,54 +299,55 @@ void PracticePage::setListWords(const QStringList &words)
     }
 }
 
-void PracticePage::retranslate(const TResources &texts)
+void PracticePage::retranslate()
 {
-    m_texts = texts;
     // Each with an Alt shortcut, in the order of the page.
     Mnemonics::setTexts({
-        {m_speedLabel, texts.sSpeed},
-        {m_wordTimeBox, texts.sWordTime},
-        {m_teacherPaceBox, texts.sTeacherPace},
-        {m_sizeLabel, texts.sSize},
-        {m_fitWordBox, texts.sFitWord},
-        {m_randomOrderBox, texts.sRandomOrder},
-        {m_fontLabel, texts.sFont},
-        {m_motionLabel, texts.sDisplay},
-        {m_wordColourLabel, texts.sWordColor},
-        {m_backgroundLabel, texts.sWordBackground},
+        {m_speedLabel, m_texts.text(Text::Speed)},
+        {m_wordTimeBox, m_texts.text(Text::WordTime)},
+        {m_teacherPaceBox, m_texts.text(Text::TeacherPace)},
+        {m_sizeLabel, m_texts.text(Text::Size)},
+        {m_fitWordBox, m_texts.text(Text::FitWord)},
+        {m_randomOrderBox, m_texts.text(Text::RandomOrder)},
+        {m_fontLabel, m_texts.text(Text::Font)},
+        {m_motionLabel, m_texts.text(Text::Display)},
+        {m_wordColourLabel, m_texts.text(Text::WordColor)},
+        {m_backgroundLabel, m_texts.text(Text::WordBackground)},
         // Added later, with letters the others leave: a letter the user knows stays.
-        {m_boldBox, texts.sBold},
-        {m_learnerLabel, texts.sLearner + QLatin1Char(':')},
+        {m_boldBox, m_texts.text(Text::Bold)},
+        {m_learnerLabel, m_texts.text(Text::Learner) + QLatin1Char(':')},
     });
-    m_learnerBox->setAccessibleName(texts.sLearner);
-    m_wordTimeSpin->setAccessibleName(texts.sWordTime);
+    m_learnerBox->setAccessibleName(m_texts.text(Text::Learner));
+    m_wordTimeSpin->setAccessibleName(m_texts.text(Text::WordTime));
     // Seconds with the decimal separator of the interface language, as the pace line writes them.
     m_wordTimeSpin->setNumberLocale(
         QLocale(m_settings.language().isEmpty() ? QStringLiteral("nl") : m_settings.language()));
     showPace();
     showWordCountText();
     showRunning();
-    m_wordColourButton->setText(texts.sChange);
-    m_backgroundButton->setText(texts.sChange);
-    m_preview->setText(texts.sExample);
+    m_wordColourButton->setText(m_texts.text(Text::Change));
+    m_backgroundButton->setText(m_texts.text(Text::Change));
+    m_preview->setText(m_texts.text(Text::Example));
     // What a screen reader says of each control: its label without the colon, and for the two
     // Change buttons also the colour they change.
     const std::pair<QWidget *, QString> names[] = {
-        {m_speedBar, Mnemonics::controlName(texts.sSpeed)},
-        {m_sizeBar, Mnemonics::controlName(texts.sSize)},
-        {m_fontBox, Mnemonics::controlName(texts.sFont)},
-        {m_motionBox, Mnemonics::controlName(texts.sDisplay)},
-        {m_wordColourButton, Mnemonics::controlName(texts.sWordColor) + QStringLiteral(": ") + texts.sChange},
-        {m_backgroundButton,
-         Mnemonics::controlName(texts.sWordBackground) + QStringLiteral(": ") + texts.sChange},
-        {m_preview, Mnemonics::controlName(texts.sExample)},
+        {m_speedBar, Mnemonics::controlName(m_texts.text(Text::Speed))},
+        {m_sizeBar, Mnemonics::controlName(m_texts.text(Text::Size))},
+        {m_fontBox, Mnemonics::controlName(m_texts.text(Text::Font))},
+        {m_motionBox, Mnemonics::controlName(m_texts.text(Text::Display))},
+        {m_wordColourButton, Mnemonics::controlName(m_texts.text(Text::WordColor)) + QStringLiteral(": ") +
+                                 m_texts.text(Text::Change)},
+        {m_backgroundButton, Mnemonics::controlName(m_texts.text(Text::WordBackground)) +
+                                 QStringLiteral(": ") + m_texts.text(Text::Change)},
+        {m_preview, Mnemonics::controlName(m_texts.text(Text::Example))},
     };
     for (const auto &[control, name] : names) {
         control->setAccessibleName(name);
     }
     m_motionBox->clear();
-    m_motionBox->addItems({texts.sDisplayItem1, texts.sDisplayItem2, texts.sDisplayItem3, texts.sDisplayItem4,
-                           texts.sDisplayItem5});
+    m_motionBox->addItems({m_texts.text(Text::DisplayItem1), m_texts.text(Text::DisplayItem2),
+                           m_texts.text(Text::DisplayItem3), m_texts.text(Text::DisplayItem4),
+                           m_texts.text(Text::DisplayItem5)});
     showMotion();
 }
 
@@ -390,9 +390,9 @@ void PracticePage::showWordCount(int count)
 void PracticePage::showWordCountText()
 {
     // The number of words of the list loaded last; the text alone before any list was loaded.
-    setLabel(m_wordCountLabel, m_wordCount < 0
-                                   ? m_texts.sNumber
-                                   : m_texts.sNumber + QLatin1Char(' ') + QString::number(m_wordCount));
+    setLabel(m_wordCountLabel,
+             m_wordCount < 0 ? m_texts.text(Text::Number)
+                             : m_texts.text(Text::Number) + QLatin1Char(' ') + QString::number(m_wordCount));
 }
 
 void PracticePage::showSpeed()
@@ -418,13 +418,14 @@ void PracticePage::showPace()
     m_wordTimeSpin->setEnabled(chosen && !teacher);
     m_speedBar->setEnabled(!chosen && !teacher);
     m_speedValue->setEnabled(!chosen && !teacher);
-    const QString hint = teacher ? m_texts.sTeacherPaceHint : QString();
+    const QString hint = teacher ? m_texts.text(Text::TeacherPaceHint) : QString();
     for (QWidget *overruled :
          {static_cast<QWidget *>(m_speedBar), static_cast<QWidget *>(m_speedValue),
           static_cast<QWidget *>(m_wordTimeBox), static_cast<QWidget *>(m_wordTimeSpin)}) {
         overruled->setToolTip(hint);
     }
-    setLabel(m_paceLabel, teacher ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
+    setLabel(m_paceLabel,
+             teacher ? m_texts.text(Text::TeacherPace) : m_settings.paceText(m_texts.text(Text::Pace)));
 }
 
 void PracticePage::showSize()
@@ -461,7 +462,7 @@ void PracticePage::showMotion()
 
 void PracticePage::showRunning()
 {
-    m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
+    m_startButton->setText(m_engine.isRunning() ? m_texts.text(Text::Start2) : m_texts.text(Text::Start1));
 }
 
 void PracticePage::showPreview()
@@ -481,8 +482,9 @@ void PracticePage::showPreview()
     // A fitted word has the size the list's longest word fits the preview with, as the word window
     // fits it to its word area.
     m_previewArea = m_preview->contentsRect().size();
-    const int fitted = m_settings.fitsWord() ? WordFit::pointSize(look.font, m_listWords, m_texts.sExample,
-                                                                  m_previewArea, m_preview)
-                                             : 0;
+    const int fitted = m_settings.fitsWord()
+                           ? WordFit::pointSize(look.font, m_listWords, m_texts.text(Text::Example),
+                                                m_previewArea, m_preview)
+                           : 0;
     m_preview->setFont(m_settings.wordLook(m_preview->font(), fitted).font);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/texts.h"
 #include "core/trainingengine.h"
-#include "core/tresources.h"
 
 #include <QWidget>
 
@@ -31,11 +31,11 @@ class PracticePage : public QWidget
     Q_OBJECT
 public:
     // picker gives the colour picker the two Change buttons ask; it is asked for at the first click.
-    PracticePage(DisplaySettings &settings, TrainingEngine &engine, std::function<ColourPicker &()> picker,
-                 QWidget *parent = nullptr);
+    PracticePage(const Texts &texts, DisplaySettings &settings, TrainingEngine &engine,
+                 std::function<ColourPicker &()> picker, QWidget *parent = nullptr);
 
     // Sets every text the page shows.
-    void retranslate(const TResources &texts);
+    void retranslate();
     // The installed fonts the font list offers, in FontList's order: the beginners' fonts among them
     // are set apart from the others by a separator.
     void setFonts(const QStringList &families);
@@ -62,10 +62,10 @@ private:
     void showWordCountText();
     void showLearner();
 
+    const Texts &m_texts;
     DisplaySettings &m_settings;
     TrainingEngine &m_engine;
     std::function<ColourPicker &()> m_picker;
-    TResources m_texts;
     int m_wordCount = -1;
     QStringList m_listWords;
     QSize m_previewArea; // the preview's inside, at the last fitting

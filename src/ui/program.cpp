@@ -61,7 +61,7 @@ Program::Program(const AppPaths &paths)
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
-    m_wordWindow = new WordWindow(*m_engine, *m_settings, m_pictures, m_mainWindow.get());
+    m_wordWindow = new WordWindow(m_texts->current(), *m_engine, *m_settings, m_pictures, m_mainWindow.get());
 
     // What the summary's buttons bring is told over the word window.
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this, &Program::saveMissedWords);
@@ -90,13 +90,13 @@ Program::Program(const AppPaths &paths)
     // The summary speaks of the list trained: once the lists change (a save among them) it goes.
     connect(m_library, &WordLibrary::aboutToChange, m_wordWindow, &WordWindow::hideSummary);
 
-    connect(m_texts, &InterfaceTexts::changed, this, [this](const TResources &texts) {
+    connect(m_texts, &InterfaceTexts::changed, this, [this](const Texts &texts) {
         m_textsRead = true;
         useQtTranslations(m_settings->language());
         if (m_colourPicker) {
             m_colourPicker->retranslate(texts);
         }
-        m_wordWindow->retranslate(texts);
+        m_wordWindow->retranslate();
     });
     connect(m_mainWindow.get(), &MainWindow::startUpDue, this, &Program::startUp);
     connect(m_mainWindow.get(), &MainWindow::infoRequested, this, [this] {
@@ -200,11 +200,11 @@ void Program::showLearners(const QString &logged)
 
 void Program::saveMissedWords(const QStringList &words)
 {
-    const TResources &texts = m_texts->current();
+    const Texts &texts = m_texts->current();
     // Told over the word window, which may fill the screen.
     QWidget *const parent = messageParent();
     if (words.isEmpty()) {
-        Messages::information(parent, texts.sNothingMissed);
+        Messages::information(parent, texts.text(Text::NothingMissed));
         return;
     }
     // The list editor shows the saved list afterwards: its edits are settled first.
@@ -213,17 +213,18 @@ void Program::saveMissedWords(const QStringList &words)
     }
     // Never into a list that is there, compared by the name as it is saved: a second save of the
     // day gets a number.
-    const QString name =
-        m_library->freeListName(m_trainedList + QStringLiteral(" - ") + texts.sMissedList + QLatin1Char(' ') +
-                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString name = m_library->freeListName(m_trainedList + QStringLiteral(" - ") +
+                                                 texts.text(Text::MissedList) + QLatin1Char(' ') +
+                                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words), texts)) {
-        Messages::information(parent, Wording(&TResources::sMissedSaved, {name}).toString(texts));
+        Messages::information(parent, Wording(Text::MissedSaved, {name}).toString(texts));
     }
 }
 
 void Program::practiseMostMissed(const QStringList &words)
 {
-    train(words, QString(), m_texts->current().sMostMissedList, QString(), PracticeRecord::Kind::MostMissed);
+    train(words, QString(), m_texts->current().text(Text::MostMissedList), QString(),
+          PracticeRecord::Kind::MostMissed);
 }
 
 void Program::train(const QStringList &words, const QString &level, const QString &list, const QString &kind,

@@ -39,10 +39,10 @@ constexpr int WordRole = Qt::UserRole;
 
 } // namespace
 
-ResultsPage::ResultsPage(const DisplaySettings &settings, const TrainingEngine &engine, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_engine(engine)
+ResultsPage::ResultsPage(const Texts &texts, const DisplaySettings &settings, const TrainingEngine &engine,
+                         QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_settings(settings), m_engine(engine)
 {
-    TextTable::setDefaults(m_texts);
     setFont(formFont(13, false));
     m_learnerLabel = new QLabel(this);
     m_learnerLabel->setFont(formFont(13, true));
@@ -124,28 +124,28 @@ ResultsPage::ResultsPage(const DisplaySettings &settings, const TrainingEngine &
     });
     connect(&m_engine, &TrainingEngine::stateChanged, this, &ResultsPage::showButtonState);
 
-    retranslate(m_texts);
+    retranslate();
 }
 
-void ResultsPage::retranslate(const TResources &texts)
+void ResultsPage::retranslate()
 {
-    m_texts = texts;
     Mnemonics::setTexts({
-        {m_learnerLabel, texts.sLearner + QLatin1Char(':')},
-        {m_tableLabel, texts.sTrainings},
-        {m_mostMissedLabel, texts.sMostMissed},
-        {m_practiseButton, texts.sPractiseMostMissed},
+        {m_learnerLabel, m_texts.text(Text::Learner) + QLatin1Char(':')},
+        {m_tableLabel, m_texts.text(Text::Trainings)},
+        {m_mostMissedLabel, m_texts.text(Text::MostMissed)},
+        {m_practiseButton, m_texts.text(Text::PractiseMostMissed)},
     });
-    m_learnerBox->setAccessibleName(Mnemonics::controlName(texts.sLearner));
-    m_table->setAccessibleName(Mnemonics::controlName(texts.sTrainings));
-    m_mostMissedList->setAccessibleName(Mnemonics::controlName(texts.sMostMissed));
-    m_practiseButton->setAccessibleName(texts.sPractiseMostMissed);
-    m_table->setHeaderLabels({texts.sWhenColumn, texts.sLevelColumn, texts.sListColumn, texts.sPaceColumn,
-                              texts.sShownColumn, texts.sReadColumn, texts.sMissedColumn,
-                              texts.sMissedWordsColumn});
+    m_learnerBox->setAccessibleName(Mnemonics::controlName(m_texts.text(Text::Learner)));
+    m_table->setAccessibleName(Mnemonics::controlName(m_texts.text(Text::Trainings)));
+    m_mostMissedList->setAccessibleName(Mnemonics::controlName(m_texts.text(Text::MostMissed)));
+    m_practiseButton->setAccessibleName(m_texts.text(Text::PractiseMostMissed));
+    m_table->setHeaderLabels({m_texts.text(Text::WhenColumn), m_texts.text(Text::LevelColumn),
+                              m_texts.text(Text::ListColumn), m_texts.text(Text::PaceColumn),
+                              m_texts.text(Text::ShownColumn), m_texts.text(Text::ReadColumn),
+                              m_texts.text(Text::MissedColumn), m_texts.text(Text::MissedWordsColumn)});
     for (int i = 0; i < m_learnerBox->count(); ++i) {
         if (learnerName(i).isEmpty()) {
-            m_learnerBox->setItemText(i, texts.sNoLearnerName);
+            m_learnerBox->setItemText(i, m_texts.text(Text::NoLearnerName));
         }
     }
     showMessage();
@@ -192,7 +192,7 @@ void ResultsPage::fillLearners()
         return record.learner.trimmed().isEmpty();
     });
     if (unnamed) {
-        m_learnerBox->addItem(m_texts.sNoLearnerName, QString());
+        m_learnerBox->addItem(m_texts.text(Text::NoLearnerName), QString());
     }
     int chosen = m_learnerBox->count() > 0 ? 0 : -1;
     for (auto name = wanted.crbegin(); name != wanted.crend(); ++name) {
@@ -224,7 +224,7 @@ void ResultsPage::showLearner()
             // have no level either: a list always has one) are named in the language in force,
             // whatever language the log was written in.
             const bool mostMissed = record.kind != PracticeRecord::Kind::List && record.level.isEmpty();
-            row->setText(ListColumn, mostMissed ? m_texts.sMostMissedList : record.list);
+            row->setText(ListColumn, mostMissed ? m_texts.text(Text::MostMissedList) : record.list);
             // Empty for a training in the teacher's pace.
             if (record.secondsPerWord > 0) {
                 row->setText(PaceColumn, locale.toString(record.secondsPerWord, 'f', 1));
@@ -255,7 +255,7 @@ void ResultsPage::showMessage()
     if (!m_problem.isEmpty()) {
         text = m_problem.toString(m_texts);
     } else if (m_records.isEmpty()) {
-        text = m_texts.sNoResults;
+        text = m_texts.text(Text::NoResults);
     }
     m_message->setText(text);
     m_message->setVisible(!text.isEmpty());

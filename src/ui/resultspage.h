@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/practicelog.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wording.h"
 
 #include <QStringList>
@@ -30,10 +30,11 @@ public:
     // The most-missed words a training takes when none are selected.
     static constexpr int MostMissedTrained = 20;
 
-    ResultsPage(const DisplaySettings &settings, const TrainingEngine &engine, QWidget *parent = nullptr);
+    ResultsPage(const Texts &texts, const DisplaySettings &settings, const TrainingEngine &engine,
+                QWidget *parent = nullptr);
 
     // Sets every text the page shows.
-    void retranslate(const TResources &texts);
+    void retranslate();
     // The practice log the page shows.
     void setLogPath(const QString &path) { m_logPath = path; }
     // Reads the log again and shows it, choosing the learner of the practice page when that learner
@@ -55,9 +56,9 @@ private:
     void showButtonState();
     QString learnerName(int index) const;
 
+    const Texts &m_texts;
     const DisplaySettings &m_settings;
     const TrainingEngine &m_engine;
-    TResources m_texts;
     QString m_logPath;
     QList<PracticeRecord> m_records;
     // Why the log could not be read; empty when it was.

@@ -17,9 +17,8 @@ constexpr int SummaryGap = 8;
 
 } // namespace
 
-SummaryPanel::SummaryPanel(QWidget *parent) : QFrame(parent)
+SummaryPanel::SummaryPanel(const Texts &texts, QWidget *parent) : QFrame(parent), m_texts(texts)
 {
-    TextTable::setDefaults(m_texts);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     m_text = new QLabel(this);
@@ -44,11 +43,10 @@ SummaryPanel::SummaryPanel(QWidget *parent) : QFrame(parent)
             [this] { emit saveMissedRequested(m_summary.missedWords); });
 }
 
-void SummaryPanel::retranslate(const TResources &texts)
+void SummaryPanel::retranslate()
 {
-    m_texts = texts;
-    m_practiseMissedButton->setText(texts.sPractiseMissed);
-    m_saveMissedButton->setText(texts.sSaveMissed);
+    m_practiseMissedButton->setText(m_texts.text(Text::PractiseMissed));
+    m_saveMissedButton->setText(m_texts.text(Text::SaveMissed));
     if (isVisible()) {
         writeSummary();
     }
@@ -64,20 +62,18 @@ void SummaryPanel::showSummary(const TrainingEngine::Summary &summary)
 
 void SummaryPanel::writeSummary()
 {
-    QString text =
-        Wording(&TResources::sSummary, {QString::number(m_summary.read), QString::number(m_summary.missed),
-                                        QString::number(m_summary.unmarked)})
-            .toString(m_texts);
+    QString text = Wording(Text::Summary, {QString::number(m_summary.read), QString::number(m_summary.missed),
+                                           QString::number(m_summary.unmarked)})
+                       .toString(m_texts);
     // The words by name, so the adult sees each mark went to the word meant.
     if (!m_summary.readWords.isEmpty()) {
         text += QLatin1Char('\n') +
-                Wording(&TResources::sReadWords, {m_summary.readWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
+                Wording(Text::ReadWords, {m_summary.readWords.join(QStringLiteral(", "))}).toString(m_texts);
     }
     if (!m_summary.missedWords.isEmpty()) {
-        text += QLatin1Char('\n') +
-                Wording(&TResources::sMissedWords, {m_summary.missedWords.join(QStringLiteral(", "))})
-                    .toString(m_texts);
+        text +=
+            QLatin1Char('\n') +
+            Wording(Text::MissedWords, {m_summary.missedWords.join(QStringLiteral(", "))}).toString(m_texts);
     }
     m_text->setText(text);
 }

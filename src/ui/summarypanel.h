@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/texts.h"
 #include "core/trainingengine.h"
-#include "core/tresources.h"
 
 #include <QFrame>
 
@@ -16,10 +16,10 @@ class SummaryPanel : public QFrame
 {
     Q_OBJECT
 public:
-    explicit SummaryPanel(QWidget *parent);
+    SummaryPanel(const Texts &texts, QWidget *parent);
 
     // Sets every text the panel shows; a summary on screen is written again in the new language.
-    void retranslate(const TResources &texts);
+    void retranslate();
     // Writes the summary and shows the panel; the button for the missed words is there only when
     // some were missed.
     void showSummary(const TrainingEngine::Summary &summary);
@@ -43,7 +43,7 @@ signals:
 private:
     void writeSummary();
 
-    TResources m_texts;
+    const Texts &m_texts;
     TrainingEngine::Summary m_summary;
     QLabel *m_text;
     QPushButton *m_practiseMissedButton;

@@ -1,7 +1,7 @@
 #include "wordareacontrols.h"
 
+#include "core/texts.h"
 #include "core/trainingengine.h"
-#include "core/tresources.h"
 #include "ui/controlnames.h"
 #include "ui/drawnicon.h"
 #include "ui/formfont.h"
@@ -81,12 +81,14 @@ WordAreaControls::WordAreaControls(TrainingEngine &engine, QWidget *window, QFra
     window->installEventFilter(this);
 }
 
-void WordAreaControls::retranslate(const TResources &texts)
+void WordAreaControls::retranslate(const Texts &texts)
 {
     const std::pair<QToolButton *, QString> hints[] = {
-        {m_fullScreenButton, texts.sFullScreen}, {m_previousButton, texts.sPreviousWord},
-        {m_nextButton, texts.sNextWord},         {m_markReadButton, texts.sMarkRead},
-        {m_markMissedButton, texts.sMarkMissed},
+        {m_fullScreenButton, texts.text(Text::FullScreen)},
+        {m_previousButton, texts.text(Text::PreviousWord)},
+        {m_nextButton, texts.text(Text::NextWord)},
+        {m_markReadButton, texts.text(Text::MarkRead)},
+        {m_markMissedButton, texts.text(Text::MarkMissed)},
     };
     for (const auto &[button, hint] : hints) {
         button->setToolTip(hint);

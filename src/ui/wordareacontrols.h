@@ -9,7 +9,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TrainingEngine;
-struct TResources;
+class Texts;
 
 // The controls over the word area for the mouse and the finger, and their showing: the full screen
 // button, ◀ and ▶ in the lower corners, ✓ and ✗ (read well, missed) between them, and the sign of
@@ -40,7 +40,7 @@ public:
     WordAreaControls(TrainingEngine &engine, QWidget *window, QFrame *wordArea, const Lines &lines);
 
     // Sets the buttons' hints and accessible names.
-    void retranslate(const TResources &texts);
+    void retranslate(const Texts &texts);
     // Shows or hides the lines and buttons around the word: all of them in a window, in full screen
     // only for a while after the mouse moved (and the key line while paused).
     void showControls();

@@ -38,11 +38,11 @@ int roundHalfEven(qint64 numerator, qint64 denominator)
 
 } // namespace
 
-WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const RewardPictures &pictures,
-                       QWidget *parent)
-    : QWidget(parent, Qt::Window), m_engine(engine), m_settings(settings), m_pictures(pictures)
+WordWindow::WordWindow(const Texts &texts, TrainingEngine &engine, DisplaySettings &settings,
+                       const RewardPictures &pictures, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_texts(texts), m_engine(engine), m_settings(settings),
+      m_pictures(pictures)
 {
-    TextTable::setDefaults(m_texts);
     makeProgressTail();
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(formFont(11, false));
@@ -84,7 +84,7 @@ void WordWindow::makeControls()
     m_keys = new WordWindowKeys(m_engine, m_settings, this, m_wordArea);
     m_keyHelp = m_keys->line();
     // Over them the controls for the mouse and the finger, and in front of all the summary.
-    m_summary = new SummaryPanel(m_wordArea);
+    m_summary = new SummaryPanel(m_texts, m_wordArea);
     m_controls = new WordAreaControls(m_engine, this, m_wordArea,
                                       {m_progress, m_stepCounter, m_startButton, m_keyHelp, m_summary});
     m_summary->raise();
@@ -148,14 +148,13 @@ void WordWindow::follow()
     connect(&m_settings, &DisplaySettings::boldChanged, this, &WordWindow::refit);
 }
 
-void WordWindow::retranslate(const TResources &texts)
+void WordWindow::retranslate()
 {
-    m_texts = texts;
     makeProgressTail();
-    setWindowTitle(texts.sWordFormCaption);
-    m_startButton->setText(m_engine.isRunning() ? texts.sStart2 : texts.sStart1);
-    m_controls->retranslate(texts);
-    m_summary->retranslate(texts);
+    setWindowTitle(m_texts.text(Text::WordFormCaption));
+    m_startButton->setText(m_engine.isRunning() ? m_texts.text(Text::Start2) : m_texts.text(Text::Start1));
+    m_controls->retranslate(m_texts);
+    m_summary->retranslate();
     if (m_summary->isVisible()) {
         // Its height may differ in the new language.
         placeLines();
@@ -178,7 +177,7 @@ void WordWindow::refit()
 {
     m_fittedPoints = m_settings.fitsWord()
                          ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_fittedWords,
-                                              m_texts.sExample, m_wordArea->size(), m_word)
+                                              m_texts.text(Text::Example), m_wordArea->size(), m_word)
                          : 0;
 }
 
@@ -226,7 +225,7 @@ void WordWindow::setPicture(const QPixmap &picture)
 void WordWindow::onStateChanged(TrainingEngine::State state)
 {
     const bool running = state == TrainingEngine::State::Running;
-    m_startButton->setText(running ? m_texts.sStart2 : m_texts.sStart1);
+    m_startButton->setText(running ? m_texts.text(Text::Start2) : m_texts.text(Text::Start1));
     if (running) {
         // A picture still being read for the list before never shows over this training.
         m_picture->dropReading();
@@ -343,13 +342,14 @@ void WordWindow::showProgress()
 
 void WordWindow::makeProgressTail()
 {
-    m_progressTail = QStringLiteral("   ") + m_texts.sSpeed + QLatin1Char(' ') +
+    m_progressTail = QStringLiteral("   ") + m_texts.text(Text::Speed) + QLatin1Char(' ') +
                      QString::number(m_settings.speed()) + QStringLiteral("   ") +
-                     (m_settings.teacherPace() ? m_texts.sTeacherPace : m_settings.paceText(m_texts.sPace));
+                     (m_settings.teacherPace() ? m_texts.text(Text::TeacherPace)
+                                               : m_settings.paceText(m_texts.text(Text::Pace)));
     // The learner the marks are logged under, so the adult sees it before the next child starts.
     if (!m_settings.learner().isEmpty()) {
         m_progressTail +=
-            QStringLiteral("   ") + m_texts.sLearner + QStringLiteral(": ") + m_settings.learner();
+            QStringLiteral("   ") + m_texts.text(Text::Learner) + QStringLiteral(": ") + m_settings.learner();
     }
 }
 
@@ -407,7 +407,8 @@ void WordWindow::showEvent(QShowEvent *event)
     // Only when the program shows the window, not when the window system restores it: the tick
     // that showed it writes the lines again.
     if (!event->spontaneous()) {
-        m_startButton->setText(m_engine.isRunning() ? m_texts.sStart2 : m_texts.sStart1);
+        m_startButton->setText(m_engine.isRunning() ? m_texts.text(Text::Start2)
+                                                    : m_texts.text(Text::Start1));
         setLabelText(m_progress, QString());
         setLabelText(m_stepCounter, QString());
         showKeyHelp();

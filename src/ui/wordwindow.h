@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/displaysettings.h"
+#include "core/texts.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
-#include "core/tresources.h"
 #include "ui/wordmotion.h"
 
 #include <QWidget>
@@ -35,11 +35,11 @@ class WordWindow : public QWidget, private TrainingView
 {
     Q_OBJECT
 public:
-    WordWindow(TrainingEngine &engine, DisplaySettings &settings, const RewardPictures &pictures,
-               QWidget *parent);
+    WordWindow(const Texts &texts, TrainingEngine &engine, DisplaySettings &settings,
+               const RewardPictures &pictures, QWidget *parent);
 
     // Sets every text the window shows.
-    void retranslate(const TResources &texts);
+    void retranslate();
     // Puts a picture into the picture control (the logo from the info button).
     void setPicture(const QPixmap &picture);
     // Takes the summary of the marks away.
@@ -102,11 +102,11 @@ private:
     void prepareWord(int index);
     static void setLabelText(QLabel *label, const QString &text);
 
+    const Texts &m_texts;
     TrainingEngine &m_engine;
     DisplaySettings &m_settings;
     const RewardPictures &m_pictures;
     WordMotion m_motion;
-    TResources m_texts;
     // What follows the word counter in the progress line (the speed, the pace and the learner),
     // made when one of them or the texts change, so that a tick only joins it to the counter.
     QString m_progressTail;

@@ -22,42 +22,42 @@ const std::vector<WordWindowKeys::Key> &WordWindowKeys::table()
     using T = Trigger;
     // clang-format off
     static const std::vector<Key> keys{
-        {Qt::Key_Left,   A::Previous,              T::Released,    &TResources::sMessage2, &TResources::sTeacherKeys},
-        {Qt::Key_Right,  A::Next,                  T::Released,    &TResources::sMessage2, &TResources::sTeacherKeys},
+        {Qt::Key_Left,   A::Previous,              T::Released,    Text::Message2, Text::TeacherKeys},
+        {Qt::Key_Right,  A::Next,                  T::Released,    Text::Message2, Text::TeacherKeys},
         // Plus and minus of the keypad and of the main keyboard alike; "=" is the plus key
         // unshifted on many keyboards, and is what is released when Shift is let go first. The
         // texts of the teacher's pace leave them out: there they step the speed or word time that
         // the timed pace goes on with.
-        {Qt::Key_Minus,  A::Slower,                T::Released,    &TResources::sMessage2, nullptr},
-        {Qt::Key_Plus,   A::Faster,                T::Released,    &TResources::sMessage2, nullptr},
-        {Qt::Key_Equal,  A::Faster,                T::Released,    &TResources::sMessage2, nullptr},
-        {Qt::Key_Space,  A::PauseOrNext,           T::PressedOnce, &TResources::sMoreKeys, &TResources::sTeacherKeys},
+        {Qt::Key_Minus,  A::Slower,                T::Released,    Text::Message2, std::nullopt},
+        {Qt::Key_Plus,   A::Faster,                T::Released,    Text::Message2, std::nullopt},
+        {Qt::Key_Equal,  A::Faster,                T::Released,    Text::Message2, std::nullopt},
+        {Qt::Key_Space,  A::PauseOrNext,           T::PressedOnce, Text::MoreKeys, Text::TeacherKeys},
         // In the teacher's pace Enter goes on as Space and the arrow do.
-        {Qt::Key_Return, A::GoOn,                  T::Released,    nullptr,                &TResources::sTeacherKeys},
-        {Qt::Key_Enter,  A::GoOn,                  T::Released,    nullptr,                &TResources::sTeacherKeys},
-        {Qt::Key_Up,     A::MarkRead,              T::Released,    &TResources::sMoreKeys, &TResources::sTeacherMoreKeys},
-        {Qt::Key_G,      A::MarkRead,              T::Released,    &TResources::sMoreKeys, &TResources::sTeacherMoreKeys},
-        {Qt::Key_Down,   A::MarkMissed,            T::Released,    &TResources::sMoreKeys, &TResources::sTeacherMoreKeys},
-        {Qt::Key_F,      A::MarkMissed,            T::Released,    &TResources::sMoreKeys, &TResources::sTeacherMoreKeys},
-        {Qt::Key_F11,    A::ToggleFullScreen,      T::Pressed,     &TResources::sMoreKeys, &TResources::sTeacherMoreKeys},
-        {Qt::Key_Escape, A::LeaveFullScreenOrStop, T::Pressed,     &TResources::sMoreKeys, &TResources::sTeacherKeys},
+        {Qt::Key_Return, A::GoOn,                  T::Released,    std::nullopt,                Text::TeacherKeys},
+        {Qt::Key_Enter,  A::GoOn,                  T::Released,    std::nullopt,                Text::TeacherKeys},
+        {Qt::Key_Up,     A::MarkRead,              T::Released,    Text::MoreKeys, Text::TeacherMoreKeys},
+        {Qt::Key_G,      A::MarkRead,              T::Released,    Text::MoreKeys, Text::TeacherMoreKeys},
+        {Qt::Key_Down,   A::MarkMissed,            T::Released,    Text::MoreKeys, Text::TeacherMoreKeys},
+        {Qt::Key_F,      A::MarkMissed,            T::Released,    Text::MoreKeys, Text::TeacherMoreKeys},
+        {Qt::Key_F11,    A::ToggleFullScreen,      T::Pressed,     Text::MoreKeys, Text::TeacherMoreKeys},
+        {Qt::Key_Escape, A::LeaveFullScreenOrStop, T::Pressed,     Text::MoreKeys, Text::TeacherKeys},
     };
     // clang-format on
     return keys;
 }
 
-QString WordWindowKeys::keyLine(const TResources &texts, bool teacherPace)
+QString WordWindowKeys::keyLine(const Texts &texts, bool teacherPace)
 {
-    std::vector<QString TResources::*> told;
+    std::vector<Text> told;
     for (const Key &entry : table()) {
-        QString TResources::*const text = teacherPace ? entry.teacherText : entry.timedText;
-        if (text && std::find(told.begin(), told.end(), text) == told.end()) {
-            told.push_back(text);
+        const std::optional<Text> text = teacherPace ? entry.teacherText : entry.timedText;
+        if (text && std::find(told.begin(), told.end(), *text) == told.end()) {
+            told.push_back(*text);
         }
     }
     QStringList line;
-    for (QString TResources::*text : told) {
-        line.append(texts.*text);
+    for (Text text : told) {
+        line.append(texts.text(text));
     }
     return line.join(QStringLiteral(", "));
 }
@@ -92,9 +92,10 @@ WordWindowKeys::WordWindowKeys(TrainingEngine &engine, DisplaySettings &settings
     connect(m_clickTimer, &QTimer::timeout, this, [this] { act(Action::GoOn); });
 }
 
-void WordWindowKeys::writeLine(const TResources &texts)
+void WordWindowKeys::writeLine(const Texts &texts)
 {
-    m_line->setText(m_engine.isPaused() ? texts.sPaused : keyLine(texts, m_settings.teacherPace()));
+    m_line->setText(m_engine.isPaused() ? texts.text(Text::Paused)
+                                        : keyLine(texts, m_settings.teacherPace()));
 }
 
 void WordWindowKeys::keyReleased(const QKeyEvent &event)

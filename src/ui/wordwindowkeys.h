@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/tresources.h"
+#include "core/texts.h"
+
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -56,15 +58,15 @@ public:
         Trigger trigger;
         // The text of the key line that names the key, in the timed pace and in the teacher's
         // pace; none where the key changes nothing the window shows in that pace.
-        QString TResources::*timedText;
-        QString TResources::*teacherText;
+        std::optional<Text> timedText;
+        std::optional<Text> teacherText;
     };
 
     // Every key of the word window, in the order of the texts of the key line.
     static const std::vector<Key> &table();
     // The key line: the texts that name the table's keys in that pace, each once, in the table's
     // order.
-    static QString keyLine(const TResources &texts, bool teacherPace);
+    static QString keyLine(const Texts &texts, bool teacherPace);
 
     // Gives `window` a shortcut for every key that acts when pressed, and makes the key line in
     // `wordArea`, on top of what it holds.
@@ -72,7 +74,7 @@ public:
 
     QLabel *line() const { return m_line; }
     // Writes the key line: the keys, or while the training is paused, how it goes on.
-    void writeLine(const TResources &texts);
+    void writeLine(const Texts &texts);
 
     // A key let go in the window.
     void keyReleased(const QKeyEvent &event);

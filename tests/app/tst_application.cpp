@@ -2,7 +2,7 @@
 // is meant to throw, is told as an error in the texts in force, and the program goes on.
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "testsupport.h"
 #include "ui/application.h"
 
@@ -30,7 +30,7 @@ void TestApplication::exceptionFromAnEventIsToldAndTheProgramGoesOn_data()
     QTest::addRow("a standard exception")
         << std::function<void()>([] { throw std::runtime_error("broken invariant"); }) << "broken invariant";
     QTest::addRow("a failure") << std::function<void()>([] {
-        throw Failure(Wording(&TResources::sNoWordFile, {QStringLiteral("woorden.xml")}));
+        throw Failure(Wording(Text::NoWordFile, {QStringLiteral("woorden.xml")}));
     }) << "No word file is loaded (woorden.xml).";
     QTest::addRow("anything else") << std::function<void()>([] { throw 42; }) << "Something went wrong.";
 }
@@ -41,12 +41,12 @@ void TestApplication::exceptionFromAnEventIsToldAndTheProgramGoesOn()
     QFETCH(QString, told);
     auto *app = qobject_cast<Application *>(QCoreApplication::instance());
     QVERIFY(app);
-    TResources english;
+    Texts english;
     TextTable::setDefaults(english);
-    english.sOutOfMemory = QStringLiteral("Out of memory.");
-    english.sUnknownFailure = QStringLiteral("Something went wrong.");
-    english.sNoWordFile = QStringLiteral("No word file is loaded (%1).");
-    app->setTexts([&english]() -> const TResources & { return english; });
+    english.setText(Text::OutOfMemory, QStringLiteral("Out of memory."));
+    english.setText(Text::UnknownFailure, QStringLiteral("Something went wrong."));
+    english.setText(Text::NoWordFile, QStringLiteral("No word file is loaded (%1)."));
+    app->setTexts([&english]() -> const Texts & { return english; });
     MessageLog messages;
 
     // A timer's slot runs as a button's does: from an event the event loop delivers.

@@ -451,10 +451,10 @@ void TestHostileFiles::resourceFile()
     QCOMPARE(snapshot(fixture.dir()), before);
     if (outcome == Verdict::Reads) {
         QCOMPARE(ui.cbLanguages->count(), 2);
-        QCOMPARE(program.texts().current().sInfo, QStringLiteral("About"));
+        QCOMPARE(program.texts().current().text(Text::Info), QStringLiteral("About"));
     } else {
         QCOMPARE(ui.cbLanguages->count(), 0);
-        QCOMPARE(program.texts().current().sInfo, QStringLiteral("Info"));
+        QCOMPARE(program.texts().current().text(Text::Info), QStringLiteral("Info"));
     }
     // The start-up ran to its end.
     QCOMPARE(program.library().current().wordCount(), 2);

@@ -3,8 +3,8 @@
 
 #include "controls.h"
 #include "core/pacetimer.h"
+#include "core/texts.h"
 #include "core/trainingengine.h"
-#include "core/tresources.h"
 #include "core/xmlfile.h"
 #include "testsupport.h"
 #include "ui/listbox.h"
@@ -67,13 +67,13 @@ void TestStartup::builtInTexts()
     QVERIFY(!ui.cbLanguages->isVisibleTo(&form));
 
     // Every field holds its default.
-    TResources defaults;
+    Texts defaults;
     TextTable::setDefaults(defaults);
     TextTable::applyLineBreaks(defaults);
     for (const TextTable::Field &field : TextTable::fields()) {
-        QCOMPARE(program.texts().current().*field.member, defaults.*field.member);
+        QCOMPARE(program.texts().current().text(field.id), defaults.text(field.id));
     }
-    QCOMPARE(program.texts().current().sMessage1, QStringLiteral("Geen niveau geselecteerd"));
+    QCOMPARE(program.texts().current().text(Text::Message1), QStringLiteral("Geen niveau geselecteerd"));
 }
 
 void TestStartup::aboutTextHasTwelveLines()
@@ -134,13 +134,13 @@ void TestStartup::infoBoxClosesWithEscape()
 
 void TestStartup::lineBreaksOnlyInTheAboutText()
 {
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
-    texts.sTitle = QStringLiteral("woorden # oefenen");
-    texts.sMessage3 = QStringLiteral("een#twee##drie");
+    texts.setText(Text::Title, QStringLiteral("woorden # oefenen"));
+    texts.setText(Text::Message3, QStringLiteral("een#twee##drie"));
     TextTable::applyLineBreaks(texts);
-    QCOMPARE(texts.sTitle, QStringLiteral("woorden # oefenen"));
-    QCOMPARE(texts.sMessage3, QStringLiteral("een\rtwee\r\rdrie"));
+    QCOMPARE(texts.text(Text::Title), QStringLiteral("woorden # oefenen"));
+    QCOMPARE(texts.text(Text::Message3), QStringLiteral("een\rtwee\r\rdrie"));
 }
 
 void TestStartup::textFieldsByName()
@@ -151,13 +151,13 @@ void TestStartup::textFieldsByName()
     }
     QCOMPARE(names.size(), TextTable::FieldCount); // no name twice
 
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     QVERIFY(TextTable::assign(texts, QStringLiteral("sStart2"), QStringLiteral("Halt")));
-    QCOMPARE(texts.sStart2, QStringLiteral("Halt"));
+    QCOMPARE(texts.text(Text::Start2), QStringLiteral("Halt"));
     QVERIFY(!TextTable::assign(texts, QStringLiteral("sstart2"), QStringLiteral("x")));
     QVERIFY(!TextTable::assign(texts, QStringLiteral("Version"), QStringLiteral("x")));
-    QCOMPARE(texts.sStart2, QStringLiteral("Halt"));
+    QCOMPARE(texts.text(Text::Start2), QStringLiteral("Halt"));
 }
 
 void TestStartup::tabToggle_data()

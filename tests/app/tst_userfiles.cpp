@@ -110,8 +110,8 @@ void TestUserFiles::textsMissingFromAnOlderFileComeFromTheShared()
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), "<zorbelin><taal>de</taal></zorbelin>");
 
     Program &program = fixture.start();
-    QCOMPARE(program.texts().current().sOpenFolder, QStringLiteral("Ordner öffnen"));
-    QCOMPARE(program.texts().current().sInfo, QStringLiteral("Über Zorbelin"));
+    QCOMPARE(program.texts().current().text(Text::OpenFolder), QStringLiteral("Ordner öffnen"));
+    QCOMPARE(program.texts().current().text(Text::Info), QStringLiteral("Über Zorbelin"));
     // The translation page edits the user's file.
     QCOMPARE(program.texts().path(),
              QDir(fixture.dir()).filePath(QStringLiteral("home/data/zorbelin Resources.xml")));

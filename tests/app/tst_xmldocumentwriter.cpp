@@ -1,7 +1,7 @@
 // Writing a document as the text of an XML file: declaration, layout, attribute order, and the
 // text that no XML file can hold.
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/xmldocumentwriter.h"
 #include "core/xmlfile.h"
 #include "failureof.h"

@@ -2,7 +2,7 @@
 // editing them (a word in the wrong list, a text missing in one language, a lost line break)
 // is caught before a teacher sees it.
 
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -185,7 +185,7 @@ void TestDisplayOptions::previewFollowsOptions()
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(ui.pWord->text(), program.texts().current().sExample);
+    QCOMPARE(ui.pWord->text(), program.texts().current().text(Text::Example));
     QCOMPARE(ui.pWord->font().family(), firstRunFamily());
     QCOMPARE(ui.pWord->font().pointSize(), 24);
 
@@ -985,7 +985,7 @@ void TestDisplayOptions::unreadableSettingsFile()
     // the texts, the preview and the word lists are there.
     QTEST(ui.sbSnelheid->value(), "speed");
     QCOMPARE(ui.sbGrootte->value(), 24);
-    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().sSpeed);
+    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().text(Text::Speed));
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QCOMPARE(ui.lbLevels->count(), 1);
     QCOMPARE(ui.lbLevels->item(0)->text(), QStringLiteral("Eerste"));
@@ -1311,7 +1311,7 @@ void TestDisplayOptions::altShortcutsReachTheirControls()
     QTRY_VERIFY(asked);
 
     // What the user reads is the text without the mark.
-    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().sSpeed);
+    QCOMPARE(shownText(ui.Label1->text()), program.texts().current().text(Text::Speed));
 }
 
 QTEST_MAIN(TestDisplayOptions)

@@ -2,7 +2,7 @@
 // everything else a file holds.
 
 #include "core/settingsfile.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "failureof.h"
 
 #include <QDir>

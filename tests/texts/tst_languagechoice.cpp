@@ -157,7 +157,7 @@ void TestLanguageChoice::languageLists()
     QTEST(ui.cbLanguages->currentIndex(), "selected");
     QTEST(itemsOf(ui.lbLanguages), "editorItems");
     QCOMPARE(program.texts().languageIds().size(), ui.lbLanguages->count());
-    QTEST(program.texts().current().sInfo, "sInfo");
+    QTEST(program.texts().current().text(Text::Info), "sInfo");
     QTEST(int(program.texts().entries().size()), "resourceCount");
     QVERIFY(fixture.messages.entries.isEmpty());
 }
@@ -204,7 +204,7 @@ void TestLanguageChoice::switchingLanguage()
     QCOMPARE(program.colourPicker()->windowTitle(), QStringLiteral("Select colour"));
     QCOMPARE(ColourPickerControls(program.colourPicker()).Label1->text(), QStringLiteral("Red"));
     QCOMPARE(program.wordWindow()->windowTitle(), QStringLiteral("Words"));
-    QCOMPARE(program.texts().current().sMessage3, QStringLiteral("line one\rline two"));
+    QCOMPARE(program.texts().current().text(Text::Message3), QStringLiteral("line one\rline two"));
     QCOMPARE(int(program.texts().entries().size()), 17);
 
     // A language lacking most entries shows the built-in text for them.
@@ -271,7 +271,8 @@ void TestLanguageChoice::switchingKeepsWhatTheUserSet()
     if (training) {
         // The word window speaks the new language at once, and the training goes on.
         // (a file without the text of the further keys gives the built-in one)
-        QCOMPARE(wordUi.Panel2->text(), QStringLiteral("[-] = slower, ") + TextTable::defaults().sMoreKeys);
+        QCOMPARE(wordUi.Panel2->text(),
+                 QStringLiteral("[-] = slower, ") + TextTable::defaults().text(Text::MoreKeys));
         QVERIFY2(wordUi.Label1->text().contains(QStringLiteral("Speed: 10")),
                  qPrintable(wordUi.Label1->text()));
         const int hw = program.engine().wordCounter();
@@ -408,16 +409,16 @@ void TestLanguageChoice::everyTextFollowsTheLanguage()
     QVERIFY2(fixture.messages.texts(Messages::Kind::Warning).first().startsWith(settings),
              qPrintable(fixture.messages.texts(Messages::Kind::Warning).first()));
 
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     QCOMPARE(ui.btWeb->text(), website);
-    QCOMPARE(texts.sWebsite, website);
-    QCOMPARE(ui.lbLevels->toolTip(), texts.sLevelHint);
-    QCOMPARE(ui.lbLijst->toolTip(), texts.sListHint);
-    QCOMPARE(shownText(ui.Label5->text()), texts.sList);
-    QCOMPARE(shownText(ui.Label6->text()), texts.sKind);
-    QVERIFY(shownText(ui.Label7->text()).startsWith(texts.sWords));
+    QCOMPARE(texts.text(Text::Website), website);
+    QCOMPARE(ui.lbLevels->toolTip(), texts.text(Text::LevelHint));
+    QCOMPARE(ui.lbLijst->toolTip(), texts.text(Text::ListHint));
+    QCOMPARE(shownText(ui.Label5->text()), texts.text(Text::List));
+    QCOMPARE(shownText(ui.Label6->text()), texts.text(Text::Kind));
+    QVERIFY(shownText(ui.Label7->text()).startsWith(texts.text(Text::Words)));
     QCOMPARE(WordWindowControls(program.wordWindow()).Panel2->text(),
-             texts.sMessage2 + QStringLiteral(", ") + texts.sMoreKeys);
+             texts.text(Text::Message2) + QStringLiteral(", ") + texts.text(Text::MoreKeys));
 
     // A save that fails says so in the language in force.
     fixture.writeFile(QStringLiteral("geen map"), "a file where a folder should be");

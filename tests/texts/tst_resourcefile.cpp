@@ -2,7 +2,7 @@
 // leaves behind; the language items and the id taken back from them.
 
 #include "core/resourcefile.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,14 +20,14 @@ QStringList entryList(const QList<ResourceEntry> &entries)
 }
 
 // The fields that no longer hold their built-in text, as "field=text".
-QStringList changedFields(const TResources &texts)
+QStringList changedFields(const Texts &texts)
 {
-    TResources defaults;
+    Texts defaults;
     TextTable::setDefaults(defaults);
     QStringList changed;
     for (const TextTable::Field &field : TextTable::fields()) {
-        if (texts.*field.member != defaults.*field.member) {
-            changed.append(QString::fromUtf16(field.name) + QLatin1Char('=') + texts.*field.member);
+        if (texts.text(field.id) != defaults.text(field.id)) {
+            changed.append(QString::fromUtf16(field.name) + QLatin1Char('=') + texts.text(field.id));
         }
     }
     return changed;
@@ -169,7 +169,7 @@ void TestResourceFile::reading()
     file.write(xml);
     file.close();
 
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading = ResourceFile::read(path, languageId, texts);
 
@@ -185,7 +185,7 @@ void TestResourceFile::reading()
 void TestResourceFile::missingFile()
 {
     QTemporaryDir dir;
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     const ResourceReading reading =
         ResourceFile::read(dir.filePath(QStringLiteral("none.xml")), QStringLiteral("en"), texts);

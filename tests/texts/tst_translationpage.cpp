@@ -274,7 +274,7 @@ void TestTranslationPage::saving()
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
 
     // The interface shows the saved text at once; the editor keeps its rows and the language in use.
-    QCOMPARE(program.texts().current().sTitle, QStringLiteral("learn words"));
+    QCOMPARE(program.texts().current().text(Text::Title), QStringLiteral("learn words"));
     QCOMPARE(ui.Panel1->text(), QStringLiteral("learn words"));
     QCOMPARE(rowsOf(ui.LV),
              QStringList({"sInfo|Info|About", "sTitle|woorden oefenen|learn words", "sStart1|Start|"}));
@@ -346,7 +346,7 @@ void TestTranslationPage::failedSaveKeepsTheRows()
     QCOMPARE(rowsOf(ui.LV).at(1), QStringLiteral("sTitle|woorden oefenen|") + typed);
     QCOMPARE(ui.lbLanguages->selectedRow(), 1);
     QCOMPARE(ui.eTarget->text(), typed);
-    QCOMPARE(program.texts().current().sTitle, QStringLiteral("practise words"));
+    QCOMPARE(program.texts().current().text(Text::Title), QStringLiteral("practise words"));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -382,7 +382,7 @@ void TestTranslationPage::languageListedTwice()
              QStringLiteral("sTitle|woorden oefenen|learn words|learn words|woorden oefenen"));
     ui.btSaveResources->click();
     QVERIFY(fixture.messages.texts(Messages::Kind::Error).isEmpty());
-    QCOMPARE(program.texts().current().sTitle, QStringLiteral("learn words"));
+    QCOMPARE(program.texts().current().text(Text::Title), QStringLiteral("learn words"));
     const QString saved = QString::fromUtf8(fixture.readFile(ResourceName));
     QCOMPARE(saved.count(QStringLiteral("<value>learn words</value>")), 1);
     QCOMPARE(saved.count(QStringLiteral("<value>woorden oefenen</value>")), 1);

@@ -2,8 +2,8 @@
 // written into the resource document, and the save of all rows into the resource file.
 
 #include "core/resourcefile.h"
+#include "core/texts.h"
 #include "core/translationtable.h"
-#include "core/tresources.h"
 #include "failureof.h"
 
 #include <QDir>
@@ -195,7 +195,7 @@ void TestTranslationTable::saveAppendsOnlyMissingEntries()
     const QString path = dir.filePath(QStringLiteral("zorbelin Resources.xml"));
     QVERIFY(QFile::copy(QFINDTESTDATA("data/nl_en.xml"), path));
 
-    TResources texts;
+    Texts texts;
     const ResourceReading reading = ResourceFile::read(path, QStringLiteral("nl"), texts);
     QVERIFY(reading.complete);
     QList<TranslationRow> rows = TranslationTable::buildRows(reading.entries, reading.languageIds);

@@ -248,8 +248,8 @@ void TestWordWindow::firstTickShowsTheWindowAndEmptiesItsLines()
     QCOMPARE(wordUi.btStartStop->text(), QStringLiteral("Stop"));
     QCOMPARE(wordUi.Label1->text(), QString()); // written by the tick, emptied by the showing
     QCOMPARE(wordUi.Label2->text(), QString());
-    QCOMPARE(wordUi.Panel2->text(), program.texts().current().sMessage2 + QStringLiteral(", ") +
-                                        program.texts().current().sMoreKeys);
+    QCOMPARE(wordUi.Panel2->text(), program.texts().current().text(Text::Message2) + QStringLiteral(", ") +
+                                        program.texts().current().text(Text::MoreKeys));
     QVERIFY(wordUi.Panel2->text().startsWith(QStringLiteral("[-] = snelheid verlagen")));
 
     program.engine().tick();
@@ -698,7 +698,7 @@ void TestWordWindow::keyLineTellsEveryKeyOfTheTable()
                           "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
     }
     Program &program = fixture.start();
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     program.settings().setTeacherPace(teacherPace);
@@ -708,15 +708,16 @@ void TestWordWindow::keyLineTellsEveryKeyOfTheTable()
 
     QList<int> untold;
     for (const WordWindowKeys::Key &key : WordWindowKeys::table()) {
-        QString TResources::*const text = teacherPace ? key.teacherText : key.timedText;
-        if (!text) {
+        const std::optional<Text> id = teacherPace ? key.teacherText : key.timedText;
+        if (!id) {
             untold.append(key.key);
             continue;
         }
         const QString name = names.value(key.key);
         QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("key %1 has no name in this test").arg(key.key)));
-        QVERIFY2((texts.*text).contains(name), qPrintable(name + QStringLiteral(" in ") + texts.*text));
-        QVERIFY2(line.contains(texts.*text), qPrintable(texts.*text + QStringLiteral(" in ") + line));
+        const QString &text = texts.text(*id);
+        QVERIFY2(text.contains(name), qPrintable(name + QStringLiteral(" in ") + text));
+        QVERIFY2(line.contains(text), qPrintable(text + QStringLiteral(" in ") + line));
     }
     // Enter does nothing in the timed pace; the texts of the teacher's pace leave out the speed keys.
     const QList<int> untoldInPace = teacherPace ? QList<int>{Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal}
@@ -832,7 +833,7 @@ void TestWordWindow::spacePausesAndResumes()
     Program &program = fixture.start();
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     TrainingEngine &engine = program.engine();
     engine.start();
     tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
@@ -844,7 +845,7 @@ void TestWordWindow::spacePausesAndResumes()
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(engine.isPaused());
     QVERIFY(engine.isRunning());
-    QCOMPARE(wordUi.btStartStop->text(), texts.sStart2);
+    QCOMPARE(wordUi.btStartStop->text(), texts.text(Text::Start2));
     QCOMPARE(wordUi.Panel2->text(), QStringLiteral("Pauze: druk op de spatiebalk om verder te gaan"));
     QCOMPARE(wordUi.lWord->text(), QStringLiteral("kam"));
     const int step = engine.step();
@@ -853,7 +854,7 @@ void TestWordWindow::spacePausesAndResumes()
 
     QTest::keyClick(wordUi.btStartStop, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
-    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.text(Text::Message2) + QStringLiteral(", ")));
     engine.tick();
     QCOMPARE(engine.step(), step - TrainingEngine::StepPerTick);
 
@@ -863,7 +864,7 @@ void TestWordWindow::spacePausesAndResumes()
     wordUi.btStartStop->click();
     QVERIFY(!engine.isRunning());
     QVERIFY(!engine.isPaused());
-    QVERIFY(wordUi.Panel2->text().startsWith(texts.sMessage2 + QStringLiteral(", ")));
+    QVERIFY(wordUi.Panel2->text().startsWith(texts.text(Text::Message2) + QStringLiteral(", ")));
     // Stopped, the key does nothing.
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!engine.isPaused());
@@ -889,14 +890,15 @@ void TestWordWindow::teacherPaceWaitsForTheAdult()
     const MainWindowControls ui(program.mainWindow());
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
-    const TResources &texts = program.texts().current();
+    const Texts &texts = program.texts().current();
     TrainingEngine &engine = program.engine();
     ui.teacherPaceBox->click();
     QVERIFY(program.settings().teacherPace());
     ui.btStartStop->click();
     tickUntil(program, [&] { return program.engine().wordCounter() == 1; });
-    QCOMPARE(wordUi.Panel2->text(), texts.sTeacherKeys + QStringLiteral(", ") + texts.sTeacherMoreKeys);
-    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.sTeacherPace),
+    QCOMPARE(wordUi.Panel2->text(),
+             texts.text(Text::TeacherKeys) + QStringLiteral(", ") + texts.text(Text::TeacherMoreKeys));
+    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   ") + texts.text(Text::TeacherPace)),
              qPrintable(wordUi.Label1->text()));
 
     // However long the word stays, it waits.

@@ -546,12 +546,12 @@ void TestListEditor::saveStopsTraining()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     program.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().text(Text::Start2));
     QVERIFY(program.engine().timer().isActive());
 
     ui.mWords->setPlainText(QStringLiteral("kam\npot"));
     ui.btSave->click();
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1);
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().text(Text::Start1));
     QVERIFY(!program.engine().timer().isActive());
     QCOMPARE(
         listsInFile(fixture.readFile(QStringLiteral("zorbelin.xml")), QStringLiteral("Niveau 1")).first(),

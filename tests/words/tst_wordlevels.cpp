@@ -217,13 +217,14 @@ void TestWordLevels::sameListOrLevelAgainLoadsNothing()
     QSignalSpy loaded(&program.library(), &WordLibrary::listLoaded);
     ui.Label8->setText(QStringLiteral("x"));
     program.engine().startOrStop();
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart2);
+    QCOMPARE(ui.btStartStop->text(), program.texts().current().text(Text::Start2));
 
     userSelects(ui.lbLijst, 0);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(program.library().current().words().at(0), QStringLiteral("kam"));
     QCOMPARE(ui.Label8->text(), QStringLiteral("Aantal: 3"));
-    QCOMPARE(ui.btStartStop->text(), program.texts().current().sStart1); // the training was stopped
+    QCOMPARE(ui.btStartStop->text(),
+             program.texts().current().text(Text::Start1)); // the training was stopped
 
     ui.Label8->setText(QStringLiteral("x"));
     userSelects(ui.lbLevels, 0);

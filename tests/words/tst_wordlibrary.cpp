@@ -1,7 +1,7 @@
 // The word library on its own, as the windows use it: what it tells, in which order, and what a
 // save leaves in the file. No window is made; the program's core runs without them.
 
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wordlibrary.h"
 #include "failureof.h"
 
@@ -47,9 +47,9 @@ struct SignalLog
     QStringList entries;
 };
 
-TResources builtInTexts()
+Texts builtInTexts()
 {
-    TResources texts;
+    Texts texts;
     TextTable::setDefaults(texts);
     return texts;
 }
@@ -194,9 +194,10 @@ void TestWordLibrary::failures_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("message");
-    const TResources texts = builtInTexts();
-    QTest::newRow("choose a level without a file") << 0 << texts.sNoWordFile.arg(QStringLiteral("geen.xml"));
-    QTest::newRow("save without a level") << 1 << texts.sMessage1;
+    const Texts texts = builtInTexts();
+    QTest::newRow("choose a level without a file")
+        << 0 << texts.text(Text::NoWordFile).arg(QStringLiteral("geen.xml"));
+    QTest::newRow("save without a level") << 1 << texts.text(Text::Message1);
 }
 
 void TestWordLibrary::failures()
@@ -234,7 +235,7 @@ void TestWordLibrary::saveTellsAListThatCannotBeLoadedAfterIt()
     const Outcome saved = library.save(QStringLiteral("Weg"), QString(), {});
     QVERIFY(saved.failed());
     QCOMPARE(saved.message().toString(builtInTexts()),
-             builtInTexts().sWordNotText.arg(QStringLiteral("woord"), QStringLiteral("3")));
+             builtInTexts().text(Text::WordNotText).arg(QStringLiteral("woord"), QStringLiteral("3")));
     // The save was written; the words before the bad one are shown, and no count is told.
     QVERIFY(!library.hasUnwrittenChanges());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -246,13 +247,13 @@ void TestWordLibrary::newListNeverReplacesAnother_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal"); // empty: saved
-    const TResources texts = builtInTexts();
-    const QString exists = texts.sListExists;
+    const Texts texts = builtInTexts();
+    const QString exists = texts.text(Text::ListExists);
     QTest::newRow("a name of the level")
         << "Dieren" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
     QTest::newRow("the same name with blanks around it")
         << " Dieren\t" << QString(exists).replace(QStringLiteral("%1"), "Dieren");
-    QTest::newRow("no name") << "  " << texts.sListNeedsName;
+    QTest::newRow("no name") << "  " << texts.text(Text::ListNeedsName);
     QTest::newRow("a name of another level only") << "Les" << QString();
     QTest::newRow("a name of its own") << "Vogels " << QString();
 }

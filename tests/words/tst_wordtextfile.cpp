@@ -2,7 +2,7 @@
 // no word list, and writing one.
 
 #include "core/failure.h"
-#include "core/tresources.h"
+#include "core/texts.h"
 #include "core/wordtextfile.h"
 #include "failureof.h"
 
