@@ -229,8 +229,7 @@ WordWindow::WordWindow(TrainingEngine &engine, DisplaySettings &settings, const 
         progressChanged();
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
-    connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
-    connect(&m_settings, &DisplaySettings::boldChanged, this, &WordWindow::refit);
+    connect(&m_settings, &DisplaySettings::wordLookChanged, this, &WordWindow::refit);
     m_engine.setView(this);
 }
 
