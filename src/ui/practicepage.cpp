@@ -79,7 +79,7 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     m_wordTimeSpin->setSuffix(QStringLiteral(" s"));
     m_wordTimeSpin->setAccelerated(true);
     // The display options' boxes. Those that belong to another control stand beside it; the others
-    // beside the fitting of the word.
+    // under the fitting of the word.
     const OptionBoxes options(m_settings, this);
     m_teacherPaceBox = options.box(Setting::TeacherPace);
     m_fitWordBox = options.box(Setting::FitWord);
@@ -188,13 +188,14 @@ PracticePage::PracticePage(DisplaySettings &settings, TrainingEngine &engine,
     grid->addWidget(m_sizeLabel, 4, 0, left);
     grid->addWidget(m_sizeBar, 4, 1, left);
     grid->addWidget(m_sizeValue, 4, 2, left);
-    auto *fitting = new QHBoxLayout;
-    fitting->setSpacing(12);
-    fitting->addWidget(m_fitWordBox);
+    // One under the other: beside each other they would widen the page past a 1920 x 1080 screen at a
+    // scale factor of 2.
+    auto *fitting = new QVBoxLayout;
+    fitting->setSpacing(3);
+    fitting->addWidget(m_fitWordBox, 0, left);
     for (const auto &option : m_moreOptions) {
-        fitting->addWidget(option.second);
+        fitting->addWidget(option.second, 0, left);
     }
-    fitting->addStretch(1);
     grid->addLayout(fitting, 5, 1, 1, 3);
     grid->addWidget(m_fontLabel, 6, 0, left);
     // Bold right beside the font list, which it belongs to. In a column of its own it would widen the

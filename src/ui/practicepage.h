@@ -29,7 +29,7 @@ class QScrollBar;
 // instead of the speed) and teacherPaceBox; beside the size: fitWordBox; beside the font: boldBox; at
 // the top: learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
 // Every display option of the settings table has a check box named by its row (these four among
-// them); an option without a place of its own stands beside fitWordBox.
+// them); an option without a place of its own stands under fitWordBox.
 class PracticePage : public QWidget
 {
     Q_OBJECT
