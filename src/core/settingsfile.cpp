@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "core/failure.h"
+#include "core/settingstable.h"
 #include "core/texts.h"
 #include "core/xmlfile.h"
 
@@ -156,20 +158,13 @@ int hexDigit(QChar c)
 
 const QStringList &names()
 {
-    static const QStringList list = {
-        QStringLiteral("snelheid"), QStringLiteral("grootte"), QStringLiteral("font"),
-        QStringLiteral("tonen"), QStringLiteral("wKleur"), QStringLiteral("aKleur"), QStringLiteral("taal"),
-        // Beyond the first seven, in the order they came.
-        QStringLiteral("woordtijd"), QStringLiteral("tempoLeerkracht"), QStringLiteral("passend"),
-        QStringLiteral("willekeurig"), QStringLiteral("leerling"), QStringLiteral("vet"),
-        // The level and list chosen last.
-        QStringLiteral("niveauNummer"), QStringLiteral("niveau"), QStringLiteral("lijstNummer"),
-        QStringLiteral("lijst"),
-        // The folder of the list editor's file dialogs.
-        QStringLiteral("lijstenMap"),
-        // The word window's place, size, full screen and screen.
-        QStringLiteral("woordvensterPlaats"), QStringLiteral("woordvensterGrootte"),
-        QStringLiteral("woordvensterVolScherm"), QStringLiteral("woordvensterScherm")};
+    static const QStringList list = [] {
+        QStringList result;
+        for (const SettingRow &row : SettingsTable::rows()) {
+            result.append(row.elementName());
+        }
+        return result;
+    }();
     return list;
 }
 

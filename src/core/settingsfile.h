@@ -22,7 +22,7 @@ struct Setting
     bool operator==(const Setting &other) const { return name == other.name && text == other.text; }
 };
 
-// The stored values' element names, in the order a new file holds them.
+// The stored values' element names, in the order a new file holds them: the settings table's.
 const QStringList &names();
 
 // The document a new settings file starts from: the declaration and an empty root `zorbelin`.

@@ -35,9 +35,11 @@ QLineEdit *valueBox(QWidget *parent)
 
 } // namespace
 
-const std::array<quint32, 16> ColourPicker::StandardColours = {
-    0,        128, 32768, 32896, 8388608,  8388736,  8421376,  8421504,
-    12632256, 255, 65280, 65535, 16711680, 16711935, 16776960, 16777215,
+const std::array<QColor, 16> ColourPicker::StandardColours = {
+    QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
+    QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128), QColor(128, 128, 128),
+    QColor(192, 192, 192), QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 0),
+    QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
 };
 
 ColourPicker::ColourPicker(QWidget *parent) : QDialog(parent)
@@ -154,25 +156,25 @@ ColourPicker::ColourPicker(QWidget *parent) : QDialog(parent)
     setTabOrder(m_greenValue, m_blueValue);
 }
 
-quint32 ColourPicker::ask(quint32 colour)
+QColor ColourPicker::ask(const QColor &colour)
 {
     // Each asking starts on the colour being changed.
-    m_red->setValue(int(colour & 0xFF));
-    m_green->setValue(int((colour >> 8) & 0xFF));
-    m_blue->setValue(int((colour >> 16) & 0xFF));
-    return exec() == 1 ? this->colour() : colour;
+    m_red->setValue(colour.red());
+    m_green->setValue(colour.green());
+    m_blue->setValue(colour.blue());
+    return exec() == 1 ? this->colour() : QColor();
 }
 
-quint32 ColourPicker::colour() const
+QColor ColourPicker::colour() const
 {
-    return quint32(m_blue->value()) * 65536 + quint32(m_green->value()) * 256 + quint32(m_red->value());
+    return QColor(m_red->value(), m_green->value(), m_blue->value());
 }
 
-void ColourPicker::setColour(quint32 colour)
+void ColourPicker::setColour(const QColor &colour)
 {
-    m_red->setValue(int(colour & 0xFF));
-    m_green->setValue(int((colour >> 8) & 0xFF));
-    m_blue->setValue(int((colour >> 16) & 0xFF));
+    m_red->setValue(colour.red());
+    m_green->setValue(colour.green());
+    m_blue->setValue(colour.blue());
     showColour();
 }
 
@@ -203,7 +205,7 @@ void ColourPicker::showColour()
     if (m_picture.isNull()) {
         m_picture = QPixmap(m_square->size());
     }
-    m_picture.fill(QColor(red, green, blue));
+    m_picture.fill(colour());
     m_square->setPixmap(m_picture);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPixmap>
 
@@ -27,20 +28,20 @@ class ColourPicker : public QDialog
 public:
     explicit ColourPicker(QWidget *parent);
 
-    // The sixteen standard colours, 0x00BBGGRR, in the order of the swatches: first row black,
-    // maroon, green, olive, navy, purple, teal, grey; second row silver, red, lime, yellow, blue,
-    // fuchsia, aqua, white.
-    static const std::array<quint32, 16> StandardColours;
+    // The sixteen standard colours, in the order of the swatches: first row black, maroon, green,
+    // olive, navy, purple, teal, grey; second row silver, red, lime, yellow, blue, fuchsia, aqua,
+    // white.
+    static const std::array<QColor, 16> StandardColours;
 
-    // Asks the user for a colour, starting from `colour`: the colour chosen with OK, or `colour`
-    // unchanged, all 32 bits, when the user does not confirm.
-    quint32 ask(quint32 colour);
+    // Asks the user for a colour, starting from `colour`: the colour chosen with OK, or an invalid
+    // colour when the user does not confirm, so that what was there stays as it was.
+    QColor ask(const QColor &colour);
 
-    // The colour of the three positions: blue * 65536 + green * 256 + red.
-    quint32 colour() const;
-    // Sets the sliders to the parts of colour (bits 24 to 31 play no part) and shows the result,
-    // also when no slider moved.
-    void setColour(quint32 colour);
+    // The colour of the three positions.
+    QColor colour() const;
+    // Sets the sliders to the red, green and blue of colour (its alpha plays no part) and shows the
+    // result, also when no slider moved.
+    void setColour(const QColor &colour);
 
     void retranslate(const Texts &texts);
 

@@ -5,7 +5,7 @@
 
 ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent) {}
 
-void ColourSwatch::setColour(quint32 colour)
+void ColourSwatch::setColour(const QColor &colour)
 {
     m_colour = colour;
     update();
@@ -15,7 +15,7 @@ void ColourSwatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(int(m_colour & 0xFF), int((m_colour >> 8) & 0xFF), int((m_colour >> 16) & 0xFF)));
+    painter.setBrush(m_colour);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 // A rectangle filled with one colour inside a thin black outline. It reports the release of any
@@ -10,9 +11,8 @@ class ColourSwatch : public QWidget
 public:
     explicit ColourSwatch(QWidget *parent);
 
-    // The fill colour, 0x00BBGGRR.
-    quint32 colour() const { return m_colour; }
-    void setColour(quint32 colour);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
 
 Q_SIGNALS:
     void mouseUp();
@@ -23,5 +23,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    quint32 m_colour = 0xFFFFFF;
+    QColor m_colour = Qt::white;
 };

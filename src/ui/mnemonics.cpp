@@ -38,7 +38,7 @@ QString mark(const QString &text, QString *taken)
     return marked;
 }
 
-void setTexts(std::initializer_list<std::pair<QWidget *, QString>> controls)
+void setTexts(const QList<std::pair<QWidget *, QString>> &controls)
 {
     QString taken;
     for (const auto &[control, text] : controls) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
-#include <initializer_list>
 #include <utility>
 
 class QWidget;
@@ -22,6 +22,6 @@ QString mark(const QString &text, QString *taken);
 QString controlName(const QString &labelText);
 
 // Sets the texts of labels and buttons, each marked so.
-void setTexts(std::initializer_list<std::pair<QWidget *, QString>> controls);
+void setTexts(const QList<std::pair<QWidget *, QString>> &controls);
 
 } // namespace Mnemonics

@@ -8,6 +8,7 @@
 #include "ui/decimalspinbox.h"
 #include "ui/formfont.h"
 #include "ui/mnemonics.h"
+#include "ui/optionboxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,9 +77,14 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     m_wordTimeSpin->setDecimals(1);
     m_wordTimeSpin->setSuffix(QStringLiteral(" s"));
     m_wordTimeSpin->setAccelerated(true);
-    m_teacherPaceBox = new QCheckBox(this);
-    m_fitWordBox = new QCheckBox(this);
-    m_randomOrderBox = new QCheckBox(this);
+    // The display options' boxes. Those that belong to another control stand beside it; the others
+    // under the fitting of the word.
+    const OptionBoxes options(m_settings, this);
+    m_teacherPaceBox = options.box(Setting::TeacherPace);
+    m_fitWordBox = options.box(Setting::FitWord);
+    m_randomOrderBox = options.box(Setting::RandomOrder);
+    m_boldBox = options.box(Setting::Bold);
+    m_moreOptions = options.allBut({m_teacherPaceBox, m_fitWordBox, m_randomOrderBox, m_boldBox});
     m_sizeLabel = label();
     m_sizeBar = pageBar(this, 121, 23, DisplaySettings::MinSize, DisplaySettings::MaxSize);
     m_sizeValue = label();
@@ -87,7 +93,6 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     m_fontBox->setFixedHeight(27);
     m_fontBox->setMinimumWidth(258);
     m_fontBox->setEditable(false);
-    m_boldBox = new QCheckBox(this);
     m_motionLabel = label();
     m_motionBox = new QComboBox(this);
     m_motionBox->setFixedHeight(27);
@@ -148,12 +153,9 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
         {m_preview, "pWord"},
         {m_wordTimeBox, "wordTimeBox"},
         {m_wordTimeSpin, "wordTimeSpin"},
-        {m_teacherPaceBox, "teacherPaceBox"},
-        {m_fitWordBox, "fitWordBox"},
-        {m_randomOrderBox, "randomOrderBox"},
+        // The display options' boxes have the names of their rows.
         {m_learnerLabel, "learnerLabel"},
         {m_learnerBox, "learnerBox"},
-        {m_boldBox, "boldBox"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
@@ -185,7 +187,15 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     grid->addWidget(m_sizeLabel, 4, 0, left);
     grid->addWidget(m_sizeBar, 4, 1, left);
     grid->addWidget(m_sizeValue, 4, 2, left);
-    grid->addWidget(m_fitWordBox, 5, 1, 1, 3, left);
+    // One under the other: beside each other they would widen the page past a 1920 x 1080 screen at a
+    // scale factor of 2.
+    auto *fitting = new QVBoxLayout;
+    fitting->setSpacing(3);
+    fitting->addWidget(m_fitWordBox, 0, left);
+    for (const auto &option : m_moreOptions) {
+        fitting->addWidget(option.second, 0, left);
+    }
+    grid->addLayout(fitting, 5, 1, 1, 3);
     grid->addWidget(m_fontLabel, 6, 0, left);
     // Bold right beside the font list, which it belongs to. In a column of its own it would widen the
     // page by its width in every language: the German page would no longer fit a 1920 x 1080 screen at
@@ -222,7 +232,12 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     setTabOrder(m_randomOrderBox, m_startButton);
     setTabOrder(m_startButton, m_sizeBar);
     setTabOrder(m_sizeBar, m_fitWordBox);
-    setTabOrder(m_fitWordBox, m_fontBox);
+    QWidget *previous = m_fitWordBox;
+    for (const auto &option : m_moreOptions) {
+        setTabOrder(previous, option.second);
+        previous = option.second;
+    }
+    setTabOrder(previous, m_fontBox);
     setTabOrder(m_fontBox, m_boldBox);
     setTabOrder(m_boldBox, m_motionBox);
     setTabOrder(m_motionBox, m_wordColourButton);
@@ -240,19 +255,19 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
             m_settings.setChosenWordTime(qRound(seconds * 1000));
         }
     });
-    connect(m_teacherPaceBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setTeacherPace);
-    connect(m_fitWordBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setFitWord);
-    connect(m_randomOrderBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setRandomOrder);
-    connect(&m_settings, &DisplaySettings::randomOrderChanged, m_randomOrderBox, &QCheckBox::setChecked);
     connect(m_fontBox, &QComboBox::activated, this, [this] { m_settings.setFont(m_fontBox->currentText()); });
-    connect(m_boldBox, &QCheckBox::toggled, &m_settings, &DisplaySettings::setBold);
     connect(m_motionBox, &QComboBox::activated, &m_settings, &DisplaySettings::setMotion);
+    // A colour not confirmed leaves the one in force as it was; the preview is drawn again either way.
     connect(m_wordColourButton, &QPushButton::clicked, this, [this] {
-        m_settings.setWordColour(m_picker().ask(m_settings.wordColour()));
-        showPreview(); // also when the user cancelled
+        if (const QColor chosen = m_picker().ask(m_settings.wordColour()); chosen.isValid()) {
+            m_settings.setWordColour(chosen);
+        }
+        showPreview();
     });
     connect(m_backgroundButton, &QPushButton::clicked, this, [this] {
-        m_settings.setBackgroundColour(m_picker().ask(m_settings.backgroundColour()));
+        if (const QColor chosen = m_picker().ask(m_settings.backgroundColour()); chosen.isValid()) {
+            m_settings.setBackgroundColour(chosen);
+        }
         showPreview();
     });
     connect(m_startButton, &QPushButton::clicked, &m_engine, &TrainingEngine::startOrStop);
@@ -263,15 +278,13 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
 
     connect(&m_settings, &DisplaySettings::speedChanged, this, &PracticePage::showSpeed);
     connect(&m_settings, &DisplaySettings::paceChanged, this, &PracticePage::showPace);
-    connect(&m_settings, &DisplaySettings::teacherPaceChanged, m_teacherPaceBox, &QCheckBox::setChecked);
     connect(&m_settings, &DisplaySettings::teacherPaceChanged, this, &PracticePage::showPace);
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &PracticePage::showSize);
     m_preview->installEventFilter(this);
     connect(&m_settings, &DisplaySettings::sizeChanged, this, &PracticePage::showSize);
     connect(&m_settings, &DisplaySettings::fontChanged, this, &PracticePage::showFont);
-    connect(&m_settings, &DisplaySettings::boldChanged, this, &PracticePage::showFont);
     connect(&m_settings, &DisplaySettings::motionChanged, this, &PracticePage::showMotion);
-    connect(&m_settings, &DisplaySettings::coloursChanged, this, &PracticePage::showPreview);
+    connect(&m_settings, &DisplaySettings::wordLookChanged, this, &PracticePage::showPreview);
     connect(&m_engine, &TrainingEngine::stateChanged, this, &PracticePage::showRunning);
 
     retranslate();
@@ -302,7 +315,7 @@ void PracticePage::setListWords(const QStringList &words)
 void PracticePage::retranslate()
 {
     // Each with an Alt shortcut, in the order of the page.
-    Mnemonics::setTexts({
+    QList<std::pair<QWidget *, QString>> marked = {
         {m_speedLabel, m_texts.text(Text::Speed)},
         {m_wordTimeBox, m_texts.text(Text::WordTime)},
         {m_teacherPaceBox, m_texts.text(Text::TeacherPace)},
@@ -316,7 +329,11 @@ void PracticePage::retranslate()
         // Added later, with letters the others leave: a letter the user knows stays.
         {m_boldBox, m_texts.text(Text::Bold)},
         {m_learnerLabel, m_texts.text(Text::Learner) + QLatin1Char(':')},
-    });
+    };
+    for (const auto &[setting, box] : m_moreOptions) {
+        marked.append({box, m_texts.text(*SettingsTable::row(setting).label)});
+    }
+    Mnemonics::setTexts(marked);
     m_learnerBox->setAccessibleName(m_texts.text(Text::Learner));
     m_wordTimeSpin->setAccessibleName(m_texts.text(Text::WordTime));
     // Seconds with the decimal separator of the interface language, as the pace line writes them.
@@ -432,10 +449,6 @@ void PracticePage::showSize()
 {
     m_sizeBar->setValue(m_settings.size());
     setLabel(m_sizeValue, QString::number(m_settings.size()));
-    {
-        const QSignalBlocker block(m_fitWordBox);
-        m_fitWordBox->setChecked(m_settings.fitsWord());
-    }
     // A word fitted to the screen takes no size from the bar.
     m_sizeBar->setEnabled(!m_settings.fitsWord());
     m_sizeValue->setEnabled(!m_settings.fitsWord());
@@ -448,10 +461,6 @@ void PracticePage::showFont()
     const QString &font = m_settings.font();
     m_fontBox->setCurrentIndex(
         font.isEmpty() ? -1 : m_fontBox->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    {
-        const QSignalBlocker block(m_boldBox);
-        m_boldBox->setChecked(m_settings.bold());
-    }
     showPreview();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/settingstable.h"
 #include "core/texts.h"
 #include "core/trainingengine.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class ColourPicker;
 class DecimalSpinBox;
@@ -26,6 +28,8 @@ class QScrollBar;
 // Label8 (the word count) and btStartStop. Beside the speed: wordTimeBox and wordTimeSpin (a word time
 // instead of the speed) and teacherPaceBox; beside the size: fitWordBox; beside the font: boldBox; at
 // the top: learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
+// Every display option of the settings table has a check box named by its row (these four among
+// them); an option without a place of its own stands under fitWordBox.
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -85,6 +89,8 @@ private:
     QLabel *m_fontLabel;
     QComboBox *m_fontBox;
     QCheckBox *m_boldBox;
+    // The display options without a place of their own, in the table's order.
+    QList<std::pair<Setting, QCheckBox *>> m_moreOptions;
     QLabel *m_motionLabel;
     QComboBox *m_motionBox;
     QLabel *m_wordColourLabel;

@@ -144,8 +144,7 @@ void WordWindow::follow()
         progressChanged();
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
-    connect(&m_settings, &DisplaySettings::fontChanged, this, &WordWindow::refit);
-    connect(&m_settings, &DisplaySettings::boldChanged, this, &WordWindow::refit);
+    connect(&m_settings, &DisplaySettings::wordLookChanged, this, &WordWindow::refit);
 }
 
 void WordWindow::retranslate()

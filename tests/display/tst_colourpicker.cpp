@@ -58,7 +58,7 @@ void TestColourPicker::showsTheColour()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.setColour(12632256);
+    dialog.setColour(QColor(192, 192, 192));
     QCOMPARE(editTexts(dialog), QStringList({"192", "192", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 192, 192));
 
@@ -66,11 +66,11 @@ void TestColourPicker::showsTheColour()
     pickerUi.tbGreen->setValue(10);
     QCOMPARE(editTexts(dialog), QStringList({"192", "10", "192"}));
     QCOMPARE(squareColour(dialog), QColor(192, 10, 192));
-    QCOMPARE(dialog.colour(), 192u * 65536 + 10 * 256 + 192);
+    QCOMPARE(dialog.colour(), QColor(192, 10, 192));
 
-    // The high byte plays no part; the sliders keep their range.
-    dialog.setColour(0xFF123456);
-    QCOMPARE(dialog.colour(), 0x123456u);
+    // The alpha plays no part; the sliders keep their range.
+    dialog.setColour(QColor(0x56, 0x34, 0x12, 0));
+    QCOMPARE(dialog.colour(), QColor(0x56, 0x34, 0x12));
     pickerUi.tbRed->setValue(300);
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("255"));
 }
@@ -116,13 +116,13 @@ void TestColourPicker::swatchAnyButton()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(pickerUi.Shapes[9], button); // red
-    QCOMPARE(dialog.colour(), 255u);
+    QCOMPARE(dialog.colour(), QColor(255, 0, 0));
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 
     // The swatch of the colour already shown redraws, with nothing moved.
     pickerUi.Edit2->setText("77");
     QTest::mouseClick(pickerUi.Shapes[9], button);
-    QCOMPARE(dialog.colour(), 255u);
+    QCOMPARE(dialog.colour(), QColor(255, 0, 0));
     QCOMPARE(editTexts(dialog), QStringList({"255", "0", "0"}));
 }
 
@@ -132,11 +132,11 @@ void TestColourPicker::releaseOffTheSwatchChoosesNothing()
     const ColourPickerControls pickerUi(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.setColour(0);
+    dialog.setColour(QColor(0, 0, 0));
     ColourSwatch *white = pickerUi.Shapes[15];
     QTest::mousePress(white, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(white, Qt::LeftButton, {}, QPoint(30, 10));
-    QCOMPARE(dialog.colour(), 0u);
+    QCOMPARE(dialog.colour(), QColor(0, 0, 0));
 }
 
 void TestColourPicker::modalResult_data()
@@ -162,7 +162,7 @@ void TestColourPicker::modalResult()
     QFETCH(QString, how);
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.setColour(12632256);
+    dialog.setColour(QColor(192, 192, 192));
     QStringList shown;
     QTimer::singleShot(0, &dialog, [&] {
         shown = editTexts(dialog);
@@ -197,7 +197,7 @@ void TestColourPicker::typedValuesAreNeverRead()
 {
     ColourPicker dialog(nullptr);
     const ColourPickerControls pickerUi(&dialog);
-    dialog.setColour(0x102030);
+    dialog.setColour(QColor(0x30, 0x20, 0x10));
     QTimer::singleShot(0, &dialog, [&] {
         pickerUi.Edit1->selectAll();
         QTest::keyClicks(pickerUi.Edit1, "300");
@@ -205,7 +205,7 @@ void TestColourPicker::typedValuesAreNeverRead()
         QTest::mouseClick(pickerUi.BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 1);
-    QCOMPARE(dialog.colour(), 0x102030u);
+    QCOMPARE(dialog.colour(), QColor(0x30, 0x20, 0x10));
     // The next showing of the colour writes the boxes anew.
     dialog.setColour(dialog.colour());
     QCOMPARE(pickerUi.Edit1->text(), QStringLiteral("48"));

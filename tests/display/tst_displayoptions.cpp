@@ -134,6 +134,8 @@ private Q_SLOTS:
     void learnerAndRandomOrder();
     void boldChoice_data();
     void boldChoice();
+    void optionBoxesFollowTheirRows_data();
+    void optionBoxesFollowTheirRows();
     void wordWindowPlace_data();
     void wordWindowPlace();
     void unreadableSettingsFile_data();
@@ -196,8 +198,8 @@ void TestDisplayOptions::previewFollowsOptions()
     QVERIFY(!ui.pWord->font().italic());
     QVERIFY(!ui.pWord->font().underline());
 
-    program.settings().setWordColour(0x0000FF);       // red
-    program.settings().setBackgroundColour(0xFF0000); // blue
+    program.settings().setWordColour(QColor(Qt::red));
+    program.settings().setBackgroundColour(QColor(Qt::blue));
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(fill(ui.Image2, QSize(73, 33)), QColor(Qt::blue));
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), QColor(Qt::blue));
@@ -265,7 +267,7 @@ void TestDisplayOptions::colourButtons()
     });
     QTest::mouseClick(ui.Button2, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"0", "0", "0"}));
-    QCOMPARE(program.settings().wordColour(), 255u);
+    QCOMPARE(program.settings().wordColour(), QColor(Qt::red));
     QCOMPARE(fill(ui.Image1, QSize(72, 31)), QColor(Qt::red));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(Qt::red));
 
@@ -277,7 +279,7 @@ void TestDisplayOptions::colourButtons()
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"192", "192", "192"}));
-    QCOMPARE(program.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().backgroundColour(), Silver);
 
     // The close box cancels too, and the preview is still redrawn.
     ui.pWord->setPalette(QPalette());
@@ -286,7 +288,7 @@ void TestDisplayOptions::colourButtons()
         p->close();
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(program.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().backgroundColour(), Silver);
     QCOMPARE(ui.pWord->palette().color(QPalette::Window), Silver);
     QVERIFY(ui.pWord->palette().color(QPalette::Window) != QPalette().color(QPalette::Window));
 
@@ -298,7 +300,7 @@ void TestDisplayOptions::colourButtons()
         clickOk(p);
     });
     QTest::mouseClick(ui.Button3, Qt::LeftButton);
-    QCOMPARE(program.settings().backgroundColour(), 3u * 65536 + 2 * 256 + 1);
+    QCOMPARE(program.settings().backgroundColour(), QColor(1, 2, 3));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 
@@ -307,15 +309,23 @@ void TestDisplayOptions::askingKeepsAllBitsOnCancel()
     ProgramFixture fixture;
     fixture.writeWordFile(WordFile);
     Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
     QStringList shown;
+    // A colour as a file may give it, with its top bits set.
+    program.settings().setValue(Setting::WordColour, 0xFF0000FFu);
 
     whenPickerShows(program.colourPicker(), &shown, clickCancel);
-    QCOMPARE(program.colourPicker()->ask(0xFF0000FFu), 0xFF0000FFu);
+    QTest::mouseClick(ui.Button2, Qt::LeftButton);
     QCOMPARE(shown, QStringList({"255", "0", "0"}));
+    QCOMPARE(program.settings().value(Setting::WordColour).toUInt(), 0xFF0000FFu);
+    // Not confirmed, the picker names no colour to take.
+    whenPickerShows(program.colourPicker(), &shown, clickCancel);
+    QVERIFY(!program.colourPicker()->ask(QColor(Qt::red)).isValid());
 
     // Confirmed, the colour is made of the three parts alone.
     whenPickerShows(program.colourPicker(), &shown, clickOk);
-    QCOMPARE(program.colourPicker()->ask(0xFF0000FFu), 0x000000FFu);
+    QTest::mouseClick(ui.Button2, Qt::LeftButton);
+    QCOMPARE(program.settings().value(Setting::WordColour).toUInt(), 0x000000FFu);
 }
 
 void TestDisplayOptions::fontList()
@@ -434,8 +444,8 @@ void TestDisplayOptions::firstRun()
     QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
     QVERIFY(ui.boldBox->isChecked());
     QCOMPARE(ui.cbTonen->currentIndex(), 0);
-    QCOMPARE(program.settings().wordColour(), 0u);
-    QCOMPARE(program.settings().backgroundColour(), 12632256u);
+    QCOMPARE(program.settings().wordColour(), QColor(Qt::black));
+    QCOMPARE(program.settings().backgroundColour(), Silver);
 
     fixture.close();
     QCOMPARE(fixture.messages.entries.size(), 0);
@@ -483,9 +493,9 @@ void TestDisplayOptions::everythingComesBack()
             program.settings().chooseFont(font, FontList::families());
         }
         userPicks(ui.cbTonen, 3);
-        program.settings().setWordColour(0x123456);
-        program.settings().setBackgroundColour(
-            0xFFFFFFFF); // whatever 32 bits a file gave comes back unchanged
+        program.settings().setWordColour(QColor(0x56, 0x34, 0x12));
+        // Whatever 32 bits a file gave come back unchanged.
+        program.settings().setValue(Setting::BackgroundColour, 0xFFFFFFFFu);
         program.settings().setLanguage(QStringLiteral("en"));
         fixture.close();
     }
@@ -503,8 +513,8 @@ void TestDisplayOptions::everythingComesBack()
     QCOMPARE(ui.cbFonts->currentIndex() < 0 ? QString() : ui.cbFonts->currentText(), font);
     QCOMPARE(ui.cbTonen->currentIndex(), 3);
     QCOMPARE(program.settings().motion(), 3);
-    QCOMPARE(program.settings().wordColour(), 0x123456u);
-    QCOMPARE(program.settings().backgroundColour(), 0xFFFFFFFFu);
+    QCOMPARE(program.settings().wordColour(), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(program.settings().value(Setting::BackgroundColour).toUInt(), 0xFFFFFFFFu);
     QCOMPARE(program.settings().language(), QStringLiteral("en"));
     QCOMPARE(ui.pWord->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -661,6 +671,37 @@ void TestDisplayOptions::boldChoice()
         QVERIFY2(compact.contains(saved), compact.constData());
     }
     QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestDisplayOptions::optionBoxesFollowTheirRows_data()
+{
+    QTest::addColumn<Setting>("setting");
+    for (const SettingRow &row : SettingsTable::rows()) {
+        if (row.isOption()) {
+            QTest::addRow("%s", row.element) << row.setting;
+        }
+    }
+}
+
+void TestDisplayOptions::optionBoxesFollowTheirRows()
+{
+    QFETCH(Setting, setting);
+    const SettingRow &row = SettingsTable::row(setting);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    Program &program = fixture.start();
+    auto *box = program.mainWindow()->findChild<QCheckBox *>(QLatin1String(row.control));
+    QVERIFY(box);
+    // The practice page shows the row's text, with an Alt letter.
+    QVERIFY(box->text().contains(QLatin1Char('&')));
+    QCOMPARE(box->text().remove(QLatin1Char('&')), program.texts().current().text(*row.label));
+    // The box shows the value in force and changes it.
+    const bool on = program.settings().isOn(setting);
+    QCOMPARE(box->isChecked(), on);
+    box->click();
+    QCOMPARE(program.settings().isOn(setting), !on);
+    program.settings().setOn(setting, on);
+    QCOMPARE(box->isChecked(), on);
 }
 
 void TestDisplayOptions::wordWindowPlace_data()

@@ -270,8 +270,8 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     userPicks(ui.cbFonts, ui.cbFonts->count() - 1);
     const QString family = ui.cbFonts->currentText();
     ui.sbGrootte->setValue(40);
-    program.settings().setWordColour(0x0000FF);       // red
-    program.settings().setBackgroundColour(0xFF0000); // blue
+    program.settings().setWordColour(QColor(Qt::red));
+    program.settings().setBackgroundColour(QColor(Qt::blue));
     wordUi.plaatje->show();
 
     // The first training opens with a blank; the tick that ends it shows word 1.
@@ -304,7 +304,7 @@ void TestWordWindow::wordDrawnWithTheDisplayOptions()
     QCOMPARE(word, wordUi.lWord->sizeHint());
 
     // A change of colour during the training shows at the next tick.
-    program.settings().setWordColour(0x00FF00);
+    program.settings().setWordColour(QColor(Qt::green));
     program.engine().tick();
     QCOMPARE(wordUi.lWord->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
@@ -566,7 +566,7 @@ void TestWordWindow::startBringsTheWordWindowToTheFront()
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
     WordWindow *window = program.wordWindow();
-    program.settings().setBackgroundColour(0x0000FF); // a red word area, to find on the screen
+    program.settings().setBackgroundColour(QColor(Qt::red)); // a red word area, to find on the screen
     form.move(40, 40);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -224,7 +224,7 @@ int main(int argc, char **argv)
             ok = saveScreen(base + QStringLiteral("colours.png")) && ok;
             colours->reject();
         });
-        colours->ask(0x0080FF);
+        colours->ask(QColor(0xFF, 0x80, 0x00));
         form->close();
         if (!ok) {
             return 1;
