@@ -185,7 +185,7 @@ inline const std::vector<SettingRow> &rows()
         text(Setting::Learner, "leerling").broughtBy([](const QVariant &name) {
             return QVariant(name.toString().left(MaxLearnerLength).trimmed());
         }),
-        // Bold, as the word has always been flashed; a file without the element reads as bold.
+        // Bold by default; a file without the element reads as bold.
         onOff(Setting::Bold, "vet", true)
             .option(Text::Bold, "boldBox")
             .shapesWord([](WordLook &look, const QVariant &on) { look.font.setBold(on.toBool()); }),
