@@ -51,29 +51,22 @@ QList<qsizetype> SyllableSplitter::breaks(const QString &letters) const
     for (QChar &c : lower)
         c = c.toLower();
 
+    // Patterns in UTF-8 mark their breaks by character (code point), patterns in ISO 8859-1 by
+    // byte, which is a character there too: `ends` holds, for each of them, the place after it.
     QByteArray bytes;
-    QList<qsizetype> characterOf; // for each byte, the character it belongs to
+    QList<qsizetype> ends;
     for (qsizetype i = 0; i < lower.size(); ++i) {
         const QChar c = lower.at(i);
-        QByteArray encoded;
         if (m_utf8) {
             const qsizetype size = c.isHighSurrogate() && i + 1 < lower.size() ? 2 : 1;
-            encoded = lower.mid(i, size).toUtf8();
-            if (size == 2) {
-                for (int k = 0; k < encoded.size(); ++k)
-                    characterOf.append(i + 1);
-                bytes += encoded;
-                ++i;
-                continue;
-            }
+            bytes += lower.mid(i, size).toUtf8();
+            i += size - 1;
         } else {
             if (c.unicode() > 0xff)
                 return {}; // a letter the patterns cannot spell: the run stays whole
-            encoded = QByteArray(1, char(c.unicode()));
+            bytes += char(c.unicode());
         }
-        for (int k = 0; k < encoded.size(); ++k)
-            characterOf.append(i);
-        bytes += encoded;
+        ends.append(i + 1);
     }
 
     QByteArray hyphens(bytes.size() + 5, '\0');
@@ -93,10 +86,9 @@ QList<qsizetype> SyllableSplitter::breaks(const QString &letters) const
     QList<qsizetype> result;
     if (failed)
         return result;
-    for (qsizetype byte = 0; byte + 1 < bytes.size(); ++byte) {
-        // A break after the last byte of a character, never inside one.
-        if ((hyphens.at(byte) & 1) && characterOf.at(byte + 1) != characterOf.at(byte))
-            result.append(characterOf.at(byte) + 1);
+    for (qsizetype character = 0; character + 1 < ends.size(); ++character) {
+        if (hyphens.at(character) & 1)
+            result.append(ends.at(character));
     }
     return result;
 }

@@ -44,6 +44,7 @@ private slots:
     void groupTableFile_data();
     void groupTableFile();
     void shippedTableIsTheBuiltInOne();
+    void patternsInUtf8();
     void withoutPatterns_data();
     void withoutPatterns();
 
@@ -296,6 +297,18 @@ void TestWordSplit::shippedTableIsTheBuiltInOne()
     QVERIFY(groups > 0);
     for (const QString &word : {u"eeuw"_qs, u"schaap"_qs, u"mooi"_qs, u"ideeën"_qs})
         QCOMPARE(shipped.split(word), m_groups.split(word));
+}
+
+void TestWordSplit::patternsInUtf8()
+{
+    // Patterns in UTF-8, where "ë" takes two bytes: a break before it and one after it.
+    const QString path = m_dir.filePath(u"utf8.dic"_qs);
+    writeAll(path, QStringLiteral("UTF-8\ne1ë\në1n\n").toUtf8());
+    const SyllableSplitter syllables(path);
+    QVERIFY(syllables.isReady());
+    QCOMPARE(syllables.split(u"zeeën"_qs), (QStringList{u"zee"_qs, u"ë"_qs, u"n"_qs}));
+    QCOMPARE(syllables.split(u"ZEEËN"_qs), (QStringList{u"ZEE"_qs, u"Ë"_qs, u"N"_qs}));
+    QCOMPARE(syllables.split(u"zeeën's"_qs), (QStringList{u"zee"_qs, u"ë"_qs, u"n's"_qs}));
 }
 
 void TestWordSplit::withoutPatterns_data()
