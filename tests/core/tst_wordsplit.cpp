@@ -132,6 +132,8 @@ void TestWordSplit::readingWords_data()
     row(u"koning", u"k|o-n|i|ng");
     row(u"zingen", u"z|i|n-g|e|n");
     row(u"mooie", u"m|ooi-e");
+    row(u"uien", u"ui-e|n");
+    row(u"echo", u"e-ch|o");
     // The patterns put the k of "nk" with the next syllable: the teacher keeps "nk" together.
     row(u"koninkje", u"k|o-n|i|nk-j|e", u"ko-nink-je");
     // Three syllables.
@@ -147,6 +149,11 @@ void TestWordSplit::readingWords_data()
     row(u"ideeën", u"i-d|ee-ë|n");
     row(u"zeeën", u"z|ee-ë|n");
     row(u"knieën", u"k|n|ie-ë|n");
+    row(u"ruïne", u"r|u-ï-n|e");
+    // Other accented letters are letters like the rest.
+    row(u"café", u"c|a-f|é");
+    row(u"één", u"éé|n");
+    row(u"müsli", u"m|ü|s-l|i");
     // Compounds.
     row(u"slaapkamer", u"s|l|aa|p-k|a-m|e|r");
     row(u"voetbal", u"v|oe|t-b|a|l");
