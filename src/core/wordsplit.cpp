@@ -74,6 +74,14 @@ QStringList WordSplit::soundGroups() const
     return groups;
 }
 
+QString WordSplit::written() const
+{
+    QStringList texts;
+    for (const QStringList &groups : syllables)
+        texts.append(groups.join(u'|'));
+    return texts.join(u'-');
+}
+
 std::optional<WrittenSplit> WrittenSplit::parse(const QString &text)
 {
     const QString written = text.trimmed();

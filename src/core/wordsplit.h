@@ -17,6 +17,9 @@ struct WordSplit
 
     QStringList syllableTexts() const;
     QStringList soundGroups() const;
+    // The split as a teacher writes it, "-" between syllables and "|" between sound groups
+    // ("k|a-m|e|r"), which WrittenSplit reads back.
+    QString written() const;
     bool operator==(const WordSplit &other) const { return syllables == other.syllables; }
 };
 

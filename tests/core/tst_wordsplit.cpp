@@ -11,13 +11,9 @@
 
 namespace {
 
-// A split written as a teacher writes it: "|" between sound groups, "-" between syllables.
 QString written(const WordSplit &split)
 {
-    QStringList syllables;
-    for (const QStringList &groups : split.syllables)
-        syllables.append(groups.join(u'|'));
-    return syllables.join(u'-');
+    return split.written();
 }
 
 void writeAll(const QString &path, const QByteArray &content)
@@ -183,6 +179,9 @@ void TestWordSplit::readingWords()
     const WordSplit split = splitter.split(word, teacher);
     QCOMPARE(written(split), expected);
     QCOMPARE(split.soundGroups().join(QString()), word);
+    QCOMPARE(split.syllableTexts().join(QString()), word);
+    // Written down, the split reads back as the same split.
+    QCOMPARE(splitter.split(word, split.written()), split);
     if (!teacher.isEmpty())
         QVERIFY2(written(splitter.split(word)) != expected, "the computed split needs no teacher here");
 }
