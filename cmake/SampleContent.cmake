@@ -2,13 +2,15 @@
 #
 #   zorbelin.xml              the word lists            (from data/)
 #   zorbelin Resources.xml    the interface texts       (from data/)
+#   klankgroepen.txt          the table of sound groups (from data/)
 #   plaatjes/                 the reward pictures       (drawn by tools/plaatjes/makeplaatjes)
 #
 # zorbelin_stage_sample_content(<program>) makes building the program also lay out this content in
 # the folder it is built into (CMAKE_RUNTIME_OUTPUT_DIRECTORY). The two XML files are placed only
 # where they are missing: once there they are the user's files, which the program edits and saves,
 # and a rebuild must never overwrite a teacher's word lists. The pictures are drawn again only when
-# makeplaatjes changes.
+# makeplaatjes changes. The table of sound groups is a teacher's to edit too, and is placed the same
+# way.
 
 include_guard(GLOBAL)
 
@@ -43,6 +45,8 @@ function(zorbelin_stage_sample_content exe_target)
             -P "${root}/cmake/PlaceIfMissing.cmake"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${root}/data/zorbelin Resources.xml"
             "-DDESTINATION=${beside}/zorbelin Resources.xml" -P "${root}/cmake/PlaceIfMissing.cmake"
+    COMMAND "${CMAKE_COMMAND}" -DSOURCE=${root}/data/klankgroepen.txt -DDESTINATION=${beside}/klankgroepen.txt
+            -P "${root}/cmake/PlaceIfMissing.cmake"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${beside}/plaatjes"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${pictures} "${beside}/plaatjes"
     DEPENDS ${pictures}
@@ -51,14 +55,14 @@ function(zorbelin_stage_sample_content exe_target)
   add_dependencies(${exe_target} ${exe_target}_sample_content)
 endfunction()
 
-# zorbelin_install_sample_content(<program> <destination>) installs the sample word lists and texts
-# (as they are in data/, never the copies beside the built program, which may hold a developer's
-# edits) and the reward pictures into <destination>.
+# zorbelin_install_sample_content(<program> <destination>) installs the sample word lists, texts
+# and table of sound groups (as they are in data/, never the copies beside the built program, which
+# may hold a developer's edits) and the reward pictures into <destination>.
 function(zorbelin_install_sample_content exe_target destination)
   set(root "${_zorbelin_sample_root}")
   # Installed under ~/.local, the shared folder is the user's own data folder, which holds the
   # lists and texts the teacher edits: there they are placed only where they are missing.
-  foreach(file "zorbelin.xml" "zorbelin Resources.xml")
+  foreach(file "zorbelin.xml" "zorbelin Resources.xml" "klankgroepen.txt")
     install(CODE "
       set(_source \"${root}/data/${file}\")
       set(_target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/${file}\")
