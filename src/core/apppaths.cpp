@@ -61,6 +61,16 @@ QString AppPaths::sharedResourceFile() const
     return sharedDir.isEmpty() ? QString() : QDir(sharedDir).filePath(resourceFileName(exeBase));
 }
 
+QStringList AppPaths::soundGroupFiles() const
+{
+    const QString name = QStringLiteral("klankgroepen.txt");
+    QStringList files{QDir(dataDir).filePath(name)};
+    if (!sharedDir.isEmpty()) {
+        files.append(QDir(sharedDir).filePath(name));
+    }
+    return files;
+}
+
 AppPaths AppPaths::forProgram(const QString &programFile, const QString &appData, const QString &configDir,
                               const QString &userDataDir)
 {

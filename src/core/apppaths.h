@@ -29,6 +29,9 @@ struct AppPaths
     // no shared folder.
     QString sharedWordFile() const;
     QString sharedResourceFile() const;
+    // The tables of sound groups a word is split by, in the order they are tried: the one beside
+    // the word lists (which a teacher may change), then the shared one of an installed program.
+    QStringList soundGroupFiles() const;
 
     // Locations of a portable copy at programFile. appData is the value of APPDATA; when it is empty
     // the settings file goes into configDir instead (never into the working directory, where it

@@ -13,6 +13,7 @@ void CurrentList::setList(const QDomElement &list, const QString &name, const QS
     m_list = list;
     m_listName = name;
     m_kind = kind;
+    m_writtenSplits.clear();
     setWords(words);
 }
 
@@ -27,4 +28,5 @@ void CurrentList::clearList()
     m_listName.clear();
     m_kind.clear();
     m_words.clear();
+    m_writtenSplits.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ public:
     // The words a training takes, in the list's order, each as the file holds it: at most MaxWords.
     const QStringList &words() const { return m_words; }
     int wordCount() const { return int(m_words.size()); }
+    // The splits a teacher wrote for words of the list ("splitsing"), by the word's text, for every
+    // word of the list (also past MaxWords); a word without one is not in it.
+    const QHash<QString, QString> &writtenSplits() const { return m_writtenSplits; }
 
     // Chooses a level, with no list loaded yet.
     void setLevel(const QDomElement &level, const QString &name);
@@ -30,6 +34,8 @@ public:
     void setList(const QDomElement &list, const QString &name, const QString &kind, const QStringList &words);
     // Takes the words of the list (the list itself stays), the first MaxWords of them.
     void setWords(const QStringList &words);
+    // Takes the teacher's splits of the list's words.
+    void setWrittenSplits(const QHash<QString, QString> &splits) { m_writtenSplits = splits; }
     // No list is loaded; the level stays.
     void clearList();
 
@@ -40,4 +46,5 @@ private:
     QString m_listName;
     QString m_kind;
     QStringList m_words;
+    QHash<QString, QString> m_writtenSplits;
 };

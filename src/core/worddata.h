@@ -15,6 +15,9 @@ inline const QString Lijst = QStringLiteral("lijst");
 inline const QString Woord = QStringLiteral("woord");
 inline const QString Naam = QStringLiteral("naam");
 inline const QString Soort = QStringLiteral("soort");
+// A teacher's split of a word, on its "woord" element ("ka-mer", "m|aa|n"): it wins over the
+// computed one. A program that does not know it passes it by.
+inline const QString Splitsing = QStringLiteral("splitsing");
 
 // Removes every character with a code of 32 or less from both ends (blanks and control characters;
 // a no-break space stays).

@@ -189,6 +189,7 @@ Outcome WordLibrary::loadList(const QDomElement &list)
     // first MaxWords of them.
     m_current.setList(list, getAttribute(list, WordData::Naam), getAttribute(list, WordData::Soort), {});
     QStringList words;
+    QHash<QString, QString> splits;
     for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
          woord = woord.nextSiblingElement(WordData::Woord)) {
         QString word;
@@ -197,12 +198,17 @@ Outcome WordLibrary::loadList(const QDomElement &list)
         } catch (const Failure &failure) {
             // A word that cannot be read ends the loading; the words before it stay loaded and shown.
             m_current.setWords(words);
+            m_current.setWrittenSplits(splits);
             emit listLoaded(m_current.listName(), m_current.kind(), words);
             return Outcome::failure(failure.wording());
+        }
+        if (const QString split = woord.attribute(WordData::Splitsing); !split.isEmpty()) {
+            splits.insert(word, split);
         }
         words.append(word);
     }
     m_current.setWords(words);
+    m_current.setWrittenSplits(splits);
     emit listLoaded(m_current.listName(), m_current.kind(), words);
     // Told once per list.
     const qsizetype skipped = std::max<qsizetype>(0, words.size() - CurrentList::MaxWords);

@@ -4,6 +4,7 @@
 #include "core/fontlist.h"
 #include "core/interfacetexts.h"
 #include "core/practicelog.h"
+#include "core/readingaids.h"
 #include "core/trainingengine.h"
 #include "core/userfiles.h"
 #include "core/wordlibrary.h"
@@ -31,7 +32,8 @@ constexpr int SettingsSaveDelayMs = 500;
 
 Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
-      m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this))
+      m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this)),
+      m_readingAids(std::make_unique<ReadingAids>(m_paths.soundGroupFiles()))
 {
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());

@@ -15,6 +15,7 @@ class InterfaceTexts;
 class MainWindow;
 class QTimer;
 class QTranslator;
+class ReadingAids;
 class TrainingEngine;
 class WordLibrary;
 class WordWindow;
@@ -39,6 +40,8 @@ public:
     DisplaySettings &settings() const { return *m_settings; }
     TrainingEngine &engine() const { return *m_engine; }
     const RewardPictures &pictures() const { return m_pictures; }
+    // Splits words into syllables and sound groups; reads its files when first asked.
+    ReadingAids &readingAids() const { return *m_readingAids; }
 
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WordWindow *wordWindow() const { return m_wordWindow; }
@@ -87,6 +90,7 @@ private:
     DisplaySettings *m_settings;
     TrainingEngine *m_engine; // after the library, whose list it trains
     RewardPictures m_pictures;
+    std::unique_ptr<ReadingAids> m_readingAids;
     // The main window owns the other two windows.
     std::unique_ptr<MainWindow> m_mainWindow;
     mutable ColourPicker *m_colourPicker = nullptr;

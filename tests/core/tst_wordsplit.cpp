@@ -1,10 +1,12 @@
 // Splitting a word into the parts a child reads it by: sound groups, syllables, and a teacher's
 // own split that wins over the computed one.
+#include "core/readingaids.h"
 #include "core/soundgroups.h"
 #include "core/syllablesplitter.h"
 #include "core/texts.h"
 #include "core/wordsplit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +45,9 @@ private slots:
     void patternsInUtf8();
     void withoutPatterns_data();
     void withoutPatterns();
+    void programTable_data();
+    void programTable();
+    void programProblemsToldOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -348,6 +353,53 @@ void TestWordSplit::withoutPatterns()
     QCOMPARE(written(splitter.split(u"oma"_qs)), u"o|m|a"_qs);
     QCOMPARE(written(splitter.split(u"kamer"_qs, u"ka-mer"_qs)), u"k|a-m|e|r"_qs);
     QVERIFY(splitter.split(QString()).syllables.isEmpty());
+}
+
+// The program reads the table beside the word lists, else the shared one, else uses the built-in
+// groups; with the teacher's splits by word.
+void TestWordSplit::programTable_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QString>("school");
+    QTest::newRow("own before shared") << true << true << "s|ch|oo|l-t|j|e";
+    QTest::newRow("shared") << false << true << "sch|oo|l-tj|e";
+    QTest::newRow("built-in") << false << false << "sch|oo|l-t|j|e";
+}
+
+void TestWordSplit::programTable()
+{
+    QFETCH(bool, own);
+    QFETCH(bool, shared);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder + u"/data"_qs) && QDir().mkpath(folder + u"/shared"_qs));
+    const QString ownFile = folder + u"/data/klankgroepen.txt"_qs;
+    const QString sharedFile = folder + u"/shared/klankgroepen.txt"_qs;
+    if (own)
+        writeAll(ownFile, "ch\noo\n");
+    if (shared)
+        writeAll(sharedFile, "sch\noo\ntj\n");
+    ReadingAids aids({ownFile, sharedFile});
+    QTEST(written(aids.split(u"schooltje"_qs)), "school");
+    QVERIFY(aids.takeProblems().isEmpty());
+    const QList<WordSplit> splits = aids.splits({u"kamer"_qs, u"maan"_qs}, {{u"maan"_qs, u"m|a|a|n"_qs}});
+    QCOMPARE(splits.size(), 2);
+    QCOMPARE(written(splits.at(0)), u"k|a-m|e|r"_qs);
+    QCOMPARE(written(splits.at(1)), u"m|a|a|n"_qs);
+}
+
+void TestWordSplit::programProblemsToldOnce()
+{
+    const QString table = m_dir.filePath(u"empty-table.txt"_qs);
+    writeAll(table, "# nothing\n");
+    ReadingAids aids({table}, m_dir.filePath(u"no-patterns.dic"_qs));
+    QCOMPARE(written(aids.split(u"maan"_qs)), u"m|aa|n"_qs);
+    const QList<Wording> problems = aids.takeProblems();
+    QCOMPARE(problems.size(), 2);
+    QVERIFY(problems.at(0).toString(TextTable::defaults()).contains(u"empty-table.txt"_qs));
+    QVERIFY(problems.at(1).toString(TextTable::defaults()).contains(u"hyphen-nl"_qs));
+    aids.split(u"boom"_qs);
+    QVERIFY(aids.takeProblems().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWordSplit)
