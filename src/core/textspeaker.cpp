@@ -73,9 +73,6 @@ public:
         }
     }
 
-    // Called on its own thread before the thread ends.
-    void finish() { m_speech.reset(); }
-
 signals:
     void started(int status, const QStringList &languages);
     void speakingChanged(bool speaking);
@@ -101,10 +98,16 @@ TextSpeaker::TextSpeaker(const QString &language, QObject *parent)
 
 TextSpeaker::~TextSpeaker()
 {
-    // The engine goes on the thread it was made on; the thread then ends.
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::finish, Qt::BlockingQueuedConnection);
+    // The engine goes with its worker, on the thread it was made on, when the thread ends.
     m_thread->quit();
-    m_thread->wait();
+    if (m_started) {
+        m_thread->wait();
+        return;
+    }
+    // An engine still being made (speech-dispatcher slow to answer, or not at all) is not waited
+    // for: the thread ends by itself once it is made, and then goes.
+    m_thread->setParent(nullptr);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
 }
 
 void TextSpeaker::onStarted(int status, const QStringList &languages)

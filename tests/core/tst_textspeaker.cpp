@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QThread>
 
 class TestTextSpeaker : public QObject
 {
@@ -22,6 +24,7 @@ private slots:
     void cleanupTestCase();
     void saysADutchWord();
     void noVoiceForTheLanguageNamesThePackage();
+    void goneWhileTheEngineStarts();
 
 private:
     QTemporaryDir m_dir;
@@ -107,6 +110,21 @@ void TestTextSpeaker::noVoiceForTheLanguageNamesThePackage()
     QVERIFY2(told.contains(QString::fromLatin1(TextSpeaker::VoicePackage)), qPrintable(told));
     speaker.setLanguage(u"de"_qs);
     QCOMPARE(speaker.status(), TextSpeaker::Status::Ready);
+}
+
+void TestTextSpeaker::goneWhileTheEngineStarts()
+{
+    // Closing the program while the engine is still being made neither waits for it nor leaves
+    // its thread to call back into what is gone.
+    QPointer<QThread> thread;
+    {
+        TextSpeaker speaker(u"nl"_qs);
+        QCOMPARE(speaker.status(), TextSpeaker::Status::Starting);
+        thread = speaker.findChild<QThread *>();
+        QVERIFY(thread);
+    }
+    QVERIFY(thread);
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 15000);
 }
 
 QTEST_GUILESS_MAIN(TestTextSpeaker)
