@@ -63,6 +63,7 @@ Program::Program(const AppPaths &paths)
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
+    m_mainWindow->setReadingAids(*m_readingAids);
     m_wordWindow = new WordWindow(m_texts->current(), *m_engine, *m_settings, m_pictures, m_mainWindow.get());
 
     // What the summary's buttons bring is told over the word window.
