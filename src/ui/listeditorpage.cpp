@@ -332,11 +332,10 @@ QHash<QString, QString> ListEditorPage::splitChangesToSave() const
     return changes;
 }
 
-const WordSplit &ListEditorPage::splitOf(const QString &word)
+WordSplit ListEditorPage::splitOf(const QString &word)
 {
-    static const WordSplit none;
     if (!m_readingAids) {
-        return none;
+        return WordSplit();
     }
     const QString own = ownSplitOf(word);
     const QString key = word + QChar(0x1F) + own;

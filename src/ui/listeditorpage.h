@@ -111,7 +111,7 @@ private:
     // The teacher's split of a word as the fields hold it; empty for the computed one.
     QString ownSplitOf(const QString &word) const;
     // The split of a word, the teacher's winning, worked out once for each word and split.
-    const WordSplit &splitOf(const QString &word);
+    WordSplit splitOf(const QString &word);
     // The splits changed since the fields were filled, for a save.
     QHash<QString, QString> splitChangesToSave() const;
     void showSplitOfLine();
