@@ -219,7 +219,9 @@ void Program::saveMissedWords(const QStringList &words)
     const QString name = m_library->freeListName(m_trainedList + QStringLiteral(" - ") +
                                                  texts.text(Text::MissedList) + QLatin1Char(' ') +
                                                  QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words), texts)) {
+    // A teacher's split of a word goes with it into the new list.
+    const QHash<QString, QString> splits = m_library->current().writtenSplits();
+    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words, splits), texts)) {
         Messages::information(parent, Wording(Text::MissedSaved, {name}).toString(texts));
     }
 }
