@@ -32,15 +32,49 @@ SplitColumn::SplitColumn(WordsEdit *memo, SplitOf splitOf)
     memo->setSideColumn(this, Padding * 2);
 }
 
+QList<SplitColumn::Piece> SplitColumn::pieces(const Split &split)
+{
+    // A blank between the words of a phrase ("de kat") ends a word, never a syllable: it shows as a
+    // gap, not a dash.
+    QList<Piece> pieces;
+    bool wordEnded = false;
+    for (const QStringList &groups : split.syllables) {
+        bool syllableBegun = false;
+        for (const QString &group : groups) {
+            const QString letters = group.trimmed();
+            if (letters.isEmpty()) {
+                wordEnded = wordEnded || !pieces.isEmpty();
+                continue;
+            }
+            wordEnded = wordEnded || (!pieces.isEmpty() && group.front().isSpace());
+            if (wordEnded) {
+                pieces.append({Piece::WordGap, QStringLiteral(" ")});
+            } else if (!syllableBegun && !pieces.isEmpty()) {
+                pieces.append({Piece::SyllableMark, SyllableMark});
+            }
+            pieces.append({Piece::Group, letters});
+            syllableBegun = true;
+            wordEnded = group.back().isSpace();
+        }
+    }
+    if (split.own && !pieces.isEmpty()) {
+        pieces.append({Piece::OwnMark, OwnMark});
+    }
+    return pieces;
+}
+
 QString SplitColumn::text(const Split &split)
 {
-    QStringList syllables;
-    for (const QStringList &groups : split.syllables) {
-        syllables.append(groups.join(QLatin1Char('|')));
-    }
-    QString text = syllables.join(SyllableMark);
-    if (split.own && !text.isEmpty()) {
-        text += QLatin1Char(' ') + OwnMark;
+    QString text;
+    Piece::Kind before = Piece::WordGap;
+    for (const Piece &piece : pieces(split)) {
+        if (piece.kind == Piece::Group && before == Piece::Group) {
+            text += QLatin1Char('|');
+        } else if (piece.kind == Piece::OwnMark) {
+            text += QLatin1Char(' ');
+        }
+        text += piece.text;
+        before = piece.kind;
     }
     return text;
 }
@@ -51,32 +85,47 @@ QString SplitColumn::textOfLine(int line) const
     return block.isValid() ? text(m_splitOf(block.text())) : QString();
 }
 
-int SplitColumn::groupGap() const
+QList<int> SplitColumn::placesOf(const QList<Piece> &pieces, int *width) const
 {
-    return std::max(2, fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2);
-}
-
-int SplitColumn::syllableGap() const
-{
-    return std::max(3, fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2 / 3);
+    const QFontMetrics metrics = fontMetrics();
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int groupGap = std::max(2, space / 2);
+    const int markGap = std::max(3, space * 2 / 3);
+    QList<int> places;
+    int x = 0;
+    Piece::Kind before = Piece::WordGap;
+    for (const Piece &piece : pieces) {
+        switch (piece.kind) {
+        case Piece::Group:
+            x += before == Piece::Group ? groupGap : 0;
+            places.append(x);
+            x += metrics.horizontalAdvance(piece.text);
+            break;
+        case Piece::SyllableMark:
+            places.append(x + markGap);
+            x += 2 * markGap + metrics.horizontalAdvance(piece.text);
+            break;
+        case Piece::WordGap:
+            places.append(x);
+            x += 2 * space;
+            break;
+        case Piece::OwnMark:
+            places.append(x + markGap);
+            x += markGap + metrics.horizontalAdvance(piece.text);
+            break;
+        }
+        before = piece.kind;
+    }
+    if (width) {
+        *width = x;
+    }
+    return places;
 }
 
 int SplitColumn::widthOf(const Split &split) const
 {
-    const QFontMetrics metrics = fontMetrics();
     int width = 0;
-    for (qsizetype s = 0; s < split.syllables.size(); ++s) {
-        if (s > 0) {
-            width += 2 * syllableGap() + metrics.horizontalAdvance(SyllableMark);
-        }
-        const QStringList &groups = split.syllables.at(s);
-        for (qsizetype g = 0; g < groups.size(); ++g) {
-            width += (g > 0 ? groupGap() : 0) + metrics.horizontalAdvance(groups.at(g));
-        }
-    }
-    if (split.own) {
-        width += syllableGap() + metrics.horizontalAdvance(OwnMark);
-    }
+    placesOf(pieces(split), &width);
     return width;
 }
 
@@ -121,7 +170,6 @@ void SplitColumn::paintEvent(QPaintEvent *event)
                                     dark ? QColor(0xff, 0xab, 0x70) : QColor(0xb0, 0x3a, 0x0c)};
     const QColor current = WordsEdit::cursorLineColour(colours);
     const int currentLine = m_memo->textCursor().blockNumber();
-    const QFontMetrics metrics = fontMetrics();
     painter.setClipRect(QRect(1, 0, width() - 1, height()));
     for (const WordsEdit::LineInView &line : m_memo->linesInView()) {
         if (line.top > event->rect().bottom() || line.top + line.height < event->rect().top()) {
@@ -130,29 +178,25 @@ void SplitColumn::paintEvent(QPaintEvent *event)
         if (line.number == currentLine) {
             painter.fillRect(QRect(1, line.top, width() - 1, line.height), current);
         }
-        const Split split = m_splitOf(line.text);
-        int x = Padding;
+        const QList<Piece> shown = pieces(m_splitOf(line.text));
+        const QList<int> places = placesOf(shown, nullptr);
         int group = 0;
-        for (qsizetype s = 0; s < split.syllables.size(); ++s) {
-            if (s > 0) {
-                x += syllableGap();
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const Piece &piece = shown.at(i);
+            switch (piece.kind) {
+            case Piece::Group:
+                painter.setPen(groupColours[group++ % 2]);
+                break;
+            case Piece::SyllableMark:
                 painter.setPen(colours.color(QPalette::Text));
-                painter.drawText(x, line.baseline, SyllableMark);
-                x += metrics.horizontalAdvance(SyllableMark) + syllableGap();
+                break;
+            case Piece::WordGap:
+                continue;
+            case Piece::OwnMark:
+                painter.setPen(colours.color(QPalette::PlaceholderText));
+                break;
             }
-            const QStringList &groups = split.syllables.at(s);
-            for (qsizetype g = 0; g < groups.size(); ++g, ++group) {
-                if (g > 0) {
-                    x += groupGap();
-                }
-                painter.setPen(groupColours[group % 2]);
-                painter.drawText(x, line.baseline, groups.at(g));
-                x += metrics.horizontalAdvance(groups.at(g));
-            }
-        }
-        if (split.own && !split.syllables.isEmpty()) {
-            painter.setPen(colours.color(QPalette::PlaceholderText));
-            painter.drawText(x + syllableGap(), line.baseline, OwnMark);
+            painter.drawText(Padding + places.at(i), line.baseline, piece.text);
         }
     }
 }

@@ -36,7 +36,8 @@ public:
     // split measured again.
     void splitsChanged();
 
-    // A split as text, as a teacher writes it ("k|a-m|e|r"), with the pencil after a teacher's own.
+    // A split as text, as a teacher writes it ("k|a-m|e|r", "d|e k|a|t"), with the pencil after a
+    // teacher's own.
     static QString text(const Split &split);
     // The split shown beside line `line` of the memo, as text().
     QString textOfLine(int line) const;
@@ -52,9 +53,23 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What a split shows, in order: its sound groups, a dash between syllables, a gap between the
+    // words of a phrase, and the pencil after a teacher's own split.
+    struct Piece
+    {
+        enum Kind
+        {
+            Group,
+            SyllableMark,
+            WordGap,
+            OwnMark
+        } kind;
+        QString text;
+    };
+    static QList<Piece> pieces(const Split &split);
+    // Where each piece begins, from the split's start; *width, when given, gets the width of them all.
+    QList<int> placesOf(const QList<Piece> &pieces, int *width) const;
     int widthOf(const Split &split) const;
-    int groupGap() const;
-    int syllableGap() const;
 
     WordsEdit *m_memo;
     SplitOf m_splitOf;

@@ -922,6 +922,10 @@ void TestListEditor::splitsFollowTheMemo()
     QCOMPARE(ui.splitEdit->text(), QStringLiteral("b|oe-k|e|n"));
     QTest::keyClick(ui.mWords, Qt::Key_Backspace);
     QCOMPARE(columnTexts(ui).last(), QStringLiteral("b|oe-k|e"));
+    // The words of a phrase stand apart, without a dash between them.
+    QTest::keyClick(ui.mWords, Qt::Key_Return);
+    QTest::keyClicks(ui.mWords, QStringLiteral("de boeken"));
+    QCOMPARE(columnTexts(ui).last(), QStringLiteral("d|e b|oe-k|e|n"));
     QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->hasUnsavedEdits());
 
     // A click beside a word takes its line, and the field to write its split in.
