@@ -3,6 +3,7 @@
 #include "ui/colourswatch.h"
 #include "ui/listbox.h"
 #include "ui/picturebox.h"
+#include "ui/splitcolumn.h"
 #include "ui/wordlabel.h"
 
 #include <QByteArray>
@@ -47,8 +48,10 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(wordTimeBox), FIND(wordTimeSpin), FIND(teacherPaceBox), FIND(fitWordBox), FIND(randomOrderBox),
       FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(Panel2), FIND(Label5), FIND(Label6),
       FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(newListButton), FIND(btImport),
-      FIND(btExport), FIND(mWords), FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16), FIND(Label17),
-      FIND(Label18), FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource), FIND(eTarget)
+      FIND(btExport), FIND(mWords), FIND(splitColumn), FIND(splitLabel), FIND(splitEdit),
+      FIND(computedSplitButton), FIND(splitMessage), FIND(readingProblems), FIND(Label13), FIND(Label14),
+      FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18), FIND(lbLanguages), FIND(btSaveResources),
+      FIND(LV), FIND(eSource), FIND(eTarget)
 {
 }
 

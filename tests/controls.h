@@ -20,6 +20,7 @@
 
 class ListBox;
 class PictureBox;
+class SplitColumn;
 class ColourSwatch;
 class WordLabel;
 
@@ -95,6 +96,12 @@ struct MainWindowControls
     QPushButton *btImport;
     QPushButton *btExport;
     QPlainTextEdit *mWords;
+    SplitColumn *splitColumn;
+    QLabel *splitLabel;
+    QLineEdit *splitEdit;
+    QPushButton *computedSplitButton;
+    QLabel *splitMessage;
+    QLabel *readingProblems;
 
     // The translation page.
     QLabel *Label13;

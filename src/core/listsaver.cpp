@@ -10,6 +10,7 @@ namespace {
 using WordData::Lijst;
 using WordData::Naam;
 using WordData::Soort;
+using WordData::Splitsing;
 using WordData::Woord;
 
 bool isLineBreak(QChar c)
@@ -37,6 +38,22 @@ QString xmlSafe(const QString &text)
         }
     }
     return result;
+}
+
+// The "woord" children of list by their text as a save writes it, each text's in order. A word that
+// holds more than text cannot be shown in the editor, and keeps nothing.
+QHash<QString, QList<QDomElement>> wordElements(const QDomElement &list)
+{
+    QHash<QString, QList<QDomElement>> elements;
+    for (QDomElement woord = list.firstChildElement(Woord); !woord.isNull();
+         woord = woord.nextSiblingElement(Woord)) {
+        const QDomNodeList children = woord.childNodes();
+        if (children.isEmpty() ||
+            (children.size() == 1 && (children.at(0).isText() || children.at(0).isCDATASection()))) {
+            elements[cleaned(woord.text())].append(woord);
+        }
+    }
+    return elements;
 }
 
 } // namespace
@@ -78,7 +95,7 @@ QStringList lines(const QString &text)
 }
 
 SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
-               const QStringList &lines)
+               const QStringList &lines, const QHash<QString, QString> &splitChanges)
 {
     SavedList saved;
     saved.name = cleaned(name);
@@ -90,12 +107,14 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
         loaded.attribute(Naam) == saved.name) {
         list = loaded;
     }
+    QHash<QString, QList<QDomElement>> before;
     if (list.isNull()) {
         list = doc.createElement(Lijst);
         level.appendChild(list);
     } else {
         // Everything inside the list goes, comments and unknown elements too: the memo is its
-        // whole new content.
+        // whole new content. The words it keeps come back with their elements.
+        before = wordElements(list);
         while (list.hasChildNodes()) {
             list.removeChild(list.firstChild());
         }
@@ -105,8 +124,26 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
 
     saved.words = keptWords(lines);
     for (const QString &word : std::as_const(saved.words)) {
-        QDomElement woord = doc.createElement(Woord);
+        QDomElement woord;
+        if (const auto same = before.find(word); same != before.end() && !same->isEmpty()) {
+            woord = same->takeFirst();
+            while (woord.hasChildNodes()) {
+                woord.removeChild(woord.firstChild());
+            }
+        } else {
+            woord = doc.createElement(Woord);
+        }
         woord.appendChild(doc.createTextNode(word));
+        if (const auto change = splitChanges.constFind(word); change != splitChanges.cend()) {
+            if (const QString split = cleaned(*change); split.isEmpty()) {
+                woord.removeAttribute(Splitsing);
+            } else {
+                woord.setAttribute(Splitsing, split);
+            }
+        }
+        if (const QString split = woord.attribute(Splitsing); !split.isEmpty()) {
+            saved.splits.insert(word, split);
+        }
         list.appendChild(woord);
     }
     if (saved.words.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ struct SavedList
     QString name;      // the name, trimmed
     QString kind;      // the kind, trimmed
     QStringList words; // the kept lines, trimmed, in order; every one of them is in the list
+    // The teacher's splits ("splitsing") the saved words carry, by the word.
+    QHash<QString, QString> splits;
 };
 
 // Saves one list into level: the list `loaded` (the one the editor shows) when its "naam" equals
@@ -38,10 +41,16 @@ struct SavedList
 // that is not empty after trimming becomes one "woord"; when none is left, the list is removed
 // from the level, so a save with an empty memo deletes a list and never adds one.
 //
+// A word the list held before keeps its "woord" element, with every attribute it had (a teacher's
+// split, and what a later version of the program stores there), in their order; one that is new, or
+// whose text changed, gets a new element. `splitChanges` holds the teacher's split ("splitsing") of
+// the words whose split the teacher changed, by the word: an empty one takes the word back to its
+// computed split, without the attribute. Every other word keeps the split it had.
+//
 // Characters that an XML file cannot hold (control characters other than tab, line feed and
-// carriage return, unpaired surrogates, U+FFFE and U+FFFF) are dropped from the name, the kind and
-// the lines before trimming: written out, they would make the whole file unreadable.
+// carriage return, unpaired surrogates, U+FFFE and U+FFFF) are dropped from the name, the kind,
+// the lines and the splits before trimming: written out, they would make the whole file unreadable.
 SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
-               const QStringList &lines);
+               const QStringList &lines, const QHash<QString, QString> &splitChanges = {});
 
 } // namespace ListSaver

@@ -61,6 +61,24 @@ QList<WordSplit> ReadingAids::splits(const QStringList &words, const QHash<QStri
     return result;
 }
 
+std::optional<QString> ReadingAids::ownSplit(const QString &word, const QString &written) const
+{
+    const QString text = written.trimmed();
+    if (text.isEmpty()) {
+        return QString();
+    }
+    const std::optional<WrittenSplit> parsed = WrittenSplit::parse(text);
+    if (!parsed || parsed->word.size() != word.size() ||
+        parsed->word.compare(word, Qt::CaseInsensitive) != 0) {
+        return std::nullopt;
+    }
+    const WordSplitter &wordSplitter = splitter();
+    if (wordSplitter.split(word, text) == wordSplitter.split(word)) {
+        return QString();
+    }
+    return text;
+}
+
 QList<Wording> ReadingAids::takeProblems()
 {
     return std::exchange(m_problems, {});

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class SoundGroupTable;
 class SyllableSplitter;
@@ -31,6 +32,12 @@ public:
     // The splits of `words`, each with the teacher's split `written` holds for it (by the word's
     // text), in the words' order: worked out once for a list, so a tick never splits a word.
     QList<WordSplit> splits(const QStringList &words, const QHash<QString, QString> &written) const;
+
+    // What a teacher's split `written` of `word` keeps on the word: the split as written, spaces
+    // around it left out; an empty text when it is empty or splits the word as the computed split
+    // does, which then stands; none when it is no split of the word's letters (case aside), with
+    // "-" between syllables and "|" between sound groups (WrittenSplit).
+    std::optional<QString> ownSplit(const QString &word, const QString &written) const;
 
     // What went wrong reading the files (nothing once they were read well, or before any split
     // was asked for): a missing or unreadable table, missing patterns. Each is told once.

@@ -222,12 +222,14 @@ Outcome WordLibrary::loadList(const QDomElement &list)
                                     QString::number(CurrentList::MaxWords), QString::number(skipped)}));
 }
 
-Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines,
+                          const QHash<QString, QString> &splitChanges)
 {
-    return saveInto(m_current.list(), name, kind, lines);
+    return saveInto(m_current.list(), name, kind, lines, splitChanges);
 }
 
-Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines)
+Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines,
+                             const QHash<QString, QString> &splitChanges)
 {
     if (!m_current.level().isNull()) {
         const QString saved = ListSaver::cleaned(name);
@@ -238,7 +240,7 @@ Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QSt
             return Outcome::failure(Wording(Text::ListExists, {saved}));
         }
     }
-    return saveInto(QDomElement(), name, kind, lines);
+    return saveInto(QDomElement(), name, kind, lines, splitChanges);
 }
 
 QString WordLibrary::freeListName(const QString &base) const
@@ -252,15 +254,17 @@ QString WordLibrary::freeListName(const QString &base) const
 }
 
 Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
-                              const QStringList &lines)
+                              const QStringList &lines, const QHash<QString, QString> &splitChanges)
 {
     emit aboutToChange();
     if (m_current.level().isNull()) {
         return Outcome::failure(Wording(Text::Message1));
     }
-    const ListSaver::SavedList saved = ListSaver::save(m_current.level(), loaded, name, kind, lines);
+    const ListSaver::SavedList saved =
+        ListSaver::save(m_current.level(), loaded, name, kind, lines, splitChanges);
     // Every kept line is in the file; a training uses the first MaxWords of them.
     m_current.setList(saved.list, saved.name, saved.kind, saved.words);
+    m_current.setWrittenSplits(saved.splits);
 
     // The list box and the editor show the document as it is now, also when it could not be
     // written. The level's first list, loaded when the saved one is gone, may fail to load.

@@ -7,6 +7,7 @@
 #include "core/xmldocumentwriter.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -79,12 +80,17 @@ public:
     // listLoaded tells what is in force after the save (empty for nothing), so that the editor
     // shows it. Fails when no level is chosen, and when the file cannot be written: the document
     // keeps the change then (hasUnwrittenChanges), and the next save that succeeds writes it too.
-    // Warns of a list longer than a training uses.
-    Outcome save(const QString &name, const QString &kind, const QStringList &lines);
+    // Warns of a list longer than a training uses. `splitChanges` holds the teacher's splits of the
+    // words whose split the teacher changed, by the word, an empty one for the computed split; the
+    // other words keep theirs (ListSaver::save). The list in force then holds the splits its words
+    // carry (CurrentList::writtenSplits).
+    Outcome save(const QString &name, const QString &kind, const QStringList &lines,
+                 const QHash<QString, QString> &splitChanges = {});
     // Saves the fields as a new list of the level in force, as save() does. Refused, changing
     // nothing, when the name as saved (ListSaver::cleaned) is empty, since such a list is never
     // shown, or is the name of a list of the level: a new list never replaces another.
-    Outcome saveNew(const QString &name, const QString &kind, const QStringList &lines);
+    Outcome saveNew(const QString &name, const QString &kind, const QStringList &lines,
+                    const QHash<QString, QString> &splitChanges = {});
     // Whether the document holds changes that a save could not write into the file.
     bool hasUnwrittenChanges() const { return m_unwritten; }
 
@@ -107,7 +113,7 @@ private:
     Outcome loadList(const QDomElement &list);
     Outcome loadListAt(int row);
     Outcome saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
-                     const QStringList &lines);
+                     const QStringList &lines, const QHash<QString, QString> &splitChanges);
 
     QString m_path;
     QDomDocument m_document;

@@ -2,11 +2,13 @@
 
 #include "core/displaysettings.h"
 #include "core/listsaver.h"
+#include "core/readingaids.h"
 #include "core/wordlibrary.h"
 #include "core/wordtextfile.h"
 #include "ui/controlnames.h"
 #include "ui/messages.h"
 #include "ui/mnemonics.h"
+#include "ui/splitcolumn.h"
 #include "ui/wordsedit.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -45,6 +48,16 @@ QString fileNameFor(const QString &name, const QString &unnamed)
         base.prepend(unnamed);
     }
     return base + QStringLiteral(".txt");
+}
+
+// The teacher's splits of a list by the word as a save writes it.
+QHash<QString, QString> byKeptWord(const QHash<QString, QString> &splits)
+{
+    QHash<QString, QString> result;
+    for (auto split = splits.cbegin(); split != splits.cend(); ++split) {
+        result.insert(ListSaver::cleaned(split.key()), split.value());
+    }
+    return result;
 }
 
 } // namespace
@@ -79,6 +92,43 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_wordsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_wordsEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_wordsEdit, 1);
+    m_splitColumn = new SplitColumn(m_wordsEdit, [this](const QString &line) {
+        SplitColumn::Split shown;
+        const QString word = ListSaver::cleaned(line);
+        if (!word.isEmpty() && m_readingAids) {
+            shown.syllables = splitOf(word).syllables;
+            shown.own = !ownSplitOf(word).isEmpty();
+        }
+        return shown;
+    });
+
+    // Under the memo: the split of the word on the cursor's line, and what there is to tell of it.
+    m_splitLabel = new QLabel(this);
+    m_splitEdit = new QLineEdit(this);
+    m_splitEdit->setEnabled(false);
+    m_computedSplitButton = new QPushButton(this);
+    m_computedSplitButton->setEnabled(false);
+    m_splitMessage = new QLabel(this);
+    m_splitMessage->setWordWrap(true);
+    m_splitMessage->hide();
+    QPalette refusal = m_splitMessage->palette();
+    refusal.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+    m_splitMessage->setPalette(refusal);
+    m_readingProblemsLabel = new QLabel(this);
+    m_readingProblemsLabel->setWordWrap(true);
+    m_readingProblemsLabel->hide();
+    m_splitLabel->setBuddy(m_splitEdit);
+    auto *splitRow = new QGridLayout;
+    splitRow->setContentsMargins(8, 6, 8, 6);
+    splitRow->setHorizontalSpacing(12);
+    splitRow->setVerticalSpacing(4);
+    splitRow->addWidget(m_splitLabel, 0, 0);
+    splitRow->addWidget(m_splitEdit, 0, 1);
+    splitRow->addWidget(m_computedSplitButton, 0, 2);
+    splitRow->addWidget(m_splitMessage, 1, 0, 1, 3);
+    splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 3);
+    splitRow->setColumnStretch(1, 1);
+    layout->addLayout(splitRow);
 
     m_nameLabel->setBuddy(m_nameEdit);
     m_kindLabel->setBuddy(m_kindEdit);
@@ -96,6 +146,12 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
         {m_importButton, "btImport"},
         {m_exportButton, "btExport"},
         {m_wordsEdit, "mWords"},
+        {m_splitColumn, "splitColumn"},
+        {m_splitLabel, "splitLabel"},
+        {m_splitEdit, "splitEdit"},
+        {m_computedSplitButton, "computedSplitButton"},
+        {m_splitMessage, "splitMessage"},
+        {m_readingProblemsLabel, "readingProblems"},
     });
 
     // The labels as wide as the longest of them in the language in force, the fields beside them,
@@ -126,11 +182,32 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     setTabOrder(m_newListButton, m_importButton);
     setTabOrder(m_importButton, m_exportButton);
     setTabOrder(m_exportButton, m_wordsEdit);
+    setTabOrder(m_wordsEdit, m_splitEdit);
+    setTabOrder(m_splitEdit, m_computedSplitButton);
 
-    connect(&library, &WordLibrary::listLoaded, this, &ListEditorPage::showList);
+    connect(&library, &WordLibrary::listLoaded, this,
+            [this](const QString &name, const QString &kind, const QStringList &words) {
+                showList(name, kind, words, byKeptWord(m_library.current().writtenSplits()));
+            });
     connect(m_wordsEdit, &QPlainTextEdit::textChanged, this, [this] {
         m_lineCountShown = true;
         showLineCount();
+        m_splitColumn->linesChanged();
+    });
+    connect(m_wordsEdit, &QPlainTextEdit::cursorPositionChanged, this, &ListEditorPage::showSplitOfLine);
+    connect(m_splitEdit, &QLineEdit::editingFinished, this, &ListEditorPage::applySplit);
+    connect(m_computedSplitButton, &QPushButton::clicked, this, [this] {
+        if (!m_splitWord.isEmpty()) {
+            setOwnSplit(m_splitWord, QString());
+        }
+    });
+    // A click beside a word chooses its line, and the field to write its split in.
+    connect(m_splitColumn, &SplitColumn::lineClicked, this, [this](int line) {
+        m_wordsEdit->setTextCursor(QTextCursor(m_wordsEdit->document()->findBlockByNumber(line)));
+        if (m_splitEdit->isEnabled()) {
+            m_splitEdit->setFocus(Qt::MouseFocusReason);
+            m_splitEdit->selectAll();
+        }
     });
     connect(m_saveButton, &QPushButton::clicked, this, &ListEditorPage::save);
     connect(m_newListButton, &QPushButton::clicked, this, &ListEditorPage::startNewList);
@@ -144,18 +221,39 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
 void ListEditorPage::retranslate()
 {
     showLineCount();
+    const QString hint = m_texts.text(Text::SplitHint);
+    m_splitColumn->setAccessibleName(m_texts.text(Text::SplitsColumn));
+    for (QWidget *control : {static_cast<QWidget *>(m_splitColumn), static_cast<QWidget *>(m_splitLabel),
+                             static_cast<QWidget *>(m_splitEdit)}) {
+        control->setToolTip(hint);
+        control->setAccessibleDescription(hint);
+    }
+    showSplitMessages();
 }
 
 void ListEditorPage::clear()
 {
-    showList(QString(), QString(), QStringList());
+    showList(QString(), QString(), QStringList(), {});
 }
 
-void ListEditorPage::showList(const QString &name, const QString &kind, const QStringList &words)
+void ListEditorPage::setReadingAids(ReadingAids *aids)
+{
+    m_readingAids = aids;
+    m_splitCache.clear();
+    m_splitColumn->splitsChanged();
+    showSplitOfLine();
+}
+
+void ListEditorPage::showList(const QString &name, const QString &kind, const QStringList &words,
+                              const QHash<QString, QString> &splits)
 {
     m_loadedName = name;
     m_loadedKind = kind;
     m_loadedWords = words;
+    m_loadedSplits = splits;
+    m_shownSplits = splits;
+    m_splitChanges.clear();
+    m_splitRefusal = Wording();
     m_nameEdit->setText(name);
     m_kindEdit->setText(kind);
     m_wordsEdit->clear();
@@ -164,11 +262,14 @@ void ListEditorPage::showList(const QString &name, const QString &kind, const QS
     }
     m_shown = fields();
     m_newList = false;
+    m_splitColumn->splitsChanged();
+    showSplitOfLine();
+    showSplitMessages();
 }
 
 void ListEditorPage::showLoadedList()
 {
-    showList(m_loadedName, m_loadedKind, m_loadedWords);
+    showList(m_loadedName, m_loadedKind, m_loadedWords, m_loadedSplits);
 }
 
 void ListEditorPage::startNewList()
@@ -183,6 +284,9 @@ void ListEditorPage::startNewList()
 void ListEditorPage::showNewList(const QString &name, const QStringList &words)
 {
     // Unsaved as soon as it holds anything a save would keep.
+    m_shownSplits.clear();
+    m_splitChanges.clear();
+    m_splitRefusal = Wording();
     m_nameEdit->clear();
     m_kindEdit->clear();
     m_wordsEdit->clear();
@@ -192,12 +296,131 @@ void ListEditorPage::showNewList(const QString &name, const QStringList &words)
     if (!words.isEmpty()) {
         m_wordsEdit->setPlainText(words.join(QLatin1Char('\n')));
     }
+    m_splitColumn->splitsChanged();
+    showSplitOfLine();
+    showSplitMessages();
 }
 
 ListEditorPage::Fields ListEditorPage::fields() const
 {
-    return {ListSaver::cleaned(m_nameEdit->text()), ListSaver::cleaned(m_kindEdit->text()),
-            ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit)))};
+    Fields shown{ListSaver::cleaned(m_nameEdit->text()),
+                 ListSaver::cleaned(m_kindEdit->text()),
+                 ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit))),
+                 {}};
+    for (const QString &word : std::as_const(shown.words)) {
+        if (const QString split = ownSplitOf(word); !split.isEmpty()) {
+            shown.splits.insert(word, split);
+        }
+    }
+    return shown;
+}
+
+QString ListEditorPage::ownSplitOf(const QString &word) const
+{
+    const auto changed = m_splitChanges.constFind(word);
+    return changed != m_splitChanges.cend() ? *changed : m_shownSplits.value(word);
+}
+
+QHash<QString, QString> ListEditorPage::splitChangesToSave() const
+{
+    QHash<QString, QString> changes;
+    for (auto change = m_splitChanges.cbegin(); change != m_splitChanges.cend(); ++change) {
+        if (change.value() != m_shownSplits.value(change.key())) {
+            changes.insert(change.key(), change.value());
+        }
+    }
+    return changes;
+}
+
+WordSplit ListEditorPage::splitOf(const QString &word)
+{
+    if (!m_readingAids) {
+        return WordSplit();
+    }
+    const QString own = ownSplitOf(word);
+    const QString key = word + QChar(0x1F) + own;
+    auto split = m_splitCache.find(key);
+    if (split == m_splitCache.end()) {
+        split = m_splitCache.insert(key, m_readingAids->split(word, own));
+        // The first split reads the reading aids' files: what they could not read is told once
+        // the column has been drawn.
+        if (!m_readingProblemsAsked) {
+            m_readingProblemsAsked = true;
+            QMetaObject::invokeMethod(this, &ListEditorPage::showReadingProblems, Qt::QueuedConnection);
+        }
+    }
+    return *split;
+}
+
+void ListEditorPage::showSplitOfLine()
+{
+    // Nothing is split before the page is on screen: the field waits, empty, for its showing.
+    const QString word = isVisible() && m_readingAids
+                             ? ListSaver::cleaned(m_wordsEdit->textCursor().block().text())
+                             : QString();
+    m_splitWord = word;
+    const QString own = word.isEmpty() ? QString() : ownSplitOf(word);
+    m_splitFieldText = word.isEmpty() ? QString() : own.isEmpty() ? splitOf(word).written() : own;
+    if (m_splitEdit->text() != m_splitFieldText) {
+        m_splitEdit->setText(m_splitFieldText);
+    }
+    m_splitEdit->setEnabled(!word.isEmpty());
+    m_computedSplitButton->setEnabled(!own.isEmpty());
+}
+
+void ListEditorPage::applySplit()
+{
+    const QString written = m_splitEdit->text();
+    if (m_splitWord.isEmpty() || !m_readingAids || written == m_splitFieldText) {
+        return;
+    }
+    const std::optional<QString> own = m_readingAids->ownSplit(m_splitWord, written);
+    showReadingProblems();
+    if (!own) {
+        m_splitRefusal = Wording(Text::SplitRefused, {written.trimmed(), m_splitWord});
+        showSplitMessages();
+        return;
+    }
+    setOwnSplit(m_splitWord, *own);
+}
+
+void ListEditorPage::setOwnSplit(const QString &word, const QString &split)
+{
+    m_splitChanges.insert(word, split);
+    m_splitRefusal = Wording();
+    showSplitMessages();
+    m_splitColumn->splitsChanged();
+    showSplitOfLine();
+}
+
+void ListEditorPage::showSplitMessages()
+{
+    m_splitMessage->setText(m_splitRefusal.isEmpty() ? QString() : m_splitRefusal.toString(m_texts));
+    m_splitMessage->setVisible(!m_splitRefusal.isEmpty());
+    QStringList problems;
+    for (const Wording &problem : std::as_const(m_readingProblems)) {
+        problems.append(problem.toString(m_texts));
+    }
+    m_readingProblemsLabel->setText(problems.join(QLatin1Char('\n')));
+    m_readingProblemsLabel->setVisible(!problems.isEmpty());
+}
+
+void ListEditorPage::showReadingProblems()
+{
+    if (!m_readingAids) {
+        return;
+    }
+    const QList<Wording> problems = m_readingAids->takeProblems();
+    if (!problems.isEmpty()) {
+        m_readingProblems += problems;
+        showSplitMessages();
+    }
+}
+
+void ListEditorPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showSplitOfLine();
 }
 
 bool ListEditorPage::hasUnsavedEdits() const
@@ -217,6 +440,8 @@ bool ListEditorPage::settleEditsBeforeClosing(QWidget *parent)
 
 bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
 {
+    // A split written in the field and not yet taken counts as written.
+    applySplit();
     if (!hasUnsavedEdits() && !(unwrittenToo && m_library.hasUnwrittenChanges())) {
         return true;
     }
@@ -254,15 +479,20 @@ void ListEditorPage::showLineCount()
         {m_newListButton, m_texts.text(Text::NewList)},
         {m_importButton, m_texts.text(Text::Import)},
         {m_exportButton, m_texts.text(Text::Export)},
+        {m_splitLabel, m_texts.text(Text::SplitLabel)},
+        {m_computedSplitButton, m_texts.text(Text::ComputedSplit)},
     });
 }
 
 bool ListEditorPage::save()
 {
-    // Without a level in force the save fails, and the failure is shown.
+    // Without a level in force the save fails, and the failure is shown. A split written in the
+    // field and not yet taken is saved too.
+    applySplit();
     const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
-    const Outcome saved = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines)
-                                    : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines);
+    const QHash<QString, QString> splits = splitChangesToSave();
+    const Outcome saved = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines, splits)
+                                    : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines, splits);
     return Messages::tell(this, saved, m_texts);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/texts.h"
+#include "core/wording.h"
+#include "core/wordsplit.h"
 
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
 class DisplaySettings;
@@ -9,6 +13,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReadingAids;
+class SplitColumn;
 class WordLibrary;
 class WordsEdit;
 
@@ -23,9 +29,19 @@ class WordsEdit;
 // A new list, begun with the New list button or by an import, saves as a new list of the level in
 // force: never into a list that is there (WordLibrary::saveNew).
 //
+// Beside the words, line by line, the split column shows each word as a child reads it (its
+// syllables and sound groups, worked out by the reading aids, a teacher's own split winning), and
+// under the memo the split field holds the split of the word on the cursor's line: the teacher
+// writes one there ("ka-mer", "m|aa|n"), or takes the word back to its computed split. A changed
+// split is an edit as a changed word is; a save stores it on the word ("splitsing"). Nothing is
+// split before the page is on screen. What the reading aids could not read is told once, in a line
+// under the field.
+//
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
 // Label6 and eSoort (kind), Label7 (the memo's line count), btSave, newListButton, btImport and
-// btExport, and mWords (the words, one a line).
+// btExport, mWords (the words, one a line), splitColumn (beside it), splitLabel and splitEdit (the
+// split of the cursor's word), computedSplitButton, splitMessage (why a split was refused) and
+// readingProblems (what the reading aids could not read).
 class ListEditorPage : public QWidget
 {
     Q_OBJECT
@@ -38,6 +54,8 @@ public:
     void retranslate();
     // Empties the three fields.
     void clear();
+    // The splitter of the words; until it is given, the column and the split field show nothing.
+    void setReadingAids(ReadingAids *aids);
 
     // Empties the fields for a new list, once unsaved edits are settled; the list in force stays
     // what a training trains.
@@ -69,6 +87,9 @@ public:
     // told, naming the file and the reason.
     void exportFile(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The fields as a save writes them.
     struct Fields
@@ -76,15 +97,29 @@ private:
         QString name;
         QString kind;
         QStringList words;
+        QHash<QString, QString> splits; // the teacher's splits of the words
         bool operator==(const Fields &other) const
         {
-            return name == other.name && kind == other.kind && words == other.words;
+            return name == other.name && kind == other.kind && words == other.words && splits == other.splits;
         }
     };
     Fields fields() const;
     void showNewList(const QString &name, const QStringList &words);
     bool settle(QWidget *parent, bool unwrittenToo);
-    void showList(const QString &name, const QString &kind, const QStringList &words);
+    void showList(const QString &name, const QString &kind, const QStringList &words,
+                  const QHash<QString, QString> &splits);
+    // The teacher's split of a word as the fields hold it; empty for the computed one.
+    QString ownSplitOf(const QString &word) const;
+    // The split of a word, the teacher's winning, worked out once for each word and split.
+    WordSplit splitOf(const QString &word);
+    // The splits changed since the fields were filled, for a save.
+    QHash<QString, QString> splitChangesToSave() const;
+    void showSplitOfLine();
+    // Takes the split field's text for the word it shows, or refuses it with a message.
+    void applySplit();
+    void setOwnSplit(const QString &word, const QString &split);
+    void showSplitMessages();
+    void showReadingProblems();
     void showLineCount();
     // Where the file dialogs open: the folder used last, while it exists, else the home folder.
     QString dialogFolder() const;
@@ -105,6 +140,22 @@ private:
     Fields m_shown;
     bool m_newList = false;
 
+    ReadingAids *m_readingAids = nullptr;
+    // The teacher's splits of the list loaded last, by the word as a save writes it, which Discard
+    // puts back; those the fields were filled with (none for a new list); and the splits the
+    // teacher changed since, an empty one for the computed split.
+    QHash<QString, QString> m_loadedSplits;
+    QHash<QString, QString> m_shownSplits;
+    QHash<QString, QString> m_splitChanges;
+    // The splits worked out, by the word and the teacher's split of it: typing in a list of a
+    // thousand words splits only the line typed in.
+    QHash<QString, WordSplit> m_splitCache;
+    QString m_splitWord;      // the word whose split the field shows
+    QString m_splitFieldText; // what the field showed for it
+    Wording m_splitRefusal;
+    QList<Wording> m_readingProblems;
+    bool m_readingProblemsAsked = false;
+
     QFrame *m_fields;
     QLabel *m_nameLabel;
     QLabel *m_kindLabel;
@@ -116,4 +167,10 @@ private:
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
     WordsEdit *m_wordsEdit;
+    SplitColumn *m_splitColumn;
+    QLabel *m_splitLabel;
+    QLineEdit *m_splitEdit;
+    QPushButton *m_computedSplitButton;
+    QLabel *m_splitMessage;
+    QLabel *m_readingProblemsLabel;
 };

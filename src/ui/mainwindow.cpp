@@ -267,6 +267,11 @@ bool MainWindow::settleListEdits(QWidget *parent)
     return m_listEditorPage->settleEdits(parent ? parent : this);
 }
 
+void MainWindow::setReadingAids(ReadingAids &aids)
+{
+    m_listEditorPage->setReadingAids(&aids);
+}
+
 void MainWindow::onLevelPicked()
 {
     // The level in force again loads nothing, and loses no edit. Levels keep their places when a

@@ -12,6 +12,7 @@ class DisplaySettings;
 class ListBox;
 class ListEditorPage;
 class PracticePage;
+class ReadingAids;
 class ResultsPage;
 class QSplitter;
 class QTabWidget;
@@ -60,6 +61,8 @@ public:
     // training starts, missed words are saved as a list), asking over parent, or over this window
     // when parent is null: whether to go on (ListEditorPage::settleEdits).
     bool settleListEdits(QWidget *parent = nullptr);
+    // The splitter of words the list editor shows the words' splits with.
+    void setReadingAids(ReadingAids &aids);
 
 signals:
     // Shortly after the window was shown for the first time: the files are to be read.

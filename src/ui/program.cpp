@@ -63,6 +63,7 @@ Program::Program(const AppPaths &paths)
     m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
+    m_mainWindow->setReadingAids(*m_readingAids);
     m_wordWindow = new WordWindow(m_texts->current(), *m_engine, *m_settings, m_pictures, m_mainWindow.get());
 
     // What the summary's buttons bring is told over the word window.
@@ -218,7 +219,9 @@ void Program::saveMissedWords(const QStringList &words)
     const QString name = m_library->freeListName(m_trainedList + QStringLiteral(" - ") +
                                                  texts.text(Text::MissedList) + QLatin1Char(' ') +
                                                  QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words), texts)) {
+    // A teacher's split of a word goes with it into the new list.
+    const QHash<QString, QString> splits = m_library->current().writtenSplits();
+    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words, splits), texts)) {
         Messages::information(parent, Wording(Text::MissedSaved, {name}).toString(texts));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -19,15 +21,39 @@ public:
 
     void setSplitOffer(SplitOffer offer) { m_splitOffer = std::move(offer); }
 
+    // A line of the memo in view, in the viewport's coordinates.
+    struct LineInView
+    {
+        int number = 0;
+        QString text;
+        int top = 0;
+        int height = 0;
+        int baseline = 0; // of its text
+    };
+    QList<LineInView> linesInView() const;
+    // The number of the line at height y of the viewport, -1 for none.
+    int lineAt(int y) const;
+    // Makes room beside the text, at its right, for `column`, `width` pixels wide (at most half of
+    // the memo) and as high as the text's area, which it then keeps at the memo's every size.
+    void setSideColumn(QWidget *column, int width);
+    // The background of the cursor's line.
+    static QColor cursorLineColour(const QPalette &palette);
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Replaces the selection with words, one a line, each on a line of its own also when the
     // cursor stood inside a line: one step to undo.
     void insertLines(const QStringList &words);
 
+    void placeSideColumn();
+    void highlightCursorLine();
+
     SplitOffer m_splitOffer;
     bool m_dropping = false;
+    QWidget *m_sideColumn = nullptr;
+    int m_sideWidth = 0;
 };

@@ -72,6 +72,8 @@ private slots:
     void newListNeverReplacesAnother();
     void freeListName_data();
     void freeListName();
+    void splitsThroughASaveAndAReload_data();
+    void splitsThroughASaveAndAReload();
 
 private:
     QTemporaryDir m_dir;
@@ -314,6 +316,94 @@ void TestWordLibrary::freeListName()
     QVERIFY(library.open(m_path).isEmpty());
     QVERIFY(library.saveNew(QStringLiteral("Week 1 (2)"), QString(), {"x"}).isEmpty());
     QTEST(library.freeListName(base), "name");
+}
+
+// A list whose words carry a teacher's split and what a later version stores beside it.
+const QByteArray SplitsBefore = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<woorden>
+  <niveau naam="Eerste">
+    <lijst naam="Week 1" soort="">
+      <woord uitspraak="kaamer" splitsing="kam-er" klank="2">kamer</woord>
+      <woord splitsing="m|a|a|n">maan</woord>
+      <woord>boom</woord>
+    </lijst>
+  </niveau>
+</woorden>
+)xml";
+
+using Splits = QHash<QString, QString>;
+
+void TestWordLibrary::splitsThroughASaveAndAReload_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<Splits>("changes");
+    QTest::addColumn<QByteArray>("words"); // the list's words as the file holds them after the save
+    QTest::addColumn<Splits>("splits");    // the splits the list holds, after the save and read again
+
+    const QStringList same{"kamer", "maan", "boom"};
+    const QByteArray kamer = R"(<woord uitspraak="kaamer" splitsing="kam-er" klank="2">kamer</woord>)";
+    const QByteArray maan = R"(<woord splitsing="m|a|a|n">maan</woord>)";
+    const Splits before{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}};
+    QTest::newRow("untouched: every attribute stays, in its order")
+        << same << Splits() << kamer + maan + "<woord>boom</woord>" << before;
+    QTest::newRow("a split given") << same << Splits{{"boom", " b|o|o|m "}}
+                                   << kamer + maan + R"(<woord splitsing="b|o|o|m">boom</woord>)"
+                                   << Splits{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}, {"boom", "b|o|o|m"}};
+    QTest::newRow("a split changed: in its place among the others")
+        << same << Splits{{"kamer", "ka-m|er"}}
+        << QByteArray(R"(<woord uitspraak="kaamer" splitsing="ka-m|er" klank="2">kamer</woord>)") + maan +
+               "<woord>boom</woord>"
+        << Splits{{"kamer", "ka-m|er"}, {"maan", "m|a|a|n"}};
+    QTest::newRow("back to the computed split")
+        << same << Splits{{"maan", ""}, {"kamer", ""}}
+        << QByteArray(
+               R"(<woord uitspraak="kaamer" klank="2">kamer</woord><woord>maan</woord><woord>boom</woord>)")
+        << Splits();
+    QTest::newRow("the words in another order, blanks around one")
+        << QStringList{"boom", " maan ", "kamer"} << Splits() << "<woord>boom</woord>" + maan + kamer
+        << before;
+    QTest::newRow("a word changed: a new word without them")
+        << QStringList{"kamers", "maan", "boom"} << Splits{{"kamer", "ka-mer"}}
+        << "<woord>kamers</woord>" + maan + "<woord>boom</woord>" << Splits{{"maan", "m|a|a|n"}};
+    QTest::newRow("a word twice: the second is a new word")
+        << QStringList{"maan", "maan"} << Splits() << maan + "<woord>maan</woord>"
+        << Splits{{"maan", "m|a|a|n"}};
+}
+
+void TestWordLibrary::splitsThroughASaveAndAReload()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(Splits, changes);
+    QFETCH(QByteArray, words);
+    QFETCH(Splits, splits);
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(SplitsBefore);
+    file.close();
+    WordLibrary library;
+    QVERIFY(library.open(m_path).isEmpty());
+    QCOMPARE(library.current().writtenSplits(), (Splits{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}}));
+
+    QVERIFY(library.save(QStringLiteral("Week 1"), QString(), lines, changes).isEmpty());
+    QCOMPARE(library.current().writtenSplits(), splits);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QByteArray expected = SplitsBefore;
+    const qsizetype begin = expected.indexOf("<woord ");
+    const qsizetype end = expected.lastIndexOf("</woord>") + 8;
+    QByteArray indented = words;
+    indented.replace("><woord", ">\n      <woord");
+    expected.replace(begin, end - begin, indented);
+    QCOMPARE(QString::fromUtf8(written).split(u'\n'), QString::fromUtf8(expected).split(u'\n'));
+
+    WordLibrary again;
+    QVERIFY(again.open(m_path).isEmpty());
+    QCOMPARE(again.current().writtenSplits(), splits);
+    // Saved again untouched, the file stays as it is.
+    QVERIFY(again.save(QStringLiteral("Week 1"), QString(), again.current().words()).isEmpty());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
 }
 
 QTEST_GUILESS_MAIN(TestWordLibrary)

@@ -48,6 +48,8 @@ private slots:
     void programTable_data();
     void programTable();
     void programProblemsToldOnce();
+    void teachersOwnSplit_data();
+    void teachersOwnSplit();
 
 private:
     QTemporaryDir m_dir;
@@ -400,6 +402,46 @@ void TestWordSplit::programProblemsToldOnce()
     QVERIFY(problems.at(1).toString(TextTable::defaults()).contains(u"hyphen-nl"_qs));
     aids.split(u"boom"_qs);
     QVERIFY(aids.takeProblems().isEmpty());
+}
+
+// What a split a teacher writes keeps on the word: the teacher's own, nothing when it is the
+// computed one, or a refusal when it is no split of the word.
+void TestWordSplit::teachersOwnSplit_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("kept"); // empty: the computed split stands
+    const auto row = [](const char *name, const char *word, const char *written, bool taken,
+                        const char *kept = "") {
+        QTest::newRow(name) << QString::fromUtf8(word) << QString::fromUtf8(written) << taken
+                            << QString::fromUtf8(kept);
+    };
+    row("syllables of one's own", "kamer", "kam-er", true, "kam-er");
+    row("sound groups of one's own", "school", "s|ch|oo|l", true, "s|ch|oo|l");
+    row("spaces around it", "maan", "  m|a|a|n ", true, "m|a|a|n");
+    row("the letters in another case", "Kamer", "kam-er", true, "kam-er");
+    row("the computed syllables", "kamer", "ka-mer", true);
+    row("the computed split written out", "kamer", "k|a-m|e|r", true);
+    row("empty: back to the computed split", "kamer", " ", true);
+    row("other letters", "kamer", "ka-mers", false);
+    row("a letter left out", "kamer", "ka-mr", false);
+    row("no marks", "kamer", "kamer", false);
+    row("a mark at the end", "kamer", "ka-mer-", false);
+    row("two marks in a row", "kamer", "ka-|mer", false);
+}
+
+void TestWordSplit::teachersOwnSplit()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, written);
+    QFETCH(bool, taken);
+    ReadingAids aids({m_dir.filePath(u"no-table.txt"_qs)});
+    const std::optional<QString> kept = aids.ownSplit(word, written);
+    QCOMPARE(kept.has_value(), taken);
+    if (kept) {
+        QTEST(*kept, "kept");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWordSplit)

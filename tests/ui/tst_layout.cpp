@@ -3,9 +3,11 @@
 
 #include "controls.h"
 #include "core/displaysettings.h"
+#include "core/readingaids.h"
 #include "core/trainingengine.h"
 #include "testsupport.h"
 #include "ui/colourpicker.h"
+#include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "ui/titlepanel.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -123,6 +126,8 @@ private Q_SLOTS:
     void nothingOverlapsOrIsCut();
     void fitsAFullHdScreenAtScaleFactorTwo_data();
     void fitsAFullHdScreenAtScaleFactorTwo();
+    void listEditorWithItsMessagesFits_data();
+    void listEditorWithItsMessagesFits();
 };
 
 void TestLayout::nothingOverlapsOrIsCut_data()
@@ -212,6 +217,42 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
                                   qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
                                   2000);
     }
+}
+
+void TestLayout::listEditorWithItsMessagesFits_data()
+{
+    nothingOverlapsOrIsCut_data();
+}
+
+void TestLayout::listEditorWithItsMessagesFits()
+{
+    // The lines under the split field show: a split refused, and the reading aids' files missing.
+    const QSize room(960 - 16, 540 - 64);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    ReadingAids aids({dir.filePath(QStringLiteral("klankgroepen.txt"))},
+                     dir.filePath(QStringLiteral("geen.dic")));
+    ProgramFixture fixture;
+    Program &program = startIn(fixture, language);
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    qobject_cast<ListEditorPage *>(ui.TabSheet2)->setReadingAids(&aids);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    ui.splitEdit->setText(QStringLiteral("ka-mers"));
+    Q_EMIT ui.splitEdit->editingFinished();
+    QTRY_VERIFY(ui.readingProblems->isVisible());
+    QVERIFY(ui.splitMessage->isVisible());
+    QCoreApplication::processEvents();
+    const QSize least = form.minimumSizeHint();
+    QVERIFY2(
+        least.width() <= room.width() && least.height() <= room.height(),
+        qPrintable(QStringLiteral("the list editor needs %1 x %2").arg(least.width()).arg(least.height())));
+    form.resize(least);
+    QStringList faults;
+    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
+                              2000);
 }
 
 QTEST_MAIN(TestLayout)

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "core/listsaver.h"
 #include "core/pacetimer.h"
+#include "core/readingaids.h"
 #include "core/trainingengine.h"
 #include "core/worddata.h"
 #include "core/wordfilewriter.h"
@@ -12,6 +13,7 @@
 #include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
+#include "ui/splitcolumn.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <unistd.h>
@@ -156,6 +159,53 @@ QStringList listsInFile(const QByteArray &xml, const QString &level)
     return {};
 }
 
+// A list whose second word carries a teacher's split.
+const QByteArray SplitLibrary = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1"><woord>kamer</woord><woord splitsing="m|a|a|n">maan</woord><woord>boom</woord></lijst>
+    <lijst naam="Dieren"><woord>aap</woord></lijst>
+  </niveau>
+</zorbelin>
+)xml";
+
+// Shows the list editor, as a teacher opens it.
+void showListEditor(QWidget *form, const MainWindowControls &ui)
+{
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    QVERIFY(ui.splitColumn->isVisible());
+}
+
+QStringList columnTexts(const MainWindowControls &ui)
+{
+    QStringList texts;
+    for (int line = 0; line < ui.mWords->document()->blockCount(); ++line) {
+        texts.append(ui.splitColumn->textOfLine(line));
+    }
+    return texts;
+}
+
+void putCursorOnLine(const MainWindowControls &ui, int line)
+{
+    ui.mWords->setTextCursor(QTextCursor(ui.mWords->document()->findBlockByNumber(line)));
+}
+
+// The "splitsing" of each word of the first list in the file; "-" for a word without one.
+QStringList splitsInFile(const QByteArray &xml)
+{
+    QStringList splits;
+    const QDomElement list = parse(xml).documentElement().firstChildElement().firstChildElement();
+    for (QDomElement w = list.firstChildElement(); !w.isNull(); w = w.nextSiblingElement()) {
+        splits.append(w.hasAttribute(QStringLiteral("splitsing")) ? w.attribute(QStringLiteral("splitsing"))
+                                                                  : QStringLiteral("-"));
+    }
+    return splits;
+}
+
 } // namespace
 
 class TestListEditor : public QObject
@@ -180,6 +230,10 @@ private Q_SLOTS:
     void newListSavesAsANewList_data();
     void newListSavesAsANewList();
     void fromANewListBackToTheListInForce();
+    void splitsFollowTheMemo();
+    void teacherCorrectsASplit_data();
+    void teacherCorrectsASplit();
+    void readingProblemsToldOnTheEditor();
 };
 
 void TestListEditor::memoLines_data()
@@ -840,6 +894,174 @@ void TestListEditor::fromANewListBackToTheListInForce()
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), EditorLibrary);
+}
+
+void TestListEditor::splitsFollowTheMemo()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(SplitLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    showListEditor(program.mainWindow(), ui);
+
+    // Line by line, the teacher's split winning; the field holds the split of the cursor's word.
+    QCOMPARE(columnTexts(ui), (QStringList{"k|a-m|e|r", QStringLiteral("m|a|a|n \u270E"), "b|oo|m"}));
+    QCOMPARE(ui.splitEdit->text(), QStringLiteral("k|a-m|e|r"));
+    QVERIFY(!ui.computedSplitButton->isEnabled());
+    putCursorOnLine(ui, 1);
+    QCOMPARE(ui.splitEdit->text(), QStringLiteral("m|a|a|n"));
+    QVERIFY(ui.computedSplitButton->isEnabled());
+
+    // Typed words are split at once; a blank line has no split, and nothing to write one for.
+    ui.mWords->setFocus();
+    ui.mWords->moveCursor(QTextCursor::End);
+    QTest::keyClick(ui.mWords, Qt::Key_Return);
+    QVERIFY(!ui.splitEdit->isEnabled());
+    QTest::keyClicks(ui.mWords, QStringLiteral("  boeken"));
+    QCOMPARE(columnTexts(ui).last(), QStringLiteral("b|oe-k|e|n"));
+    QCOMPARE(ui.splitEdit->text(), QStringLiteral("b|oe-k|e|n"));
+    QTest::keyClick(ui.mWords, Qt::Key_Backspace);
+    QCOMPARE(columnTexts(ui).last(), QStringLiteral("b|oe-k|e"));
+    // The words of a phrase stand apart, without a dash between them.
+    QTest::keyClick(ui.mWords, Qt::Key_Return);
+    QTest::keyClicks(ui.mWords, QStringLiteral("de boeken"));
+    QCOMPARE(columnTexts(ui).last(), QStringLiteral("d|e b|oe-k|e|n"));
+    QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->hasUnsavedEdits());
+
+    // A click beside a word takes its line, and the field to write its split in.
+    const int middle =
+        ui.mWords->cursorRect(QTextCursor(ui.mWords->document()->findBlockByNumber(2))).center().y();
+    QTest::mouseClick(ui.splitColumn, Qt::LeftButton, {}, QPoint(5, middle));
+    QCOMPARE(ui.mWords->textCursor().blockNumber(), 2);
+    QCOMPARE(ui.splitEdit->text(), QStringLiteral("b|oo|m"));
+    QTRY_VERIFY(ui.splitEdit->hasFocus());
+    QCOMPARE(ui.splitEdit->selectedText(), QStringLiteral("b|oo|m"));
+    // The label leads to the field, for a screen reader too.
+    QCOMPARE(ui.splitLabel->buddy(), ui.splitEdit);
+    QVERIFY(!ui.splitColumn->accessibleName().isEmpty());
+}
+
+void TestListEditor::teacherCorrectsASplit_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed"); // null: the computed split button
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal");   // empty: none
+    QTest::addColumn<QStringList>("saved"); // the words' splits in the file after a save
+
+    const QStringList before{"-", "m|a|a|n", "-"};
+    QTest::newRow("syllables of one's own") << 0 << "kam-er" << QStringLiteral("k|a|m-e|r \u270E")
+                                            << QString() << QStringList{"kam-er", "m|a|a|n", "-"};
+    QTest::newRow("sound groups of one's own") << 2 << " b|o|o|m " << QStringLiteral("b|o|o|m \u270E")
+                                               << QString() << QStringList{"-", "m|a|a|n", "b|o|o|m"};
+    QTest::newRow("the computed split, written so") << 0 << "ka-mer"
+                                                    << "k|a-m|e|r" << QString() << before;
+    QTest::newRow("another split of the teacher's own")
+        << 1 << "m|aa|n"
+        << "m|aa|n" << QString() << QStringList{"-", "-", "-"};
+    QTest::newRow("emptied: the computed split") << 1 << ""
+                                                 << "m|aa|n" << QString() << QStringList{"-", "-", "-"};
+    QTest::newRow("the computed split button")
+        << 1 << QString() << "m|aa|n" << QString() << QStringList{"-", "-", "-"};
+    QTest::newRow("other letters")
+        << 0 << "ka-mers"
+        << "k|a-m|e|r"
+        << "\"ka-mers\" is geen splitsing van \"kamer\": schrijf de letters van het woord, met - tussen de "
+           "lettergrepen en | tussen de klankgroepen, zoals ka-mer of m|aa|n."
+        << before;
+    QTest::newRow("no marks")
+        << 2 << "boom"
+        << "b|oo|m"
+        << "\"boom\" is geen splitsing van \"boom\": schrijf de letters van het woord, met - "
+           "tussen de lettergrepen en | tussen de klankgroepen, zoals ka-mer of m|aa|n."
+        << before;
+}
+
+void TestListEditor::teacherCorrectsASplit()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(SplitLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    showListEditor(program.mainWindow(), ui);
+    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+
+    putCursorOnLine(ui, line);
+    if (typed.isNull()) {
+        ui.computedSplitButton->click();
+    } else {
+        ui.splitEdit->setFocus();
+        ui.splitEdit->selectAll();
+        QTest::keyClick(ui.splitEdit, Qt::Key_Backspace);
+        QTest::keyClicks(ui.splitEdit, typed);
+        QTest::keyClick(ui.splitEdit, Qt::Key_Return);
+    }
+    QTEST(ui.splitColumn->textOfLine(line), "shown");
+    QCOMPARE(ui.splitMessage->isVisible(), !refusal.isEmpty());
+    QCOMPARE(ui.splitMessage->text(), refusal);
+    if (!refusal.isEmpty()) {
+        // The field keeps what was typed, to be mended.
+        QCOMPARE(ui.splitEdit->text(), typed);
+    }
+    const QStringList before{"-", "m|a|a|n", "-"};
+    QCOMPARE(page->hasUnsavedEdits(), saved != before);
+    QVERIFY(fixture.messages.entries.isEmpty());
+
+    ui.btSave->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(splitsInFile(fixture.readFile(QStringLiteral("zorbelin.xml"))), saved);
+    QVERIFY(!page->hasUnsavedEdits());
+    QVERIFY(!ui.splitMessage->isVisible());
+    // Shown again from the file, the same.
+    QTEST(ui.splitColumn->textOfLine(line), "shown");
+}
+
+void TestListEditor::readingProblemsToldOnTheEditor()
+{
+    // Neither the table of sound groups nor the patterns can be read: the editor says so once, in
+    // its line, naming the files and the package, and shows each word in the built-in groups.
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("klankgroepen.txt"));
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# geen klankgroepen\n");
+    file.close();
+    const QString patterns = dir.filePath(QStringLiteral("hyph_nl_NL.dic"));
+    ReadingAids aids({table}, patterns);
+    ProgramFixture fixture;
+    fixture.writeWordFile(SplitLibrary);
+    Program &program = fixture.start();
+    const MainWindowControls ui(program.mainWindow());
+    qobject_cast<ListEditorPage *>(ui.TabSheet2)->setReadingAids(&aids);
+    QVERIFY(!ui.readingProblems->isVisible());
+    showListEditor(program.mainWindow(), ui);
+
+    QTRY_VERIFY(ui.readingProblems->isVisible());
+    const Texts &texts = program.texts().current();
+    const QStringList problems = ui.readingProblems->text().split(QLatin1Char('\n'));
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(
+        problems.at(0).startsWith(texts.text(Text::SoundGroupsUnread).section(QStringLiteral("%1"), 0, 0)) &&
+            problems.at(0).contains(QDir::toNativeSeparators(table)),
+        qPrintable(problems.at(0)));
+    QVERIFY2(problems.at(1).contains(QDir::toNativeSeparators(patterns)) &&
+                 problems.at(1).contains(QStringLiteral("hyphen-nl")),
+             qPrintable(problems.at(1)));
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QCOMPARE(columnTexts(ui), (QStringList{"k|a|m|e|r", QStringLiteral("m|a|a|n \u270E"), "b|oo|m"}));
+
+    // Told once: another list, and the page shown again, add nothing.
+    ui.lbLijst->selectRow(1);
+    Q_EMIT ui.lbLijst->userSelected();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    QCoreApplication::processEvents();
+    QCOMPARE(ui.readingProblems->text().split(QLatin1Char('\n')), problems);
+    QCOMPARE(columnTexts(ui), QStringList{"aa|p"});
 }
 
 QTEST_MAIN(TestListEditor)

@@ -233,8 +233,11 @@ void TestMarks::teacherMarksAfterSpaceLandOnTheWordShown()
 
 void TestMarks::saveTheMissedWordsAsAList()
 {
+    // The teacher wrote a split of pan, which goes with it.
+    const QByteArray source =
+        QByteArray(WordFile).replace("<woord>pan</woord>", "<woord splitsing=\"p|an\">pan</woord>");
     ProgramFixture fixture;
-    fixture.writeWordFile(WordFile);
+    fixture.writeWordFile(source);
     Program &program = fixture.start();
     const WordWindowControls ui(program.wordWindow());
     markedTraining(program);
@@ -252,14 +255,14 @@ void TestMarks::saveTheMissedWordsAsAList()
     QVERIFY2(start > after.indexOf("Week 2") && start < after.indexOf("Niveau 2"), after.constData());
     const qsizetype end = after.indexOf("</lijst>", start) + int(strlen("</lijst>"));
     const QByteArray list = after.mid(start, end - start);
-    QVERIFY2(list.contains("<woord>pan</woord>") && list.contains("<woord>dak</woord>") &&
+    QVERIFY2(list.contains("<woord splitsing=\"p|an\">pan</woord>") && list.contains("<woord>dak</woord>") &&
                  !list.contains("kam"),
              list.constData());
     // The list with its line: its indentation before it, its line break after it.
     const qsizetype lineStart = after.lastIndexOf('\n', start) + 1;
     QByteArray rest = after;
     rest.remove(lineStart, end + 1 - lineStart);
-    QCOMPARE(rest, WordFile);
+    QCOMPARE(rest, source);
 
     // The list editor shows the list saved, which is the list in force.
     const MainWindowControls editor(program.mainWindow());

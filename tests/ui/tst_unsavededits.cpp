@@ -316,7 +316,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
 
 void TestUnsavedEdits::whichEditsAsk_data()
 {
-    QTest::addColumn<QString>("field"); // eLijst, eSoort or mWords
+    QTest::addColumn<QString>("field"); // eLijst, eSoort, mWords or splitEdit
     QTest::addColumn<QString>("typed"); // after the field's text; "\b" deletes a character
     QTest::addColumn<bool>("asks");
 
@@ -336,6 +336,18 @@ void TestUnsavedEdits::whichEditsAsk_data()
                                            << "  " << false;
     QTest::addRow("the kind changed") << "eSoort"
                                       << "\b" << true;
+    // The split field holds the split of the cursor's word, kam: "k|a|m".
+    QTest::addRow("a split of one's own") << "splitEdit"
+                                          << "\b\bm\n"
+                                          << true;
+    QTest::addRow("a split of one's own, not yet taken") << "splitEdit"
+                                                         << "\b\bm" << true;
+    QTest::addRow("a split refused") << "splitEdit"
+                                     << "\b\bx\n"
+                                     << false;
+    QTest::addRow("the computed split written again") << "splitEdit"
+                                                      << "\b\b|m\n"
+                                                      << false;
 }
 
 void TestUnsavedEdits::whichEditsAsk()
@@ -350,6 +362,8 @@ void TestUnsavedEdits::whichEditsAsk()
     const MainWindowControls ui(form);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
 
     auto *edit = control<QWidget>(form, field.toLatin1().constData());
     edit->setFocus();

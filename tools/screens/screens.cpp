@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; build/bin/screens --out shots'
 // For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png, -results.png (the four
 // pages of the main window, on the sample word lists and a small practice log of two learners),
+// -splits.png (the list editor on the list of longer words, with a teacher's split of one),
 // -words.png (the word window during a training), -whiteboard.png (the word window in full screen in
 // the teacher's pace, a word marked, the mouse just moved), -summary.png (the reward picture with the
 // summary of the marks in full screen) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
@@ -15,6 +16,7 @@
 #include "core/displaysettings.h"
 #include "core/resourcefile.h"
 #include "core/trainingengine.h"
+#include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
@@ -27,11 +29,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <cstdio>
@@ -43,6 +48,21 @@ void settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Chooses the sample list of longer words, in whichever level it is.
+bool showListOfLongWords(Program &program)
+{
+    WordLibrary &library = program.library();
+    for (int level = 0; level < library.levelEntries().size(); ++level) {
+        const int list = library.chooseLevel(level).failed()
+                             ? -1
+                             : int(library.listEntries().indexOf(QStringLiteral("lange woorden")));
+        if (list >= 0) {
+            return !library.chooseList(list).failed();
+        }
+    }
+    return false;
 }
 
 bool saveScreen(const QString &path)
@@ -165,6 +185,22 @@ int main(int argc, char **argv)
         QTest::mouseDClick(title, Qt::LeftButton);
         pages->setCurrentIndex(1);
         ok = saveScreen(base + QStringLiteral("lists.png")) && ok;
+        // The splits of longer words, a teacher's own among them, on the line of the cursor.
+        if (showListOfLongWords(program)) {
+            auto *memo = form->findChild<QPlainTextEdit *>(QStringLiteral("mWords"));
+            auto *split = form->findChild<QLineEdit *>(QStringLiteral("splitEdit"));
+            if (memo && split) {
+                // A method that reads "sch" as s and ch.
+                memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(20)));
+                split->setFocus();
+                split->selectAll();
+                QTest::keyClicks(split, QStringLiteral("s|ch|oo|l-t|a|s"));
+                QTest::keyClick(split, Qt::Key_Return);
+            }
+            ok = saveScreen(base + QStringLiteral("splits.png")) && ok;
+            // The other pictures show the first list, as a start does.
+            ok = !program.library().chooseLevel(0).failed() && ok;
+        }
         pages->setCurrentIndex(2);
         ok = saveScreen(base + QStringLiteral("texts.png")) && ok;
         pages->setCurrentIndex(3);
