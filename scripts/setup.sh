@@ -9,15 +9,15 @@ ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 # Debian packages the program needs to build and run: compiler and CMake, Qt 6 (widgets, XML, SVG,
 # image formats, and Qt's own translations, for its dialogs in the interface language), the metafile
 # converters it reads reward pictures with, libhyphen with Dutch hyphenation patterns (to split words
-# into syllables), a font, and the fonts made for beginning readers that the
-# font list shows first (Andika, the first run's font). Each by the
+# into syllables), Debian's Dutch word list (the word finder's dictionary), a font, and the fonts
+# made for beginning readers that the font list shows first (Andika, the first run's font). Each by the
 # name Debian 12 installs it under (not a name another package provides), so that dpkg-query finds
 # it and nothing is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libwmf-bin emf2svg
-  libhyphen-dev hyphen-nl
+  libhyphen-dev hyphen-nl wdutch
   fonts-dejavu-core fonts-sil-andika fonts-opendyslexic
 )
 # What the tests need besides: a virtual X server with a window manager, tools that drive and
