@@ -71,6 +71,15 @@ QStringList WordQuery::groupsIn(const QString &typed)
     return groups;
 }
 
+QList<QStringList> WordQuery::defaultUnits()
+{
+    QList<QStringList> units;
+    for (const char *unit :
+         {"m r v i s aa p e", "t ee n b oo", "d oe k ij z", "h w o a u", "eu j ie l ou uu", "g ui au f ei"})
+        units.append(groupsIn(QString::fromUtf8(unit)));
+    return units;
+}
+
 bool WordQuery::isPattern(const QString &pattern)
 {
     return structureOf(pattern).has_value();

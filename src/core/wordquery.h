@@ -23,6 +23,9 @@ struct WordQuery
 
     // The groups in a typed text: separated by spaces or commas ("m r i s aa p e").
     static QStringList groupsIn(const QString &typed);
+    // The order most Dutch schools teach the sound groups in, in units (kernen) of a few weeks: the
+    // first six.
+    static QList<QStringList> defaultUnits();
     // Whether `pattern` is a structure a query takes: m and k only (any case, "-" and spaces between
     // them ignored), at most 64 of them.
     static bool isPattern(const QString &pattern);
