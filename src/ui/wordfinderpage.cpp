@@ -2,6 +2,7 @@
 
 #include "core/dictionary.h"
 #include "core/displaysettings.h"
+#include "core/soundgroups.h"
 #include "core/texts.h"
 #include "core/wordfinder.h"
 #include "core/wording.h"
@@ -19,11 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
 
@@ -140,6 +144,12 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     m_taughtLabel = label();
     m_taughtEdit = new QLineEdit(this);
     named(m_taughtEdit, "finderTaughtEdit");
+    m_gridButton = new QToolButton(this);
+    named(m_gridButton, "finderGridButton");
+    m_gridButton->setPopupMode(QToolButton::InstantPopup);
+    m_gridMenu = new QMenu(m_gridButton);
+    m_gridButton->setMenu(m_gridMenu);
+    connect(m_gridMenu, &QMenu::aboutToShow, this, &WordFinderPage::fillGrid);
     m_unitLabel = label();
     m_unitSpin = new QSpinBox(this);
     named(m_unitSpin, "finderUnitSpin");
@@ -206,7 +216,7 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
         grid->addWidget(label, place, 0);
         grid->addLayout(line, place, 1);
     };
-    row(0, m_taughtLabel, {{m_taughtEdit, 1}});
+    row(0, m_taughtLabel, {{m_taughtEdit, 1}, {m_gridButton, 0}});
     row(1, m_unitLabel, {{m_unitSpin, 0}, {m_requiredLabel, 0}, {m_requiredEdit, 1}});
     row(2, m_structureLabel, {{m_structureEdit, 1}});
     row(3, m_syllablesLabel, {{m_syllablesSpin, 0}, {m_longestLabel, 0}, {m_longestSpin, 0}});
@@ -293,6 +303,7 @@ void WordFinderPage::retranslate()
         {m_signsBox, m_texts.text(Text::FinderSigns)},
         {m_taughtOnlyBox, m_texts.text(Text::FinderTaughtOnly)},
         {m_otherFileButton, m_texts.text(Text::FinderOtherFile)},
+        {m_gridButton, m_texts.text(Text::FinderChooseGroups)},
         {m_newListButton, m_texts.text(Text::FinderNewList)},
         {m_addButton, m_texts.text(Text::FinderAddToList)},
     });
@@ -395,6 +406,51 @@ void WordFinderPage::takeUnit(int unit)
     for (int i = 0; i < unit && i < units.size(); ++i)
         groups += units.at(i);
     m_taughtEdit->setText(groups.join(u' '));
+}
+
+void WordFinderPage::fillGrid()
+{
+    // Every sound group, in the order the units teach them, then the others: a tick for each.
+    QStringList groups;
+    for (const QStringList &unit : unitsOf(m_settings.value(Setting::UnitOrder).toString()))
+        groups += unit;
+    const std::shared_ptr<const Dictionary> dictionary = m_finder.dictionary();
+    QStringList known = dictionary ? dictionary->groupNames() : SoundGroupTable::builtIn().groups();
+    if (!dictionary) {
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            known.append(QString(QChar(c)));
+    }
+    for (const QString &group : std::as_const(known)) {
+        if (!groups.contains(group) && (group.size() > 1 || (group.at(0) >= u'a' && group.at(0) <= u'z')))
+            groups.append(group);
+    }
+    const QStringList taught = WordQuery::groupsIn(m_taughtEdit->text());
+    m_gridMenu->clear();
+    auto *grid = new QWidget(m_gridMenu);
+    grid->setObjectName(QStringLiteral("finderGroupGrid"));
+    auto *layout = new QGridLayout(grid);
+    layout->setSpacing(2);
+    constexpr int Columns = 10;
+    for (int i = 0; i < groups.size(); ++i) {
+        auto *tick = new QToolButton(grid);
+        tick->setText(groups.at(i));
+        tick->setCheckable(true);
+        tick->setChecked(taught.contains(groups.at(i)));
+        tick->setMinimumSize(40, 30);
+        tick->setFont(formFont(15, true));
+        layout->addWidget(tick, i / Columns, i % Columns);
+        connect(tick, &QToolButton::toggled, this, [this, group = groups.at(i)](bool on) {
+            QStringList now = WordQuery::groupsIn(m_taughtEdit->text());
+            if (on && !now.contains(group))
+                now.append(group);
+            else if (!on)
+                now.removeAll(group);
+            m_taughtEdit->setText(now.join(u' '));
+        });
+    }
+    auto *action = new QWidgetAction(m_gridMenu);
+    action->setDefaultWidget(grid);
+    m_gridMenu->addAction(action);
 }
 
 void WordFinderPage::keepFields()

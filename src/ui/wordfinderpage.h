@@ -14,6 +14,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
+class QToolButton;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -28,7 +30,8 @@ struct WordQuery;
 // read when the page is first shown, off the window's thread; every change of a field searches again
 // at once, off the window's thread too, a newer search cancelling an older one.
 //
-// Its controls: finderTaughtEdit, finderUnitSpin, finderRequiredEdit, finderStructureEdit,
+// Its controls: finderTaughtEdit, finderGridButton (a grid of every sound group to tick, finderGroupGrid),
+// finderUnitSpin, finderRequiredEdit, finderStructureEdit,
 // finderSyllablesSpin, finderLongestSpin, finderNamesBox, finderSignsBox, finderOtherFileButton,
 // finderChangesEdit, finderTaughtOnlyBox, finderStatus (reading, a problem, the count),
 // finderProgress, finderWords (the words found, each with a tick), finderNewListButton,
@@ -58,6 +61,7 @@ private:
     void showCount();
     void takeUnit(int unit);
     void keepFields();
+    void fillGrid();
     QStringList tickedWords() const;
     void onOtherFileClicked();
 
@@ -68,6 +72,8 @@ private:
 
     QLabel *m_taughtLabel;
     QLineEdit *m_taughtEdit;
+    QToolButton *m_gridButton;
+    QMenu *m_gridMenu;
     QLabel *m_unitLabel;
     QSpinBox *m_unitSpin;
     QLabel *m_requiredLabel;

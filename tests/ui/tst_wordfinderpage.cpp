@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -101,6 +102,23 @@ void TestWordFinderPage::foundWordsGoIntoTheListEditor()
     QTest::keyClicks(control<QLineEdit>(window, "finderTaughtEdit"), QStringLiteral("m r i s"));
     QTRY_COMPARE(shownWords(words), (QStringList{"is", "mis"}));
     QCOMPARE(status->text(), QStringLiteral("2 woorden gevonden"));
+
+    // Or ticked in the grid of every sound group, which shows the groups typed as ticked.
+    auto *menu = control<QToolButton>(window, "finderGridButton")->menu();
+    QVERIFY(QMetaObject::invokeMethod(menu, "aboutToShow"));
+    QToolButton *aa = nullptr;
+    for (QToolButton *tick : menu->findChildren<QToolButton *>()) {
+        if (tick->text() == u"aa")
+            aa = tick;
+        if (tick->text() == u"r")
+            QVERIFY(tick->isChecked());
+    }
+    QVERIFY(aa && !aa->isChecked());
+    aa->click();
+    QCOMPARE(control<QLineEdit>(window, "finderTaughtEdit")->text(), QStringLiteral("m r i s aa"));
+    QTRY_COMPARE(shownWords(words), (QStringList{"is", "maar", "mis"}));
+    aa->click();
+    QTRY_COMPARE(shownWords(words), (QStringList{"is", "mis"}));
 
     // The ticked word as a new list, in the editor, not yet saved.
     words->model()->setData(words->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);

@@ -6,8 +6,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; build/bin/screens --out shots'
 // For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png, -results.png (the four
 // pages of the main window, on the sample word lists and a small practice log of two learners),
-// -finder.png and -finder-row.png (the word finder beside the list editor, over Debian's word list,
-// with the groups of kern 1 to 3 taught and "k" required, then a wisselrijtje of "kam"),
+// -finder.png, -finder-grid.png and -finder-row.png (the word finder beside the list editor, over
+// Debian's word list, with the groups of kern 1 to 3 taught and "k" required, its grid of sound
+// groups to tick, then a wisselrijtje of "kam"),
 // -words.png (the word window during a training), -whiteboard.png (the word window in full screen in
 // the teacher's pace, a word marked, the mouse just moved), -summary.png (the reward picture with the
 // summary of the marks in full screen) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
@@ -31,12 +32,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -187,6 +190,14 @@ int main(int argc, char **argv)
             type("finderStructureEdit", "mkm");
             settle(300);
             ok = saveScreen(base + QStringLiteral("finder.png")) && ok;
+            // The grid of sound groups to tick, open under its button.
+            if (auto *grid = form->findChild<QToolButton *>(QStringLiteral("finderGridButton"))) {
+                QTimer::singleShot(100, grid, [&ok, base, grid] {
+                    ok = saveScreen(base + QStringLiteral("finder-grid.png")) && ok;
+                    grid->menu()->close();
+                });
+                grid->showMenu();
+            }
             type("finderChangesEdit", "kam");
             settle(300);
             ok = saveScreen(base + QStringLiteral("finder-row.png")) && ok;
