@@ -161,7 +161,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_texts.current(), m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
-    m_finderPage = new WordFinderPage(m_texts.current(), m_settings, m_finder);
+    m_finderPage = new WordFinderPage(m_texts.current(), m_settings, m_library, m_finder);
     m_finderPage->setObjectName(QStringLiteral("finderPage"));
     m_listEditorPage->setFinder(m_finderPage);
     // Beside the editor the finder takes the room of the level and list boxes, as the wide pages do.

@@ -6,8 +6,10 @@
 #include "core/texts.h"
 #include "core/wordfinder.h"
 #include "core/wording.h"
+#include "core/wordlibrary.h"
 #include "core/wordquery.h"
 #include "ui/formfont.h"
+#include "ui/messages.h"
 #include "ui/mnemonics.h"
 
 #include <QAbstractListModel>
@@ -126,9 +128,9 @@ private:
     QSet<int> m_ticked;
 };
 
-WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, WordFinder &finder,
-                               QWidget *parent)
-    : QWidget(parent), m_texts(texts), m_settings(settings), m_finder(finder),
+WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, WordLibrary &library,
+                               WordFinder &finder, QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_settings(settings), m_library(library), m_finder(finder),
       m_model(new FoundWordsModel(this))
 {
     setFont(formFont(13, false));
@@ -150,6 +152,8 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     m_gridMenu = new QMenu(m_gridButton);
     m_gridButton->setMenu(m_gridMenu);
     connect(m_gridMenu, &QMenu::aboutToShow, this, &WordFinderPage::fillGrid);
+    m_keepButton = new QPushButton(this);
+    named(m_keepButton, "finderKeepOnLevelButton");
     m_unitLabel = label();
     m_unitSpin = new QSpinBox(this);
     named(m_unitSpin, "finderUnitSpin");
@@ -216,7 +220,7 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
         grid->addWidget(label, place, 0);
         grid->addLayout(line, place, 1);
     };
-    row(0, m_taughtLabel, {{m_taughtEdit, 1}, {m_gridButton, 0}});
+    row(0, m_taughtLabel, {{m_taughtEdit, 1}, {m_gridButton, 0}, {m_keepButton, 0}});
     row(1, m_unitLabel, {{m_unitSpin, 0}, {m_requiredLabel, 0}, {m_requiredEdit, 1}});
     row(2, m_structureLabel, {{m_structureEdit, 1}});
     row(3, m_syllablesLabel, {{m_syllablesSpin, 0}, {m_longestLabel, 0}, {m_longestSpin, 0}});
@@ -257,6 +261,14 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     for (QCheckBox *box : {m_namesBox, m_signsBox, m_taughtOnlyBox})
         connect(box, &QCheckBox::toggled, this, &WordFinderPage::search);
     connect(m_unitSpin, &QSpinBox::valueChanged, this, &WordFinderPage::takeUnit);
+    // A level that keeps its own taught groups brings them back when it is chosen.
+    connect(m_keepButton, &QPushButton::clicked, this,
+            [this] { Messages::tell(this, m_library.setLevelTaughtGroups(m_taughtEdit->text()), m_texts); });
+    connect(&m_library, &WordLibrary::listLoaded, this, [this] {
+        const QString kept = m_library.levelTaughtGroups();
+        if (!kept.isEmpty() && kept != m_taughtEdit->text().simplified())
+            m_taughtEdit->setText(kept);
+    });
     // The settings file is read after the window is made, and read again.
     connect(&m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
         if (setting == Setting::TaughtGroups &&
@@ -304,6 +316,7 @@ void WordFinderPage::retranslate()
         {m_taughtOnlyBox, m_texts.text(Text::FinderTaughtOnly)},
         {m_otherFileButton, m_texts.text(Text::FinderOtherFile)},
         {m_gridButton, m_texts.text(Text::FinderChooseGroups)},
+        {m_keepButton, m_texts.text(Text::FinderKeepOnLevel)},
         {m_newListButton, m_texts.text(Text::FinderNewList)},
         {m_addButton, m_texts.text(Text::FinderAddToList)},
     });

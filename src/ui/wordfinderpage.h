@@ -21,6 +21,7 @@ class QPushButton;
 class QSpinBox;
 class Texts;
 class WordFinder;
+class WordLibrary;
 struct WordQuery;
 
 // The word finder's page (finderPage), an editing tab beside the list editor: the words of the
@@ -31,16 +32,17 @@ struct WordQuery;
 // at once, off the window's thread too, a newer search cancelling an older one.
 //
 // Its controls: finderTaughtEdit, finderGridButton (a grid of every sound group to tick, finderGroupGrid),
-// finderUnitSpin, finderRequiredEdit, finderStructureEdit,
-// finderSyllablesSpin, finderLongestSpin, finderNamesBox, finderSignsBox, finderOtherFileButton,
-// finderChangesEdit, finderTaughtOnlyBox, finderStatus (reading, a problem, the count),
-// finderProgress, finderWords (the words found, each with a tick), finderNewListButton,
+// finderKeepOnLevelButton (keeps the taught groups on the level in force, as its attribute
+// geleerd, which brings them back when the level is chosen), finderUnitSpin, finderRequiredEdit,
+// finderStructureEdit, finderSyllablesSpin, finderLongestSpin, finderNamesBox, finderSignsBox,
+// finderOtherFileButton, finderChangesEdit, finderTaughtOnlyBox, finderStatus (reading, a problem, the
+// count), finderProgress, finderWords (the words found, each with a tick), finderNewListButton,
 // finderAddButton.
 class WordFinderPage : public QWidget
 {
     Q_OBJECT
 public:
-    WordFinderPage(const Texts &texts, DisplaySettings &settings, WordFinder &finder,
+    WordFinderPage(const Texts &texts, DisplaySettings &settings, WordLibrary &library, WordFinder &finder,
                    QWidget *parent = nullptr);
     ~WordFinderPage() override;
 
@@ -67,6 +69,7 @@ private:
 
     const Texts &m_texts;
     DisplaySettings &m_settings;
+    WordLibrary &m_library;
     WordFinder &m_finder;
     FoundWordsModel *m_model;
 
@@ -74,6 +77,7 @@ private:
     QLineEdit *m_taughtEdit;
     QToolButton *m_gridButton;
     QMenu *m_gridMenu;
+    QPushButton *m_keepButton;
     QLabel *m_unitLabel;
     QSpinBox *m_unitSpin;
     QLabel *m_requiredLabel;

@@ -6,6 +6,7 @@
 #include "core/displaysettings.h"
 #include "core/settingstable.h"
 #include "core/syllablesplitter.h"
+#include "core/wordlibrary.h"
 #include "testsupport.h"
 #include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
@@ -73,6 +74,7 @@ class TestWordFinderPage : public QObject
 private Q_SLOTS:
     void foundWordsGoIntoTheListEditor();
     void missingWordList();
+    void taughtGroupsKeptOnALevel();
 };
 
 void TestWordFinderPage::foundWordsGoIntoTheListEditor()
@@ -161,6 +163,44 @@ void TestWordFinderPage::missingWordList()
     ui.btSave->click();
     QVERIFY(fixture.messages.entries.isEmpty());
     QCOMPARE(listsInFile(fixture.readFile(QStringLiteral("zorbelin.xml"))), QStringList{"Week 1: kam,mis"});
+}
+
+void TestWordFinderPage::taughtGroupsKeptOnALevel()
+{
+    const QByteArray twoLevels = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Groep 3a">
+    <lijst naam="Week 1">
+      <woord>kam</woord>
+    </lijst>
+  </niveau>
+  <niveau naam="Groep 3b">
+    <lijst naam="Week 9">
+      <woord>boom</woord>
+    </lijst>
+  </niveau>
+</zorbelin>
+)xml";
+    ProgramFixture fixture;
+    fixture.writeWordFile(twoLevels);
+    Program &program = fixture.start();
+    MainWindow *window = program.mainWindow();
+    auto *taught = control<QLineEdit>(window, "finderTaughtEdit");
+    taught->setText(QStringLiteral("m r v i s aa p e"));
+    control<QPushButton>(window, "finderKeepOnLevelButton")->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    // On the level's element, where an older program passes it by; the rest of the file as it was
+    // (in the form a save writes).
+    QByteArray expected = twoLevels;
+    expected.replace("<niveau naam=\"Groep 3a\">", "<niveau naam=\"Groep 3a\" geleerd=\"m r v i s aa p e\">");
+    QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), expected);
+
+    // A level without a set of its own leaves the field as it is; the level with one brings it back.
+    taught->setText(QStringLiteral("m r"));
+    QVERIFY(!program.library().chooseLevel(1).failed());
+    QCOMPARE(taught->text(), QStringLiteral("m r"));
+    QVERIFY(!program.library().chooseLevel(0).failed());
+    QCOMPARE(taught->text(), QStringLiteral("m r v i s aa p e"));
 }
 
 QTEST_MAIN(TestWordFinderPage)
