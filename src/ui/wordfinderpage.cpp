@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -154,6 +155,8 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     connect(m_gridMenu, &QMenu::aboutToShow, this, &WordFinderPage::fillGrid);
     m_keepButton = new QPushButton(this);
     named(m_keepButton, "finderKeepOnLevelButton");
+    m_orderButton = new QPushButton(this);
+    named(m_orderButton, "finderUnitOrderButton");
     m_unitLabel = label();
     m_unitSpin = new QSpinBox(this);
     named(m_unitSpin, "finderUnitSpin");
@@ -215,20 +218,26 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     auto *grid = new QGridLayout;
     auto row = [grid](int place, QLabel *label, std::initializer_list<std::pair<QWidget *, int>> widgets) {
         auto *line = new QHBoxLayout;
-        for (const auto &[widget, stretch] : widgets)
+        bool stretched = false;
+        for (const auto &[widget, stretch] : widgets) {
             line->addWidget(widget, stretch);
+            stretched = stretched || stretch > 0;
+        }
+        if (!stretched)
+            line->addStretch(1);
         grid->addWidget(label, place, 0);
         grid->addLayout(line, place, 1);
     };
-    row(0, m_taughtLabel, {{m_taughtEdit, 1}, {m_gridButton, 0}, {m_keepButton, 0}});
-    row(1, m_unitLabel, {{m_unitSpin, 0}, {m_requiredLabel, 0}, {m_requiredEdit, 1}});
-    row(2, m_structureLabel, {{m_structureEdit, 1}});
-    row(3, m_syllablesLabel, {{m_syllablesSpin, 0}, {m_longestLabel, 0}, {m_longestSpin, 0}});
-    row(4, m_changesLabel, {{m_changesEdit, 1}, {m_taughtOnlyBox, 0}});
+    row(0, m_taughtLabel, {{m_taughtEdit, 1}, {m_gridButton, 0}});
+    row(1, m_unitLabel, {{m_unitSpin, 0}, {m_orderButton, 0}, {m_keepButton, 0}});
+    row(2, m_requiredLabel, {{m_requiredEdit, 0}});
+    row(3, m_structureLabel, {{m_structureEdit, 1}});
+    row(4, m_syllablesLabel, {{m_syllablesSpin, 0}, {m_longestLabel, 0}, {m_longestSpin, 0}});
+    row(5, m_changesLabel, {{m_changesEdit, 1}, {m_taughtOnlyBox, 0}});
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(m_namesBox);
     boxes->addWidget(m_signsBox, 1);
-    grid->addLayout(boxes, 5, 0, 1, 2);
+    grid->addLayout(boxes, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     auto *status = new QHBoxLayout;
     status->addWidget(m_status, 1);
@@ -281,6 +290,7 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
         }
     });
     connect(m_otherFileButton, &QPushButton::clicked, this, &WordFinderPage::onOtherFileClicked);
+    connect(m_orderButton, &QPushButton::clicked, this, &WordFinderPage::onOrderClicked);
     connect(&m_finder, &WordFinder::stateChanged, this, &WordFinderPage::showState);
     connect(&m_finder, &WordFinder::readingProgressed, m_progress, &QProgressBar::setValue);
     connect(&m_finder, &WordFinder::found, this, &WordFinderPage::showFound);
@@ -317,6 +327,7 @@ void WordFinderPage::retranslate()
         {m_otherFileButton, m_texts.text(Text::FinderOtherFile)},
         {m_gridButton, m_texts.text(Text::FinderChooseGroups)},
         {m_keepButton, m_texts.text(Text::FinderKeepOnLevel)},
+        {m_orderButton, m_texts.text(Text::FinderUnitOrder)},
         {m_newListButton, m_texts.text(Text::FinderNewList)},
         {m_addButton, m_texts.text(Text::FinderAddToList)},
     });
@@ -474,6 +485,25 @@ void WordFinderPage::keepFields()
 QStringList WordFinderPage::tickedWords() const
 {
     return m_model->chosen();
+}
+
+void WordFinderPage::onOrderClicked()
+{
+    QStringList lines;
+    const QList<QStringList> units = unitsOf(m_settings.value(Setting::UnitOrder).toString());
+    for (int i = 0; i < units.size(); ++i)
+        lines.append(QStringLiteral("kern %1: ").arg(i + 1) + units.at(i).join(u' '));
+    bool ok = false;
+    const QString order =
+        QInputDialog::getMultiLineText(this, QString(m_texts.text(Text::FinderUnitOrder)).remove(u'…'),
+                                       m_texts.text(Text::FinderUnitOrderHint), lines.join(u'\n'), &ok);
+    if (!ok)
+        return;
+    const QStringList kept = order.split(u'\n', Qt::SkipEmptyParts);
+    // The order most schools use is kept as none, so that it follows the program's.
+    const bool usual = unitsOf(kept.join(u'|')) == WordQuery::defaultUnits();
+    m_settings.setValue(Setting::UnitOrder, usual ? QString() : kept.join(u'|'));
+    takeUnit(m_unitSpin->value());
 }
 
 void WordFinderPage::onOtherFileClicked()

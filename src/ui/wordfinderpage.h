@@ -33,7 +33,8 @@ struct WordQuery;
 //
 // Its controls: finderTaughtEdit, finderGridButton (a grid of every sound group to tick, finderGroupGrid),
 // finderKeepOnLevelButton (keeps the taught groups on the level in force, as its attribute
-// geleerd, which brings them back when the level is chosen), finderUnitSpin, finderRequiredEdit,
+// geleerd, which brings them back when the level is chosen), finderUnitSpin, finderUnitOrderButton
+// (the order of the units, which the teacher may write), finderRequiredEdit,
 // finderStructureEdit, finderSyllablesSpin, finderLongestSpin, finderNamesBox, finderSignsBox,
 // finderOtherFileButton, finderChangesEdit, finderTaughtOnlyBox, finderStatus (reading, a problem, the
 // count), finderProgress, finderWords (the words found, each with a tick), finderNewListButton,
@@ -66,6 +67,7 @@ private:
     void fillGrid();
     QStringList tickedWords() const;
     void onOtherFileClicked();
+    void onOrderClicked();
 
     const Texts &m_texts;
     DisplaySettings &m_settings;
@@ -78,6 +80,7 @@ private:
     QToolButton *m_gridButton;
     QMenu *m_gridMenu;
     QPushButton *m_keepButton;
+    QPushButton *m_orderButton;
     QLabel *m_unitLabel;
     QSpinBox *m_unitSpin;
     QLabel *m_requiredLabel;

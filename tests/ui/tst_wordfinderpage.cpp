@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void foundWordsGoIntoTheListEditor();
     void missingWordList();
     void taughtGroupsKeptOnALevel();
+    void unitsFillTheTaughtGroups();
 };
 
 void TestWordFinderPage::foundWordsGoIntoTheListEditor()
@@ -201,6 +203,27 @@ void TestWordFinderPage::taughtGroupsKeptOnALevel()
     QCOMPARE(taught->text(), QStringLiteral("m r"));
     QVERIFY(!program.library().chooseLevel(0).failed());
     QCOMPARE(taught->text(), QStringLiteral("m r v i s aa p e"));
+}
+
+void TestWordFinderPage::unitsFillTheTaughtGroups()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(Library);
+    Program &program = fixture.start();
+    MainWindow *window = program.mainWindow();
+    auto *taught = control<QLineEdit>(window, "finderTaughtEdit");
+    auto *unit = control<QSpinBox>(window, "finderUnitSpin");
+    // The order most schools use: six units.
+    QCOMPARE(unit->maximum(), 6);
+    unit->setValue(2);
+    QCOMPARE(taught->text(), QStringLiteral("m r v i s aa p e t ee n b oo"));
+    QCOMPARE(program.settings().value(Setting::TaughtUnit).toInt(), 2);
+    // A teacher's own order, a line a unit.
+    program.settings().setValue(Setting::UnitOrder, QStringLiteral("kern 1: s aa m|kern 2: r oo|kern 3: p"));
+    QCOMPARE(unit->maximum(), 3);
+    unit->setValue(1);
+    unit->setValue(2);
+    QCOMPARE(taught->text(), QStringLiteral("s aa m r oo"));
 }
 
 QTEST_MAIN(TestWordFinderPage)
