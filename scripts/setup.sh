@@ -10,15 +10,16 @@ ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 # image formats, and Qt's own translations, for its dialogs in the interface language), the metafile
 # converters it reads reward pictures with, libhyphen with Dutch hyphenation patterns (to split words
 # into syllables), Qt TextToSpeech with speech-dispatcher and its espeak-ng voices (to say a word;
-# CMake finds Qt's TextToSpeech only with qt6-declarative-dev beside it, for Qt6QmlIntegration), a
-# font, and the fonts made for beginning readers that the font list shows first (Andika, the first
-# run's font). Each by the name Debian 12 installs it under (not a name another package provides),
-# so that dpkg-query finds it and nothing is installed again.
+# CMake finds Qt's TextToSpeech only with qt6-declarative-dev beside it, for Qt6QmlIntegration),
+# Debian's Dutch word list (the word finder's dictionary), a font, and the fonts made for beginning
+# readers that the font list shows first (Andika, the first run's font). Each by the name Debian 12
+# installs it under (not a name another package provides), so that dpkg-query finds it and nothing
+# is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libwmf-bin emf2svg
-  libhyphen-dev hyphen-nl
+  libhyphen-dev hyphen-nl wdutch
   qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng qt6-declarative-dev
   fonts-dejavu-core fonts-sil-andika fonts-opendyslexic
 )

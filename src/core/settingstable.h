@@ -39,6 +39,10 @@ enum class Setting
     WordWindowSize,
     WordWindowFullScreen,
     WordWindowScreen,
+    TaughtGroups,
+    TaughtUnit,
+    UnitOrder,
+    FinderWordList,
 };
 
 // How a value is held and how the file writes it. Each type has its conversion between an
@@ -202,6 +206,14 @@ inline const std::vector<SettingRow> &rows()
         size(Setting::WordWindowSize, "woordvensterGrootte"),
         onOff(Setting::WordWindowFullScreen, "woordvensterVolScherm", false),
         text(Setting::WordWindowScreen, "woordvensterScherm"),
+        // The word finder: the sound groups taught so far (typed, spaces between them), the unit
+        // (kern) they were taught up to (0 for none chosen), the teacher's own order of the units (a
+        // line of groups a unit, "|" between the lines; empty for the order most schools use), and the
+        // word list it searches (empty for Debian's Dutch one).
+        text(Setting::TaughtGroups, "geleerdeKlankgroepen"),
+        number(Setting::TaughtUnit, "geleerdTotKern", 0, 0, 99),
+        text(Setting::UnitOrder, "kernen"),
+        text(Setting::FinderWordList, "woordenboek"),
     };
     return table;
 }

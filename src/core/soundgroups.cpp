@@ -91,6 +91,28 @@ void SoundGroupTable::add(const QString &group)
     m_longest = std::max(m_longest, letters.size());
 }
 
+QStringList SoundGroupTable::groups() const
+{
+    QStringList result(m_groups.cbegin(), m_groups.cend());
+    result.sort();
+    return result;
+}
+
+bool SoundGroupTable::isVowel(const QString &group)
+{
+    static const QString vowels = QStringLiteral("aeiouy");
+    const QString plain = group.normalized(QString::NormalizationForm_D).toLower();
+    bool any = false;
+    for (const QChar c : plain) {
+        if (c.isMark())
+            continue;
+        if (!vowels.contains(c) && !(any && c == u'w') && !(any && c == u'j'))
+            return false; // "uw", "eeuw" and "ij" end in a letter that is no vowel alone
+        any = true;
+    }
+    return any;
+}
+
 bool SoundGroupTable::contains(const QString &group) const
 {
     const QString form = tableForm(group);

@@ -30,6 +30,11 @@ public:
     QStringList split(const QString &word) const;
 
     bool contains(const QString &group) const;
+    // The groups of two or more letters, in lower case and sorted.
+    QStringList groups() const;
+    // Whether `group` is one vowel sound (klinker): its letters are vowels, accents aside, with a
+    // "w" or "j" after a vowel ("uw", "eeuw", "ij").
+    static bool isVowel(const QString &group);
 
 private:
     SoundGroupTable() = default;

@@ -243,6 +243,34 @@ Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QSt
     return saveInto(QDomElement(), name, kind, lines, splitChanges);
 }
 
+namespace {
+
+const QString TaughtAttribute = QStringLiteral("geleerd");
+
+} // namespace
+
+QString WordLibrary::levelTaughtGroups() const
+{
+    return m_current.level().isNull() ? QString() : m_current.level().attribute(TaughtAttribute);
+}
+
+Outcome WordLibrary::setLevelTaughtGroups(const QString &groups)
+{
+    QDomElement level = m_current.level();
+    if (level.isNull()) {
+        return Outcome::failure(Wording(Text::Message1));
+    }
+    const QString kept = groups.simplified();
+    if (kept.isEmpty()) {
+        level.removeAttribute(TaughtAttribute);
+    } else {
+        level.setAttribute(TaughtAttribute, kept);
+    }
+    const Outcome written = m_writer.write(m_document, m_path);
+    m_unwritten = written.failed();
+    return written;
+}
+
 QString WordLibrary::freeListName(const QString &base) const
 {
     const QString saved = ListSaver::cleaned(base);

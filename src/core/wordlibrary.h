@@ -94,6 +94,13 @@ public:
     // Whether the document holds changes that a save could not write into the file.
     bool hasUnwrittenChanges() const { return m_unwritten; }
 
+    // The sound groups taught at the level in force, as the word finder keeps them on its element
+    // (the attribute `geleerd`, which older programs pass by); empty when it keeps none.
+    QString levelTaughtGroups() const;
+    // Keeps `groups` (trimmed; empty removes the attribute) on the level in force and writes the
+    // file as a save does. Fails when no level is chosen or the file cannot be written.
+    Outcome setLevelTaughtGroups(const QString &groups);
+
     // The name a save gives `base` (ListSaver::cleaned), followed by " (2)", " (3)", ... while the
     // level in force has a list of that name.
     QString freeListName(const QString &base) const;

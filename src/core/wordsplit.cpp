@@ -30,20 +30,9 @@ QStringList cut(const QString &word, const QList<qsizetype> &ends)
     return parts;
 }
 
-// Whether `group` is one vowel sound: its letters are vowels, an accent aside.
 bool isVowel(const QString &group)
 {
-    static const QString vowels = QStringLiteral("aeiouy");
-    const QString plain = group.normalized(QString::NormalizationForm_D).toLower();
-    bool any = false;
-    for (const QChar c : plain) {
-        if (c.isMark())
-            continue;
-        if (!vowels.contains(c) && !(any && c == u'w') && !(any && c == u'j'))
-            return false; // "uw", "eeuw" and "ij" end in a letter that is no vowel alone
-        any = true;
-    }
-    return any;
+    return SoundGroupTable::isVowel(group);
 }
 
 bool isConsonant(const QString &group)

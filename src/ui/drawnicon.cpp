@@ -136,4 +136,19 @@ QIcon cross()
         QColor(0xC0, 0x00, 0x00)));
 }
 
+QIcon magnifier()
+{
+    return QIcon(new DrawnEngine([](QPainter &painter, const QRectF &r) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(painter.pen().color(), r.width() / 10.0, Qt::SolidLine, Qt::RoundCap));
+        const QRectF glass(r.left() + r.width() * 0.18, r.top() + r.height() * 0.18, r.width() * 0.45,
+                           r.height() * 0.45);
+        painter.drawEllipse(glass);
+        painter.setPen(QPen(painter.pen().color(), r.width() / 7.0, Qt::SolidLine, Qt::RoundCap));
+        const qreal edge = 0.7071 * glass.width() / 2;
+        painter.drawLine(glass.center() + QPointF(edge, edge),
+                         QPointF(r.left() + r.width() * 0.82, r.top() + r.height() * 0.82));
+    }));
+}
+
 } // namespace DrawnIcon

@@ -14,5 +14,7 @@ QIcon next();
 // A green tick and a red cross: the word read well, and missed.
 QIcon tick();
 QIcon cross();
+// A magnifying glass: finding words.
+QIcon magnifier();
 
 } // namespace DrawnIcon

@@ -6,6 +6,7 @@
 #include "core/wordlibrary.h"
 #include "core/wordtextfile.h"
 #include "ui/controlnames.h"
+#include "ui/drawnicon.h"
 #include "ui/messages.h"
 #include "ui/mnemonics.h"
 #include "ui/splitcolumn.h"
@@ -20,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,9 +69,15 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
                                QWidget *parent)
     : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings)
 {
-    auto *layout = new QVBoxLayout(this);
+    // The editor, and beside it the word finder while it is shown.
+    auto *sides = new QHBoxLayout(this);
+    sides->setContentsMargins(0, 0, 0, 0);
+    sides->setSpacing(6);
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    sides->addLayout(layout, 1);
+    m_sides = sides;
     m_fields = new QFrame(this);
     m_fields->setFrameShape(QFrame::Panel);
     m_fields->setFrameShadow(QFrame::Sunken);
@@ -86,6 +95,12 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_newListButton = new QPushButton(m_fields);
     m_importButton = new QPushButton(m_fields);
     m_exportButton = new QPushButton(m_fields);
+    // A magnifier alone, its text the tip and accessible name: the row has no room for more.
+    m_finderButton = new QToolButton(m_fields);
+    m_finderButton->setIcon(DrawnIcon::magnifier());
+    m_finderButton->setIconSize(QSize(20, 20));
+    m_finderButton->setCheckable(true);
+    m_finderButton->setEnabled(false); // until the window gives the finder
     m_wordsEdit = new WordsEdit(this);
     m_wordsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_wordsEdit->setTabChangesFocus(true); // Tab moves on, as in the other fields
@@ -145,6 +160,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
         {m_newListButton, "newListButton"},
         {m_importButton, "btImport"},
         {m_exportButton, "btExport"},
+        {m_finderButton, "finderButton"},
         {m_wordsEdit, "mWords"},
         {m_splitColumn, "splitColumn"},
         {m_splitLabel, "splitLabel"},
@@ -174,6 +190,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     lineCountRow->addWidget(m_newListButton);
     lineCountRow->addWidget(m_importButton);
     lineCountRow->addWidget(m_exportButton);
+    lineCountRow->addWidget(m_finderButton);
     grid->addLayout(lineCountRow, 2, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     setTabOrder(m_nameEdit, m_kindEdit);
@@ -181,7 +198,8 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     setTabOrder(m_saveButton, m_newListButton);
     setTabOrder(m_newListButton, m_importButton);
     setTabOrder(m_importButton, m_exportButton);
-    setTabOrder(m_exportButton, m_wordsEdit);
+    setTabOrder(m_exportButton, m_finderButton);
+    setTabOrder(m_finderButton, m_wordsEdit);
     setTabOrder(m_wordsEdit, m_splitEdit);
     setTabOrder(m_splitEdit, m_computedSplitButton);
 
@@ -213,6 +231,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     connect(m_newListButton, &QPushButton::clicked, this, &ListEditorPage::startNewList);
     connect(m_importButton, &QPushButton::clicked, this, &ListEditorPage::onImportClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ListEditorPage::onExportClicked);
+    connect(m_finderButton, &QToolButton::toggled, this, &ListEditorPage::showFinder);
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
 
     retranslate();
@@ -482,6 +501,28 @@ void ListEditorPage::showLineCount()
         {m_splitLabel, m_texts.text(Text::SplitLabel)},
         {m_computedSplitButton, m_texts.text(Text::ComputedSplit)},
     });
+    m_finderButton->setToolTip(m_texts.text(Text::FinderTab));
+    m_finderButton->setAccessibleName(m_texts.text(Text::FinderTab));
+}
+
+void ListEditorPage::setFinder(QWidget *finder)
+{
+    m_finder = finder;
+    m_finder->setParent(this);
+    m_finder->hide();
+    m_sides->addWidget(m_finder, 1);
+    m_finderButton->setEnabled(true);
+}
+
+void ListEditorPage::showFinder(bool shown)
+{
+    if (!m_finder) {
+        return;
+    }
+    const QSignalBlocker blocker(m_finderButton);
+    m_finderButton->setChecked(shown);
+    m_finder->setVisible(shown);
+    emit finderShown(shown);
 }
 
 bool ListEditorPage::save()
@@ -502,6 +543,30 @@ void ListEditorPage::importFile(const QString &path)
     if (Messages::tell(this, words.outcome(), m_texts) && settleEdits(this)) {
         showNewList(QFileInfo(path).completeBaseName(), words.value());
     }
+}
+
+bool ListEditorPage::showWordsAsNewList(const QString &name, const QStringList &words)
+{
+    if (!settleEdits(this)) {
+        return false;
+    }
+    showNewList(name, words);
+    return true;
+}
+
+bool ListEditorPage::addWords(const QStringList &words)
+{
+    if (!m_newList && m_loadedName.isEmpty() && m_nameEdit->text().isEmpty()) {
+        return false;
+    }
+    QStringList lines = ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit)));
+    for (const QString &word : words) {
+        if (!lines.contains(word)) {
+            lines.append(word);
+        }
+    }
+    m_wordsEdit->setPlainText(lines.join(QLatin1Char('\n')));
+    return true;
 }
 
 void ListEditorPage::exportFile(const QString &path)

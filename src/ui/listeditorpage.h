@@ -10,9 +10,11 @@
 
 class DisplaySettings;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class ReadingAids;
 class SplitColumn;
 class WordLibrary;
@@ -39,9 +41,10 @@ class WordsEdit;
 //
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
 // Label6 and eSoort (kind), Label7 (the memo's line count), btSave, newListButton, btImport and
-// btExport, mWords (the words, one a line), splitColumn (beside it), splitLabel and splitEdit (the
-// split of the cursor's word), computedSplitButton, splitMessage (why a split was refused) and
-// readingProblems (what the reading aids could not read).
+// btExport, finderButton (shows the word finder beside the editor), mWords (the words, one a
+// line), splitColumn (beside it), splitLabel and splitEdit (the split of the cursor's word),
+// computedSplitButton, splitMessage (why a split was refused) and readingProblems (what the reading
+// aids could not read).
 class ListEditorPage : public QWidget
 {
     Q_OBJECT
@@ -83,6 +86,22 @@ public:
     // without the last suffix; the kind empty), once unsaved edits are settled. Nothing is saved.
     // A file that cannot be imported is told, naming it and why, and the fields stay as they were.
     void importFile(const QString &path);
+    // Shows `words` as a new list named `name`, once unsaved edits are settled; nothing is saved: the
+    // teacher saves it with the page's own save. Whether the fields show them.
+    bool showWordsAsNewList(const QString &name, const QStringList &words);
+    // Adds `words` that the fields do not hold yet at the end of the words shown, unsaved; the
+    // teacher saves them with the page's own save. False when no list is shown to add them to.
+    bool addWords(const QStringList &words);
+    // The word finder's page, shown beside the editor while finderButton is down.
+    void setFinder(QWidget *finder);
+    bool showsFinder() const { return m_finder && !m_finder->isHidden(); }
+    void showFinder(bool shown);
+
+signals:
+    // The word finder came into view or went.
+    void finderShown(bool shown);
+
+public:
     // Writes the memo's words into the text file at path, one a line, and tells where. A failure is
     // told, naming the file and the reason.
     void exportFile(const QString &path);
@@ -166,6 +185,9 @@ private:
     QPushButton *m_newListButton;
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
+    QToolButton *m_finderButton;
+    QWidget *m_finder = nullptr;
+    QHBoxLayout *m_sides;
     WordsEdit *m_wordsEdit;
     SplitColumn *m_splitColumn;
     QLabel *m_splitLabel;

@@ -12,6 +12,7 @@
 #include "ui/resultspage.h"
 #include "ui/titlepanel.h"
 #include "ui/translationpage.h"
+#include "ui/wordfinderpage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,8 +61,10 @@ const QString WebAddress = QStringLiteral("https://zorbelin.org/");
 } // namespace
 
 MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings,
-                       TrainingEngine &engine, std::function<ColourPicker &()> colourPicker, QWidget *parent)
-    : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings), m_engine(engine)
+                       TrainingEngine &engine, WordFinder &finder,
+                       std::function<ColourPicker &()> colourPicker, QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_library(library), m_settings(settings), m_engine(engine),
+      m_finder(finder)
 {
     QWidget::setFont(formFont(16, true));
     setUpTitlePanel();
@@ -158,6 +161,28 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_texts.current(), m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
+    m_finderPage = new WordFinderPage(m_texts.current(), m_settings, m_library, m_finder);
+    m_finderPage->setObjectName(QStringLiteral("finderPage"));
+    m_listEditorPage->setFinder(m_finderPage);
+    // Beside the editor the finder takes the room of the level and list boxes, as the wide pages do.
+    connect(m_listEditorPage, &ListEditorPage::finderShown, this, [this](bool shown) {
+        if (shown) {
+            m_finderPage->activate();
+        }
+        onPageChanged();
+    });
+    // The found words go into the list editor, whose save writes them.
+    connect(m_finderPage, &WordFinderPage::newListRequested, this,
+            [this](const QString &name, const QStringList &words) {
+                if (m_listEditorPage->showWordsAsNewList(name, words)) {
+                    m_pages->setCurrentIndex(ListEditorTab);
+                }
+            });
+    connect(m_finderPage, &WordFinderPage::addRequested, this, [this](const QStringList &words) {
+        if (m_listEditorPage->addWords(words)) {
+            m_pages->setCurrentIndex(ListEditorTab);
+        }
+    });
     m_translationPage = new TranslationPage(m_texts);
     m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
     m_resultsPage = new ResultsPage(m_texts.current(), m_settings, m_engine);
@@ -322,6 +347,7 @@ void MainWindow::retranslate()
     setWindowTitle(texts.text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
     m_practicePage->retranslate();
     m_listEditorPage->retranslate();
+    m_finderPage->retranslate();
     m_resultsPage->retranslate();
 }
 
@@ -336,7 +362,7 @@ void MainWindow::toggleEditingTabs()
 {
     // Hiding the page in view makes another page current without running the page-change handler.
     const QSignalBlocker blocker(m_pages);
-    const bool wasWide = isWidePage(m_pages->currentIndex());
+    const bool wasWide = isWide(m_pages->currentIndex());
     const bool show = !m_pages->isTabVisible(ListEditorTab);
     // The results page first, so that hiding the page in view never makes it current on the way.
     m_pages->setTabVisible(ResultsTab, show);
@@ -345,7 +371,7 @@ void MainWindow::toggleEditingTabs()
     m_editButton->setChecked(show);
     showEditButtonText();
     // Leaving the translation or results page this way gives the level and list boxes their room back.
-    if (wasWide && !isWidePage(m_pages->currentIndex())) {
+    if (wasWide && !isWide(m_pages->currentIndex())) {
         onPageChanged();
     }
 }
@@ -420,10 +446,15 @@ void MainWindow::onLanguagePicked()
     m_texts.read(m_settings.language());
 }
 
+bool MainWindow::isWide(int page) const
+{
+    return isWidePage(page) || (page == ListEditorTab && m_listEditorPage->showsFinder());
+}
+
 void MainWindow::onPageChanged()
 {
     const int page = m_pages->currentIndex();
-    if (isWidePage(page)) {
+    if (isWide(page)) {
         setListWidths(4, 4);
     } else {
         setListWidths(listBoxWidth(m_levelBox, LevelBoxWidth), listBoxWidth(m_listBox, ListBoxWidth));
@@ -463,7 +494,7 @@ void MainWindow::fitListBoxes()
 {
     // Never narrower than the user made them, and not on the translation and results pages, which
     // have the room.
-    if (isWidePage(m_pages->currentIndex())) {
+    if (isWide(m_pages->currentIndex())) {
         return;
     }
     const int levels = std::max(m_levelBox->width(), listBoxWidth(m_levelBox, LevelBoxWidth));

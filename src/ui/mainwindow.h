@@ -21,6 +21,8 @@ class QToolButton;
 class TitlePanel;
 class TrainingEngine;
 class TranslationPage;
+class WordFinder;
+class WordFinderPage;
 class WordLibrary;
 
 // The main window: the title panel with the info and website buttons and the language list, the
@@ -39,7 +41,7 @@ public:
     // colourPicker gives the colour picker of the practice page, a dialog of this window; it is asked
     // for when the user first wants to choose a colour.
     MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings, TrainingEngine &engine,
-               std::function<ColourPicker &()> colourPicker, QWidget *parent = nullptr);
+               WordFinder &finder, std::function<ColourPicker &()> colourPicker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window as a start shows it, before any file is read: the first entries selected, the
@@ -93,6 +95,8 @@ private:
     void onLevelPicked();
     void onListPicked();
     void onPageChanged();
+    // Whether the page takes nearly the whole width: the level and list boxes narrow.
+    bool isWide(int page) const;
 
     // The widths of the level and list boxes.
     int listBoxWidth(const ListBox *box, int firstWidth) const;
@@ -104,6 +108,7 @@ private:
     WordLibrary &m_library;
     DisplaySettings &m_settings;
     TrainingEngine &m_engine;
+    WordFinder &m_finder;
     bool m_startedUp = false;
 
     TitlePanel *m_titlePanel;
@@ -114,6 +119,7 @@ private:
     QToolButton *m_editButton;
     PracticePage *m_practicePage;
     ListEditorPage *m_listEditorPage;
+    WordFinderPage *m_finderPage;
     TranslationPage *m_translationPage;
     ResultsPage *m_resultsPage;
     QTimer *m_startUpTimer;

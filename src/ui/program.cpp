@@ -7,6 +7,7 @@
 #include "core/readingaids.h"
 #include "core/trainingengine.h"
 #include "core/userfiles.h"
+#include "core/wordfinder.h"
 #include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
 #include "ui/logo.h"
@@ -33,7 +34,8 @@ constexpr int SettingsSaveDelayMs = 500;
 Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
       m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this)),
-      m_readingAids(std::make_unique<ReadingAids>(m_paths.soundGroupFiles()))
+      m_readingAids(std::make_unique<ReadingAids>(m_paths.soundGroupFiles())),
+      m_finder(new WordFinder(m_paths.soundGroupFiles(), QString(), this))
 {
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());
@@ -60,7 +62,7 @@ Program::Program(const AppPaths &paths)
     // the window the teacher acted in.
     m_engine->setStartCheck([this] { return m_mainWindow->settleListEdits(QApplication::activeWindow()); });
 
-    m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine,
+    m_mainWindow = std::make_unique<MainWindow>(*m_texts, *m_library, *m_settings, *m_engine, *m_finder,
                                                 [this]() -> ColourPicker & { return *colourPicker(); });
     m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_mainWindow->setReadingAids(*m_readingAids);

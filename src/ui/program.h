@@ -16,6 +16,7 @@ class MainWindow;
 class QTimer;
 class QTranslator;
 class ReadingAids;
+class WordFinder;
 class TrainingEngine;
 class WordLibrary;
 class WordWindow;
@@ -91,6 +92,7 @@ private:
     TrainingEngine *m_engine; // after the library, whose list it trains
     RewardPictures m_pictures;
     std::unique_ptr<ReadingAids> m_readingAids;
+    WordFinder *m_finder; // reads its dictionary when its page is first shown
     // The main window owns the other two windows.
     std::unique_ptr<MainWindow> m_mainWindow;
     mutable ColourPicker *m_colourPicker = nullptr;

@@ -265,7 +265,7 @@ void TestEndToEnd::aTeachersSession()
 
     // No font was stored: the program chose the first run's font, and keeps it. After the other
     // settings, the word window as it was last: its place, its first size, not in full screen, and
-    // its screen.
+    // its screen, and the word finder's fields, untouched.
     const QByteArray saved = install.readFile(QStringLiteral("appdata/zorbelin.xml"));
     const qsizetype windowPlace = saved.indexOf("  <woordvensterPlaats>");
     QVERIFY2(windowPlace > 0, saved.constData());
@@ -276,6 +276,10 @@ void TestEndToEnd::aTeachersSession()
                        "  <woordvensterGrootte>661,317</woordvensterGrootte>\n"
                        "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
                        "  <woordvensterScherm>[^<]+</woordvensterScherm>\n"
+                       "  <geleerdeKlankgroepen/>\n"
+                       "  <geleerdTotKern>0</geleerdTotKern>\n"
+                       "  <kernen/>\n"
+                       "  <woordenboek/>\n"
                        "</zorbelin>\n$"));
     QVERIFY2(wordWindow.match(QString::fromUtf8(saved.mid(windowPlace))).hasMatch(), saved.constData());
     QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);

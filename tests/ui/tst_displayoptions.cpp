@@ -474,6 +474,10 @@ void TestDisplayOptions::firstRun()
                             "  <woordvensterGrootte/>\n"
                             "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
                             "  <woordvensterScherm/>\n"
+                            "  <geleerdeKlankgroepen/>\n"
+                            "  <geleerdTotKern>0</geleerdTotKern>\n"
+                            "  <kernen/>\n"
+                            "  <woordenboek/>\n"
                             "</zorbelin>\n"));
 }
 
@@ -718,7 +722,7 @@ void TestDisplayOptions::wordWindowPlace_data()
     QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid>") << none << QSize() << false << ""
                                 << QByteArray("<lijstenMap/><woordvensterPlaats/><woordvensterGrootte/>"
                                               "<woordvensterVolScherm>0</woordvensterVolScherm>"
-                                              "<woordvensterScherm/></zorbelin>");
+                                              "<woordvensterScherm/><geleerdeKlankgroepen/>");
     QTest::addRow("all four") << QByteArray("<woordvensterPlaats>120,-40</woordvensterPlaats>"
                                             "<woordvensterGrootte>800,500</woordvensterGrootte>"
                                             "<woordvensterVolScherm>1</woordvensterVolScherm>"

@@ -7,6 +7,9 @@
 // For every language it writes DIR/<id>-practice.png, -lists.png, -texts.png, -results.png (the four
 // pages of the main window, on the sample word lists and a small practice log of two learners),
 // -splits.png (the list editor on the list of longer words, with a teacher's split of one),
+// -finder.png, -finder-grid.png and -finder-row.png (the word finder beside the list editor, over
+// Debian's word list, with the groups of kern 1 to 3 taught and "k" required, its grid of sound
+// groups to tick, then a wisselrijtje of "kam"),
 // -words.png (the word window during a training), -whiteboard.png (the word window in full screen in
 // the teacher's pace, a word marked, the mouse just moved), -summary.png (the reward picture with the
 // summary of the marks in full screen) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
@@ -29,7 +32,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +43,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -200,6 +206,37 @@ int main(int argc, char **argv)
             ok = saveScreen(base + QStringLiteral("splits.png")) && ok;
             // The other pictures show the first list, as a start does.
             ok = !program.library().chooseLevel(0).failed() && ok;
+        }
+        // The word finder beside the list editor, over Debian's word list: the groups of kern 1 to 3,
+        // this week's "k", the structure mkm.
+        if (auto *finderButton = form->findChild<QAbstractButton *>(QStringLiteral("finderButton"))) {
+            finderButton->click();
+            auto *status = form->findChild<QLabel *>(QStringLiteral("finderStatus"));
+            for (int wait = 0; wait < 100 && status && !status->text().contains(QLatin1Char('1')); ++wait) {
+                settle(50);
+            }
+            const auto type = [form](const char *name, const char *text) {
+                if (auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(name))) {
+                    edit->setText(QString::fromUtf8(text));
+                }
+            };
+            type("finderTaughtEdit", "m r v i s aa p e t ee n b oo d oe k ij z");
+            type("finderRequiredEdit", "k");
+            type("finderStructureEdit", "mkm");
+            settle(300);
+            ok = saveScreen(base + QStringLiteral("finder.png")) && ok;
+            // The grid of sound groups to tick, open under its button.
+            if (auto *grid = form->findChild<QToolButton *>(QStringLiteral("finderGridButton"))) {
+                QTimer::singleShot(100, grid, [&ok, base, grid] {
+                    ok = saveScreen(base + QStringLiteral("finder-grid.png")) && ok;
+                    grid->menu()->close();
+                });
+                grid->showMenu();
+            }
+            type("finderChangesEdit", "kam");
+            settle(300);
+            ok = saveScreen(base + QStringLiteral("finder-row.png")) && ok;
+            finderButton->click();
         }
         pages->setCurrentIndex(2);
         ok = saveScreen(base + QStringLiteral("texts.png")) && ok;
