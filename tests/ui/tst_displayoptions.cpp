@@ -474,6 +474,12 @@ void TestDisplayOptions::firstRun()
                             "  <woordvensterGrootte/>\n"
                             "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
                             "  <woordvensterScherm/>\n"
+                            "  <klankgroepen>0</klankgroepen>\n"
+                            "  <klankgroepKleur>1052880</klankgroepKleur>\n"
+                            "  <lettergrepen>0</lettergrepen>\n"
+                            "  <lettergreepKleur>13651984</lettergreepKleur>\n"
+                            "  <eerstInDelen>0</eerstInDelen>\n"
+                            "  <eerstInDelenProcent>50</eerstInDelenProcent>\n"
                             "</zorbelin>\n"));
 }
 
@@ -718,7 +724,7 @@ void TestDisplayOptions::wordWindowPlace_data()
     QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid>") << none << QSize() << false << ""
                                 << QByteArray("<lijstenMap/><woordvensterPlaats/><woordvensterGrootte/>"
                                               "<woordvensterVolScherm>0</woordvensterVolScherm>"
-                                              "<woordvensterScherm/></zorbelin>");
+                                              "<woordvensterScherm/><klankgroepen>0</klankgroepen>");
     QTest::addRow("all four") << QByteArray("<woordvensterPlaats>120,-40</woordvensterPlaats>"
                                             "<woordvensterGrootte>800,500</woordvensterGrootte>"
                                             "<woordvensterVolScherm>1</woordvensterVolScherm>"
