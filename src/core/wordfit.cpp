@@ -17,7 +17,7 @@ QFontMetrics metrics(const QFont &font, const QPaintDevice *device)
 } // namespace
 
 int pointSize(const QFont &font, const QStringList &words, const QString &sample, QSize area,
-              const QPaintDevice *device, const std::function<qreal(const QFont &, const QString &)> &widthOf)
+              const QPaintDevice *device, const WidthOf &widthOf)
 {
     const QStringList measured = words.isEmpty() ? QStringList{sample} : words;
     const int maxWidth = area.width() * WidthPercent / 100;

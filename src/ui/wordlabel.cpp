@@ -148,6 +148,22 @@ QImage WordLabel::draw(const Look &look, const QString &fontDescription)
     return image;
 }
 
+QImage WordLabel::picture(const QString &text, const QFont &font, const QColor &colour,
+                          const QColor &background, const Parts &parts, const QWidget *widget)
+{
+    Look look;
+    look.text = text;
+    look.font = font;
+    look.colour = colour;
+    look.background = background;
+    look.drawn = DrawnWord(text, parts.split, font, colour, parts.reading, parts.form, widget);
+    look.size =
+        look.drawn.isPlain() ? QFontMetrics(font, widget).size(Qt::TextSingleLine, text) : look.drawn.size();
+    look.ratio = widget->devicePixelRatioF();
+    look.alignment = int(Qt::AlignCenter);
+    return draw(look, QString());
+}
+
 const QImage &WordLabel::picture()
 {
     const Look look = currentLook();

@@ -59,6 +59,11 @@ public:
         prepare(text, font, colour, background, Parts());
     }
 
+    // The picture of `text` as the label draws it on `widget` (at its resolution and pixel ratio),
+    // centred on its background: the preview shows a word so, as the word window shows it.
+    static QImage picture(const QString &text, const QFont &font, const QColor &colour,
+                          const QColor &background, const Parts &parts, const QWidget *widget);
+
     // Pictures of the word drawn on the GUI thread, and drawn ahead of time and used.
     int renderCount() const { return m_renderCount; }
     int preparedCount() const { return m_preparedCount; }
