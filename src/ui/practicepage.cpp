@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -519,6 +518,8 @@ void PracticePage::retranslate()
     showMotion();
     tellReadingProblems(m_readingProblems);
     showReading();
+    // The example is another word in another language.
+    m_previewSplitDone = false;
     showPreview();
 }
 

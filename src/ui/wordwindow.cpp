@@ -274,6 +274,8 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         // A fitted word is sized for the words of this training (missed words, a list saved since,
         // words of many lists), whichever list was loaded last.
         m_fittedWords = m_engine.trainingWords();
+        // Split again at every start: a teacher's split may have changed since.
+        m_splitDone = false;
         refit();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
