@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -350,7 +351,7 @@ void PracticePage::makeReadingControls()
     const auto button = [this] {
         auto *tool = new QToolButton(this);
         tool->setPopupMode(QToolButton::InstantPopup);
-        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tool->setIconSize(QSize(12, 12));
         tool->setCheckable(true);
         tool->setFocusPolicy(Qt::StrongFocus);
         // As high as a check box's line: the page has no room for more at a scale factor of 2.
@@ -430,11 +431,27 @@ void PracticePage::makeReadingControls()
 
 void PracticePage::showReading()
 {
-    // A button is down while what it chooses is on.
+    // A button is down while what it chooses is on, and then shows it: the colour of the marks, a
+    // check for the parts.
     const ReadingLook reading = m_settings.wordLook(QFont()).reading;
-    m_soundGroupsButton->setChecked(reading.groups != ReadingLook::Groups::Off);
-    m_syllablesButton->setChecked(reading.syllables != ReadingLook::Syllables::Off);
-    m_inPartsButton->setChecked(m_settings.inPartsShare() > 0);
+    const auto swatch = [](const QColor &colour) {
+        QPixmap pixmap(12, 12);
+        pixmap.fill(colour);
+        return QIcon(pixmap);
+    };
+    const std::pair<QToolButton *, QIcon> states[] = {
+        {m_soundGroupsButton,
+         reading.groups != ReadingLook::Groups::Off ? swatch(reading.groupColour) : QIcon()},
+        {m_syllablesButton,
+         reading.syllables != ReadingLook::Syllables::Off ? swatch(reading.syllableColour) : QIcon()},
+        {m_inPartsButton,
+         m_settings.inPartsShare() > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon()},
+    };
+    for (const auto &[button, icon] : states) {
+        button->setChecked(!icon.isNull());
+        button->setIcon(icon);
+        button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    }
 }
 
 void PracticePage::chooseReadingColour(Setting setting)
