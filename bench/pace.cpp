@@ -3,7 +3,7 @@
 // screen compared with 50 intervals, and how long a tick's own work takes.
 //
 //   pace [--words N] [--speeds 1,10,70-80] [--word-times 200,10000] [--sizes 24,120] [--motion 0-4]
-//        [--full-screen]
+//        [--full-screen] [--reading]
 //
 //   --word-times  word times in milliseconds (a word and the blank after it together), each measured
 //                 as a row like a speed, with the word time chosen instead of the speed. Given
@@ -14,6 +14,10 @@
 //                 column then changes nothing). It needs a window manager; under Xvfb:
 //                   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1;
 //                     ./pace --full-screen --speeds 10,40,75,80 --words 10'
+//
+//   --reading     marks the sound groups (the long ones in colour) and the syllables (with a middle
+//                 dot) and shows every word first in its parts for half its time, so the rows measure
+//                 the tick with the words split as a reading lesson shows them.
 //
 // Run it under a real X server (xvfb-run -a ./pace) and under the offscreen platform
 // (./pace -platform offscreen). Every training begins with a blank, as one does after a training
@@ -226,11 +230,14 @@ int main(int argc, char **argv)
     QList<int> sizes{24, 120};
     int motion = 3;
     bool fullScreen = false;
+    bool reading = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--full-screen")) {
             fullScreen = true;
+        } else if (arg == QLatin1String("--reading")) {
+            reading = true;
         } else if (i + 1 == args.size()) {
             break;
         } else if (arg == QLatin1String("--words")) {
@@ -306,6 +313,12 @@ int main(int argc, char **argv)
     DisplaySettings &settings = program.settings();
     app.watched = window;
     settings.setMotion(motion);
+    if (reading) {
+        settings.setValue(Setting::SoundGroups, int(ReadingLook::Groups::LongInColour));
+        settings.setValue(Setting::Syllables, int(ReadingLook::Syllables::Dot));
+        settings.setOn(Setting::InParts, true);
+        settings.setValue(Setting::InPartsShare, 50);
+    }
 
     // The bench takes the place of the program's own connection to the timer, to time the tick.
     std::vector<Tick> ticks;
@@ -380,8 +393,9 @@ int main(int argc, char **argv)
                                            names.text(Text::DisplayItem3), names.text(Text::DisplayItem4),
                                            names.text(Text::DisplayItem5)}
                                    .value(motion);
-    std::printf("pace: %d words, motion \"%s\", platform %s, load average %.2f\n", words,
-                qPrintable(motionName), qPrintable(QGuiApplication::platformName()), Bench::loadAverage());
+    std::printf("pace: %d words, motion \"%s\", platform %s, %s, load average %.2f\n", words,
+                qPrintable(motionName), qPrintable(QGuiApplication::platformName()),
+                reading ? "sound groups, syllables and parts shown" : "words plain", Bench::loadAverage());
     if (fullScreen) {
         std::printf("full screen: window %dx%d, word fitted at %d pt (the size column changes nothing)\n",
                     window->width(), window->height(), fittedPoints);

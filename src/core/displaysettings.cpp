@@ -164,7 +164,7 @@ QString DisplaySettings::paceText(const QString &format) const
 
 WordLook DisplaySettings::wordLook(const QFont &base, int fittedPoints) const
 {
-    WordLook look{base, QColor(), QColor()};
+    WordLook look{base, QColor(), QColor(), ReadingLook()};
     look.font.setItalic(false);
     look.font.setUnderline(false);
     look.font.setStrikeOut(false);

@@ -160,6 +160,13 @@ public:
     QString wordWindowScreen() const { return value(Setting::WordWindowScreen).toString(); }
     void setWordWindowScreen(const QString &name) { setValue(Setting::WordWindowScreen, name); }
 
+    // The word first shown in its parts (its syllables and sound groups apart) for this share of
+    // its time, in percent, then whole; 0 while it is shown whole from the start.
+    int inPartsShare() const { return isOn(Setting::InParts) ? value(Setting::InPartsShare).toInt() : 0; }
+    // The words are to be split into their sound groups and syllables: a mark of either, or the
+    // parts shown first.
+    bool showsWordParts() const { return !wordLook(QFont()).reading.isOff() || inPartsShare() > 0; }
+
     // How a flashed word looks, in the word window and the preview alike: `base`, not italic,
     // underlined or struck out, as every row that shapes the word makes it (the chosen family, none
     // chosen keeps base's; the chosen size in points; bold unless bold() is off; the word colour on

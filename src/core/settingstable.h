@@ -39,6 +39,12 @@ enum class Setting
     WordWindowSize,
     WordWindowFullScreen,
     WordWindowScreen,
+    SoundGroups,
+    SoundGroupColour,
+    Syllables,
+    SyllableColour,
+    InParts,
+    InPartsShare,
     TaughtGroups,
     TaughtUnit,
     UnitOrder,
@@ -127,6 +133,8 @@ inline constexpr int MaxLearnerLength = 60;
 inline constexpr QSize MinWordWindowSize{200, 100};
 inline constexpr QSize MaxWordWindowSize{16384, 16384};
 inline constexpr int MaxWordWindowPlace = 100000;
+inline constexpr int MinInPartsShare = 10;
+inline constexpr int MaxInPartsShare = 90;
 
 SettingRow number(Setting setting, const char *element, int initial, int minimum, int maximum);
 SettingRow onOff(Setting setting, const char *element, bool initial);
@@ -206,6 +214,27 @@ inline const std::vector<SettingRow> &rows()
         size(Setting::WordWindowSize, "woordvensterGrootte"),
         onOff(Setting::WordWindowFullScreen, "woordvensterVolScherm", false),
         text(Setting::WordWindowScreen, "woordvensterScherm"),
+        // The sound groups of the flashed word: 0 not marked, 1 each group of more than one letter in
+        // the group colour, 2 every second group in it (ReadingLook::Groups).
+        number(Setting::SoundGroups, "klankgroepen", 0, 0, 2)
+            .shapesWord([](WordLook &look, const QVariant &mode) {
+                look.reading.groups = ReadingLook::Groups(mode.toInt());
+            }),
+        colour(Setting::SoundGroupColour, "klankgroepKleur", QColor(0xD0, 0x10, 0x10))
+            .shapesWord(
+                [](WordLook &look, const QVariant &value) { look.reading.groupColour = colourOf(value); }),
+        // Its syllables: 0 not marked, 1 a small gap between them, 2 a middle dot, 3 every second one
+        // in the syllable colour (ReadingLook::Syllables).
+        number(Setting::Syllables, "lettergrepen", 0, 0, 3)
+            .shapesWord([](WordLook &look, const QVariant &mode) {
+                look.reading.syllables = ReadingLook::Syllables(mode.toInt());
+            }),
+        colour(Setting::SyllableColour, "lettergreepKleur", QColor(0x10, 0x50, 0xD0))
+            .shapesWord(
+                [](WordLook &look, const QVariant &value) { look.reading.syllableColour = colourOf(value); }),
+        // The word first shown in its parts, for this share of its time in percent, then whole.
+        onOff(Setting::InParts, "eerstInDelen", false),
+        number(Setting::InPartsShare, "eerstInDelenProcent", 50, MinInPartsShare, MaxInPartsShare),
         // The word finder: the sound groups taught so far (typed, spaces between them), the unit
         // (kern) they were taught up to (0 for none chosen), the teacher's own order of the units (a
         // line of groups a unit, "|" between the lines; empty for the order most schools use), and the

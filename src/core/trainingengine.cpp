@@ -174,6 +174,7 @@ void TrainingEngine::tick(int ticks)
         // In the teacher's pace the word shown stays until a key chooses the next one.
         if (m_teacherPace && m_wordPhase && !m_keyPending) {
             m_step = WordStep;
+            m_firstRun = false;
             continue;
         }
         // Words are only ever taken from places 1 to wordCount().
@@ -193,6 +194,7 @@ void TrainingEngine::tick(int ticks)
             m_shownWord.clear();
             m_areaHoldsText = false;
             m_wordPhase = false;
+            m_firstRun = false;
             change = Change::ToBlank;
         } else {
             m_step = WordStep;
@@ -203,6 +205,7 @@ void TrainingEngine::tick(int ticks)
             m_shown[m_lastShown - 1] = true;
             m_areaHoldsText = !m_shownWord.isEmpty();
             m_wordPhase = m_areaHoldsText;
+            m_firstRun = true;
             change = Change::ToWord;
         }
     }
@@ -217,6 +220,18 @@ void TrainingEngine::tick(int ticks)
         m_bringToFront = false;
     }
     m_step -= StepPerTick;
+}
+
+int TrainingEngine::partsTicks() const
+{
+    constexpr int wordTicks = WordStep / StepPerTick;
+    return m_partsShare <= 0 ? 0 : std::clamp((wordTicks * m_partsShare + 50) / 100, 1, wordTicks - 1);
+}
+
+bool TrainingEngine::showsPartsAt(int step) const
+{
+    // The ticks of the phase that have gone before the one drawn at `step`.
+    return isRunning() && m_wordPhase && m_firstRun && (WordStep - step) / StepPerTick < partsTicks();
 }
 
 int TrainingEngine::blankTicks() const

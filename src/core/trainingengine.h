@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 class CurrentList;
@@ -94,6 +95,18 @@ public:
     // there before the adult's mark for it.
     void setTeacherPace(bool on) { m_teacherPace = on; }
     bool isTeacherPace() const { return m_teacherPace; }
+
+    // A word first shows in its parts (its syllables and sound groups apart) for `percent` of its
+    // phase, then whole; 0 shows it whole from the start. Only the word phase's first run shows the
+    // parts: in the teacher's pace a phase that begins again shows the word whole. A pause holds
+    // the count where it is.
+    void setPartsShare(int percent) { m_partsShare = std::clamp(percent, 0, 100); }
+    int partsShare() const { return m_partsShare; }
+    // The ticks of a word phase that show the parts: the share of its ticks, rounded, at least one
+    // and at most all but one; 0 when no share is set.
+    int partsTicks() const;
+    // The word drawn at `step` (the phase counter drawn() carries) shows in its parts.
+    bool showsPartsAt(int step) const;
 
     // The words of the training in the order they are shown come in a random order, drawn anew at
     // every start.
@@ -207,6 +220,7 @@ private:
     bool m_paused = false;
     bool m_teacherPace = false;
     bool m_randomOrder = false;
+    int m_partsShare = 0;
 
     // The words of the training in the order shown, with a mark and whether it was shown for each.
     QStringList m_words;
@@ -225,6 +239,8 @@ private:
     bool m_areaAsked = false;
     // This training shows a word now (not the blank between words, nor the opening blank).
     bool m_wordPhase = false;
+    // The word phase runs for the first time since its word came (the teacher's pace begins it again).
+    bool m_firstRun = false;
     // A key chose the word that comes next: the counter is one before it until its word phase begins.
     bool m_keyPending = false;
     // The first drawn tick after Start brings the word window to the front.

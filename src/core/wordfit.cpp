@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 
 namespace WordFit {
 
@@ -16,7 +17,7 @@ QFontMetrics metrics(const QFont &font, const QPaintDevice *device)
 } // namespace
 
 int pointSize(const QFont &font, const QStringList &words, const QString &sample, QSize area,
-              const QPaintDevice *device)
+              const QPaintDevice *device, const WidthOf &widthOf)
 {
     const QStringList measured = words.isEmpty() ? QStringList{sample} : words;
     const int maxWidth = area.width() * WidthPercent / 100;
@@ -34,7 +35,8 @@ int pointSize(const QFont &font, const QStringList &words, const QString &sample
     QList<std::pair<int, QString>> byWidth;
     byWidth.reserve(measured.size());
     for (const QString &word : measured) {
-        byWidth.append({reference.horizontalAdvance(word), word});
+        byWidth.append(
+            {widthOf ? int(std::ceil(widthOf(sized, word))) : reference.horizontalAdvance(word), word});
     }
     const int widest = std::max_element(byWidth.cbegin(), byWidth.cend())->first;
     QStringList candidates;
@@ -51,7 +53,8 @@ int pointSize(const QFont &font, const QStringList &words, const QString &sample
             return false;
         }
         return std::all_of(candidates.cbegin(), candidates.cend(), [&](const QString &word) {
-            return fm.size(Qt::TextSingleLine, word).width() <= maxWidth;
+            return (widthOf ? int(std::ceil(widthOf(sized, word)))
+                            : fm.size(Qt::TextSingleLine, word).width()) <= maxWidth;
         });
     };
     if (!fits(MinPoints)) {

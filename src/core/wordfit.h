@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class QPaintDevice;
 
 // The letter size at which the words of a list fill the word area: the longest word at most 80 % of
@@ -20,7 +22,11 @@ constexpr int MaxPoints = 1000;
 // fits `area` so; MinPoints when not even that fits. The words are measured as on `device` (the
 // window that shows them: its resolution sets how large a point is), or on the screen without one.
 // A list without words is measured by `sample`.
+using WidthOf = std::function<qreal(const QFont &, const QString &)>;
+
+// `widthOf`, when given, is how wide a word is drawn in a font (a word in its sound groups and
+// syllables, say); without it a word is as wide as its text.
 int pointSize(const QFont &font, const QStringList &words, const QString &sample, QSize area,
-              const QPaintDevice *device);
+              const QPaintDevice *device, const WidthOf &widthOf = {});
 
 } // namespace WordFit

@@ -47,6 +47,8 @@ public:
     // Shows the window as a start shows it, before any file is read: the first entries selected, the
     // list editor empty, the editing tabs hidden, and the installed fonts to choose from.
     void showFirstState(const QStringList &fonts);
+    // The practice page, with the display options and the preview.
+    PracticePage *practicePage() const { return m_practicePage; }
     // Shows the warning, if there is one, in the language in force.
     void showWarning(const Wording &warning);
     // The folder of the word lists, which the info box names and can open.

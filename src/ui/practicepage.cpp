@@ -1,6 +1,7 @@
 #include "practicepage.h"
 
 #include "core/displaysettings.h"
+#include "core/drawnword.h"
 #include "core/fontlist.h"
 #include "core/wordfit.h"
 #include "ui/colourpicker.h"
@@ -9,7 +10,9 @@
 #include "ui/formfont.h"
 #include "ui/mnemonics.h"
 #include "ui/optionboxes.h"
+#include "ui/wordlabel.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,8 +21,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -110,7 +116,7 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     m_startButton->setMinimumSize(115, 31);
     m_preview = new QLabel(this);
     // 200 pixels high where the window has the room; less on a small screen, so that the window fits.
-    m_preview->setMinimumHeight(58);
+    m_preview->setMinimumHeight(54);
     m_preview->setMaximumHeight(200);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Panel);
@@ -120,6 +126,7 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     // The preview's word may be wider than the page; it is cut at the panel's edges.
     m_preview->setMinimumWidth(1);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    makeReadingControls();
 
     // A label's Alt shortcut goes to the control it names.
     m_speedLabel->setBuddy(m_speedBar);
@@ -156,15 +163,19 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
         // The display options' boxes have the names of their rows.
         {m_learnerLabel, "learnerLabel"},
         {m_learnerBox, "learnerBox"},
+        {m_soundGroupsButton, "soundGroupsButton"},
+        {m_syllablesButton, "syllablesButton"},
+        {m_inPartsButton, "inPartsButton"},
+        {m_readingProblem, "readingProblem"},
     });
 
     // A grid: the labels in the first column as wide as the longest of them in the language in
     // force, the controls beside them, and the preview across the page with a margin of 16 pixels
     // on both sides.
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 4, 16, 4);
+    grid->setContentsMargins(16, 2, 16, 2);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(2);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     // Who practises, first: the name goes with each marked training.
@@ -218,11 +229,21 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     // The order of the words beside the count, just before Start.
     grid->addWidget(m_randomOrderBox, 10, 1, left);
     grid->addWidget(m_startButton, 10, 2, left);
-    grid->addWidget(m_preview, 11, 0, 1, 4);
+    // The reading in parts in one line above the preview, which shows what they do; each button's
+    // menu holds its choices, so the page still fits a 1920 x 1080 screen at a scale factor of 2.
+    auto *reading = new QHBoxLayout;
+    reading->setSpacing(6);
+    reading->addWidget(m_soundGroupsButton);
+    reading->addWidget(m_syllablesButton);
+    reading->addWidget(m_inPartsButton);
+    reading->addStretch(1);
+    grid->addLayout(reading, 11, 0, 1, 4);
+    grid->addWidget(m_readingProblem, 12, 0, 1, 4);
+    grid->addWidget(m_preview, 13, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     // The preview takes the room below the controls, up to its full height; the rest stays empty.
-    grid->setRowStretch(11, 100);
-    grid->setRowStretch(12, 1);
+    grid->setRowStretch(13, 100);
+    grid->setRowStretch(14, 1);
     // The keyboard order: the learner, speed with the word time and the teacher's pace, the order of the
     // words, Start/Stop, size with the fitting, font with bold, motion, the two colours.
     setTabOrder(m_speedBar, m_wordTimeBox);
@@ -242,6 +263,9 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     setTabOrder(m_boldBox, m_motionBox);
     setTabOrder(m_motionBox, m_wordColourButton);
     setTabOrder(m_wordColourButton, m_backgroundButton);
+    setTabOrder(m_backgroundButton, m_soundGroupsButton);
+    setTabOrder(m_soundGroupsButton, m_syllablesButton);
+    setTabOrder(m_syllablesButton, m_inPartsButton);
 
     // The user's choices go into the settings; the settings are what the page shows.
     connect(m_speedBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSpeed);
@@ -286,6 +310,14 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     connect(&m_settings, &DisplaySettings::motionChanged, this, &PracticePage::showMotion);
     connect(&m_settings, &DisplaySettings::wordLookChanged, this, &PracticePage::showPreview);
     connect(&m_engine, &TrainingEngine::stateChanged, this, &PracticePage::showRunning);
+    connect(&m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
+        if (setting == Setting::InParts || setting == Setting::InPartsShare) {
+            showReading();
+            showPreview();
+        } else if (setting >= Setting::SoundGroups) {
+            showReading();
+        }
+    });
 
     retranslate();
     showSpeed();
@@ -307,9 +339,138 @@ bool PracticePage::eventFilter(QObject *watched, QEvent *event)
 void PracticePage::setListWords(const QStringList &words)
 {
     m_listWords = words;
+    m_previewSplitDone = false;
     if (m_settings.fitsWord()) {
         showPreview();
     }
+}
+
+void PracticePage::makeReadingControls()
+{
+    // Each button opens its menu; the menu is filled from the settings in force when it opens.
+    const auto button = [this] {
+        auto *tool = new QToolButton(this);
+        tool->setPopupMode(QToolButton::InstantPopup);
+        tool->setIconSize(QSize(12, 12));
+        tool->setCheckable(true);
+        tool->setFocusPolicy(Qt::StrongFocus);
+        // As high as a check box's line: the page has no room for more at a scale factor of 2.
+        tool->setFixedHeight(22);
+        tool->setMenu(new QMenu(tool));
+        return tool;
+    };
+    m_soundGroupsButton = button();
+    m_syllablesButton = button();
+    m_inPartsButton = button();
+    m_readingProblem = new QLabel(this);
+    m_readingProblem->setWordWrap(true);
+    m_readingProblem->setFont(formFont(13, false));
+    m_readingProblem->setTextFormat(Qt::PlainText);
+    m_readingProblem->hide();
+
+    // A menu of choices of one setting, one of them checked.
+    const auto choices = [this](QMenu *menu, Setting setting, const QList<std::pair<int, QString>> &entries) {
+        auto *group = new QActionGroup(menu);
+        for (const auto &[value, text] : entries) {
+            QAction *action = menu->addAction(text);
+            action->setCheckable(true);
+            action->setChecked(m_settings.value(setting).toInt() == value);
+            group->addAction(action);
+            connect(action, &QAction::triggered, this,
+                    [this, setting, value = value] { m_settings.setValue(setting, value); });
+        }
+    };
+    const auto colourEntry = [this](QMenu *menu, Setting setting) {
+        QPixmap swatch(16, 16);
+        swatch.fill(SettingsTable::colourOf(m_settings.value(setting)));
+        connect(menu->addAction(QIcon(swatch), m_texts.text(Text::ChooseColour)), &QAction::triggered, this,
+                [this, setting] { chooseReadingColour(setting); });
+    };
+    QMenu *groups = m_soundGroupsButton->menu();
+    connect(groups, &QMenu::aboutToShow, this, [this, groups, choices, colourEntry] {
+        groups->clear();
+        choices(groups, Setting::SoundGroups,
+                {{int(ReadingLook::Groups::Off), m_texts.text(Text::AidOff)},
+                 {int(ReadingLook::Groups::LongInColour), m_texts.text(Text::LongGroupsInColour)},
+                 {int(ReadingLook::Groups::Alternating), m_texts.text(Text::AlternatingColours)}});
+        groups->addSeparator();
+        colourEntry(groups, Setting::SoundGroupColour);
+    });
+    QMenu *syllables = m_syllablesButton->menu();
+    connect(syllables, &QMenu::aboutToShow, this, [this, syllables, choices, colourEntry] {
+        syllables->clear();
+        choices(syllables, Setting::Syllables,
+                {{int(ReadingLook::Syllables::Off), m_texts.text(Text::AidOff)},
+                 {int(ReadingLook::Syllables::Gap), m_texts.text(Text::SyllableGap)},
+                 {int(ReadingLook::Syllables::Dot), m_texts.text(Text::SyllableDot)},
+                 {int(ReadingLook::Syllables::Alternating), m_texts.text(Text::AlternatingColours)}});
+        syllables->addSeparator();
+        colourEntry(syllables, Setting::SyllableColour);
+    });
+    QMenu *parts = m_inPartsButton->menu();
+    connect(parts, &QMenu::aboutToShow, this, [this, parts, choices] {
+        parts->clear();
+        QAction *on = parts->addAction(m_texts.text(Text::InPartsOn));
+        on->setCheckable(true);
+        on->setChecked(m_settings.isOn(Setting::InParts));
+        connect(on, &QAction::toggled, this,
+                [this](bool checked) { m_settings.setOn(Setting::InParts, checked); });
+        parts->addSeparator();
+        QList<std::pair<int, QString>> shares;
+        for (int share = SettingsTable::MinInPartsShare; share <= SettingsTable::MaxInPartsShare;
+             share += 10) {
+            shares.append({share, m_texts.text(Text::InPartsShare).arg(share)});
+        }
+        choices(parts, Setting::InPartsShare, shares);
+    });
+    // A click opens the menu and changes nothing by itself: the buttons show the settings.
+    for (QToolButton *tool : {m_soundGroupsButton, m_syllablesButton, m_inPartsButton}) {
+        connect(tool->menu(), &QMenu::aboutToHide, this, &PracticePage::showReading, Qt::QueuedConnection);
+    }
+}
+
+void PracticePage::showReading()
+{
+    // A button is down while what it chooses is on, and then shows it: the colour of the marks, a
+    // check for the parts.
+    const ReadingLook reading = m_settings.wordLook(QFont()).reading;
+    const auto swatch = [](const QColor &colour) {
+        QPixmap pixmap(12, 12);
+        pixmap.fill(colour);
+        return QIcon(pixmap);
+    };
+    const std::pair<QToolButton *, QIcon> states[] = {
+        {m_soundGroupsButton,
+         reading.groups != ReadingLook::Groups::Off ? swatch(reading.groupColour) : QIcon()},
+        {m_syllablesButton,
+         reading.syllables != ReadingLook::Syllables::Off ? swatch(reading.syllableColour) : QIcon()},
+        {m_inPartsButton,
+         m_settings.inPartsShare() > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon()},
+    };
+    for (const auto &[button, icon] : states) {
+        button->setChecked(!icon.isNull());
+        button->setIcon(icon);
+        button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    }
+}
+
+void PracticePage::chooseReadingColour(Setting setting)
+{
+    const QColor colour = SettingsTable::colourOf(m_settings.value(setting));
+    if (const QColor chosen = m_picker().ask(colour); chosen.isValid()) {
+        m_settings.setValue(setting, chosen);
+    }
+}
+
+void PracticePage::tellReadingProblems(const QList<Wording> &problems)
+{
+    m_readingProblems = problems;
+    QStringList lines;
+    for (const Wording &problem : problems) {
+        lines.append(problem.toString(m_texts));
+    }
+    m_readingProblem->setText(lines.join(QLatin1Char(' ')));
+    m_readingProblem->setVisible(!lines.isEmpty());
 }
 
 void PracticePage::retranslate()
@@ -329,6 +490,9 @@ void PracticePage::retranslate()
         // Added later, with letters the others leave: a letter the user knows stays.
         {m_boldBox, m_texts.text(Text::Bold)},
         {m_learnerLabel, m_texts.text(Text::Learner) + QLatin1Char(':')},
+        {m_soundGroupsButton, m_texts.text(Text::SoundGroups)},
+        {m_syllablesButton, m_texts.text(Text::Syllables)},
+        {m_inPartsButton, m_texts.text(Text::InParts)},
     };
     for (const auto &[setting, box] : m_moreOptions) {
         marked.append({box, m_texts.text(*SettingsTable::row(setting).label)});
@@ -357,6 +521,9 @@ void PracticePage::retranslate()
         {m_backgroundButton, Mnemonics::controlName(m_texts.text(Text::WordBackground)) +
                                  QStringLiteral(": ") + m_texts.text(Text::Change)},
         {m_preview, Mnemonics::controlName(m_texts.text(Text::Example))},
+        {m_soundGroupsButton, m_texts.text(Text::SoundGroups)},
+        {m_syllablesButton, m_texts.text(Text::Syllables)},
+        {m_inPartsButton, m_texts.text(Text::InParts)},
     };
     for (const auto &[control, name] : names) {
         control->setAccessibleName(name);
@@ -366,6 +533,11 @@ void PracticePage::retranslate()
                            m_texts.text(Text::DisplayItem3), m_texts.text(Text::DisplayItem4),
                            m_texts.text(Text::DisplayItem5)});
     showMotion();
+    tellReadingProblems(m_readingProblems);
+    showReading();
+    // The example is another word in another language.
+    m_previewSplitDone = false;
+    showPreview();
 }
 
 void PracticePage::setFonts(const QStringList &families)
@@ -491,9 +663,39 @@ void PracticePage::showPreview()
     // A fitted word has the size the list's longest word fits the preview with, as the word window
     // fits it to its word area.
     m_previewArea = m_preview->contentsRect().size();
+    // The preview's words are split once for the list, as the word window splits a training's.
+    const QString example = m_texts.text(Text::Example);
+    const bool split = m_settings.showsWordParts() && m_splitter;
+    if (split && !m_previewSplitDone) {
+        m_previewSplits = m_splitter(m_listWords + QStringList{example});
+        m_previewSplitDone = true;
+    }
+    const bool inParts = m_settings.inPartsShare() > 0;
+    const auto drawnWidth = [&](const QFont &font, const QString &word) {
+        const WordSplit parts = m_previewSplits.value(word);
+        qreal width =
+            DrawnWord(word, parts, font, look.colour, look.reading, DrawnWord::Form::Whole, m_preview)
+                .width();
+        if (inParts) {
+            width = std::max(width, DrawnWord(word, parts, font, look.colour, look.reading,
+                                              DrawnWord::Form::Parts, m_preview)
+                                        .width());
+        }
+        return width;
+    };
     const int fitted = m_settings.fitsWord()
-                           ? WordFit::pointSize(look.font, m_listWords, m_texts.text(Text::Example),
-                                                m_previewArea, m_preview)
+                           ? WordFit::pointSize(look.font, m_listWords, example, m_previewArea, m_preview,
+                                                split ? drawnWidth : WordFit::WidthOf())
                            : 0;
-    m_preview->setFont(m_settings.wordLook(m_preview->font(), fitted).font);
+    const QFont font = m_settings.wordLook(m_preview->font(), fitted).font;
+    m_preview->setFont(font);
+    // The example as the word window draws its whole word: with the marks of its sound groups and
+    // syllables, in the same layout.
+    const WordLabel::Parts parts{m_previewSplits.value(example), look.reading, DrawnWord::Form::Whole};
+    if (split && !look.reading.isOff()) {
+        m_preview->setPixmap(QPixmap::fromImage(
+            WordLabel::picture(example, font, look.colour, look.background, parts, m_preview)));
+    } else if (m_preview->text() != example) {
+        m_preview->setText(example);
+    }
 }

@@ -3,6 +3,10 @@
 #include "core/settingstable.h"
 #include "core/texts.h"
 #include "core/trainingengine.h"
+#include "core/wording.h"
+#include "core/wordsplit.h"
+
+#include <QHash>
 
 #include <QWidget>
 
@@ -16,7 +20,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QMenu;
 class QScrollBar;
+class QToolButton;
 
 // The practice page: speed, letter size, font, motion, word and background colour with their
 // preview, the word count of the loaded list and the Start/Stop button. It shows the display
@@ -29,7 +35,10 @@ class QScrollBar;
 // instead of the speed) and teacherPaceBox; beside the size: fitWordBox; beside the font: boldBox; at
 // the top: learnerLabel and learnerBox (the learner's name, typed or one of the names used before).
 // Every display option of the settings table has a check box named by its row (these four among
-// them); an option without a place of its own stands under fitWordBox.
+// them); an option without a place of its own stands under fitWordBox. Above the preview, the
+// reading in parts: soundGroupsButton, syllablesButton and inPartsButton, each with a menu of its
+// choices (the marks and their colour, the share of the time in parts), and readingProblem, the
+// line that tells what kept the words from being split.
 class PracticePage : public QWidget
 {
     Q_OBJECT
@@ -49,6 +58,12 @@ public:
     void setListWords(const QStringList &words);
     // The names the learner box offers: those used before. The name in force stays as it is.
     void setLearners(const QStringList &names);
+    // What splits the preview's words into their syllables and sound groups: asked once for a list.
+    using Splitter = std::function<QHash<QString, WordSplit>(const QStringList &words)>;
+    void setSplitter(Splitter splitter) { m_splitter = std::move(splitter); }
+    // Tells in a line on the page what kept the program from splitting the words (its table of
+    // sound groups, the syllable patterns); the words still show.
+    void tellReadingProblems(const QList<Wording> &problems);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +80,10 @@ private:
     void showPreview();
     void showWordCountText();
     void showLearner();
+    // The reading in parts: the choices its menus show and the buttons' state.
+    void makeReadingControls();
+    void showReading();
+    void chooseReadingColour(Setting setting);
 
     const Texts &m_texts;
     DisplaySettings &m_settings;
@@ -73,6 +92,11 @@ private:
     int m_wordCount = -1;
     QStringList m_listWords;
     QSize m_previewArea; // the preview's inside, at the last fitting
+    Splitter m_splitter;
+    // The splits of the list's words and the example, worked out once for a list.
+    QHash<QString, WordSplit> m_previewSplits;
+    bool m_previewSplitDone = false;
+    QList<Wording> m_readingProblems;
 
     QLabel *m_speedLabel;
     QScrollBar *m_speedBar;
@@ -104,4 +128,8 @@ private:
     QLabel *m_wordCountLabel;
     QPushButton *m_startButton;
     QLabel *m_preview;
+    QToolButton *m_soundGroupsButton;
+    QToolButton *m_syllablesButton;
+    QToolButton *m_inPartsButton;
+    QLabel *m_readingProblem;
 };

@@ -13,6 +13,7 @@
 #include "ui/logo.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
+#include "ui/practicepage.h"
 #include "ui/wordwindow.h"
 
 #include <QApplication>
@@ -67,6 +68,16 @@ Program::Program(const AppPaths &paths)
     m_mainWindow->setWordListFolder(m_paths.dataDir);
     m_mainWindow->setReadingAids(*m_readingAids);
     m_wordWindow = new WordWindow(m_texts->current(), *m_engine, *m_settings, m_pictures, m_mainWindow.get());
+    // Words are split once for a training's words and for the preview's list, never at a tick; the
+    // engine shows a word first in its parts for the share chosen.
+    m_wordWindow->setSplitter([this](const QStringList &words) { return splitsOf(words); });
+    m_mainWindow->practicePage()->setSplitter([this](const QStringList &words) { return splitsOf(words); });
+    m_engine->setPartsShare(m_settings->inPartsShare());
+    connect(m_settings, &DisplaySettings::valueChanged, m_engine, [this](Setting setting) {
+        if (setting == Setting::InParts || setting == Setting::InPartsShare) {
+            m_engine->setPartsShare(m_settings->inPartsShare());
+        }
+    });
 
     // What the summary's buttons bring is told over the word window.
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this, &Program::saveMissedWords);
@@ -338,4 +349,18 @@ void Program::close()
     // A settings file that cannot be written is reported, and the program closes all the same.
     Messages::tell(m_mainWindow.get(), m_settings->save(m_paths.settingsFile), m_texts->current());
     m_wordWindow->hide();
+}
+
+QHash<QString, WordSplit> Program::splitsOf(const QStringList &words)
+{
+    const QList<WordSplit> splits = m_readingAids->splits(words, m_library->current().writtenSplits());
+    QHash<QString, WordSplit> byWord;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        byWord.insert(words.at(i), splits.at(i));
+    }
+    const QList<Wording> problems = m_readingAids->takeProblems();
+    if (!problems.isEmpty()) {
+        m_mainWindow->practicePage()->tellReadingProblems(problems);
+    }
+    return byWord;
 }

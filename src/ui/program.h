@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/wordsplit.h"
+
+#include <QHash>
+
 #include "core/apppaths.h"
 #include "core/practicelog.h"
 #include "core/rewardpictures.h"
@@ -69,6 +73,10 @@ public:
 
 private:
     void close();
+    // The splits of `words`, a teacher's own split of a word of the current list winning; what kept
+    // the program from reading its table of sound groups or its syllable patterns is told once, on
+    // the practice page.
+    QHash<QString, WordSplit> splitsOf(const QStringList &words);
     // Writes the settings a moment after they changed; a failure is told once, until a save succeeds.
     void saveSettingsNow();
     // Keeps the level and list in force in the settings, for the next start to come back to.

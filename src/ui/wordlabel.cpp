@@ -5,7 +5,8 @@
 bool WordLabel::Look::operator==(const Look &other) const
 {
     return text == other.text && size == other.size && ratio == other.ratio && alignment == other.alignment &&
-           colour == other.colour && background == other.background && font == other.font;
+           colour == other.colour && background == other.background && font == other.font &&
+           drawn == other.drawn;
 }
 
 WordLabel::WordLabel(const QString &text, QWidget *parent)
@@ -15,7 +16,7 @@ WordLabel::WordLabel(const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
     m_measure->setAlignment(alignment());
     m_measure->setTextFormat(Qt::PlainText);
-    fitToText();
+    layOut();
 }
 
 WordLabel::~WordLabel() = default;
@@ -26,7 +27,7 @@ void WordLabel::setWordText(const QString &text)
         return;
     }
     setText(text);
-    fitToText();
+    layOut();
 }
 
 void WordLabel::setWordLook(const QFont &font, const QColor &colour, const QColor &background)
@@ -40,28 +41,46 @@ void WordLabel::setWordLook(const QFont &font, const QColor &colour, const QColo
         QPalette p = palette();
         p.setColor(QPalette::WindowText, colour);
         setPalette(p);
+        layOut();
     }
     if (QLabel::font() != font) {
         setFont(font);
-        fitToText();
+        layOut();
     }
+}
+
+void WordLabel::setWordParts(const Parts &parts)
+{
+    if (parts == m_parts) {
+        return;
+    }
+    m_parts = parts;
+    layOut();
+    update();
+}
+
+void WordLabel::layOut()
+{
+    m_drawn = DrawnWord(text(), m_parts.split, font(), palette().color(QPalette::WindowText), m_parts.reading,
+                        m_parts.form, this);
+    fitToText();
 }
 
 void WordLabel::fitToText()
 {
     // A label with an empty text keeps the height of a line, as the word area expects.
-    resize(sizeHint());
+    resize(m_drawn.isPlain() ? sizeHint() : m_drawn.size());
 }
 
 void WordLabel::prepare(const QString &text, const QFont &font, const QColor &colour,
-                        const QColor &background)
+                        const QColor &background, const Parts &parts)
 {
     if (text.isEmpty()) {
         return;
     }
     // Asked again at every tick of a blank: the same request needs no measuring.
     if (m_prepared.valid() && text == m_preparedLook.text && colour == m_preparedLook.colour &&
-        background == m_preparedLook.background && font == m_preparedRequest &&
+        background == m_preparedLook.background && font == m_preparedRequest && parts == m_preparedParts &&
         devicePixelRatioF() == m_preparedLook.ratio) {
         return;
     }
@@ -72,7 +91,8 @@ void WordLabel::prepare(const QString &text, const QFont &font, const QColor &co
     look.font = m_measure->font();
     look.colour = colour;
     look.background = background;
-    look.size = m_measure->sizeHint();
+    look.drawn = DrawnWord(text, parts.split, look.font, colour, parts.reading, parts.form, this);
+    look.size = look.drawn.isPlain() ? m_measure->sizeHint() : look.drawn.size();
     look.ratio = devicePixelRatioF();
     look.alignment = int(alignment());
     if (look == m_pictureLook || (m_prepared.valid() && look == m_preparedLook)) {
@@ -80,6 +100,7 @@ void WordLabel::prepare(const QString &text, const QFont &font, const QColor &co
     }
     m_preparedLook = look;
     m_preparedRequest = font;
+    m_preparedParts = parts;
     // The other thread gets a font of its own, described as text: a font shared between threads
     // would share its cached font engines as well.
     m_prepared = std::async(std::launch::async, &WordLabel::draw, look, look.font.toString());
@@ -95,6 +116,7 @@ WordLabel::Look WordLabel::currentLook() const
     look.size = size();
     look.ratio = devicePixelRatioF();
     look.alignment = int(alignment());
+    look.drawn = m_drawn;
     return look;
 }
 
@@ -113,11 +135,33 @@ QImage WordLabel::draw(const Look &look, const QString &fontDescription)
         font = look.font;
     }
     QPainter painter(&image);
+    if (!look.drawn.isPlain()) {
+        // Centred as the label's text.
+        look.drawn.draw(painter, (look.size.width() - look.drawn.width()) / 2,
+                        (look.size.height() - look.drawn.size().height()) / 2.0, font);
+        return image;
+    }
     painter.setFont(font);
     painter.setPen(look.colour);
     // As a label draws its text.
     painter.drawText(QRect(QPoint(0, 0), look.size), look.alignment, look.text);
     return image;
+}
+
+QImage WordLabel::picture(const QString &text, const QFont &font, const QColor &colour,
+                          const QColor &background, const Parts &parts, const QWidget *widget)
+{
+    Look look;
+    look.text = text;
+    look.font = font;
+    look.colour = colour;
+    look.background = background;
+    look.drawn = DrawnWord(text, parts.split, font, colour, parts.reading, parts.form, widget);
+    look.size =
+        look.drawn.isPlain() ? QFontMetrics(font, widget).size(Qt::TextSingleLine, text) : look.drawn.size();
+    look.ratio = widget->devicePixelRatioF();
+    look.alignment = int(Qt::AlignCenter);
+    return draw(look, QString());
 }
 
 const QImage &WordLabel::picture()

@@ -1,6 +1,7 @@
 #include "wordwindow.h"
 
 #include "core/displaysettings.h"
+#include "core/drawnword.h"
 #include "core/rewardpictures.h"
 #include "core/wordfit.h"
 #include "ui/controlnames.h"
@@ -145,6 +146,12 @@ void WordWindow::follow()
     });
     connect(&m_settings, &DisplaySettings::fitWordChanged, this, &WordWindow::refit);
     connect(&m_settings, &DisplaySettings::wordLookChanged, this, &WordWindow::refit);
+    // A word shown first in its parts is fitted in its parts too.
+    connect(&m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
+        if (setting == Setting::InParts || setting == Setting::InPartsShare) {
+            refit();
+        }
+    });
 }
 
 void WordWindow::retranslate()
@@ -172,12 +179,45 @@ void WordWindow::showKeyHelp()
     placeLines();
 }
 
+void WordWindow::splitWords()
+{
+    if (!m_splitter || !m_settings.showsWordParts() || (m_splitDone && m_splitWords == m_fittedWords)) {
+        return;
+    }
+    m_splits = m_splitter(m_fittedWords);
+    m_splitWords = m_fittedWords;
+    m_splitDone = true;
+}
+
+WordLabel::Parts WordWindow::partsOf(const QString &word, const WordLook &look, bool inParts) const
+{
+    return {m_splits.value(word), look.reading, inParts ? DrawnWord::Form::Parts : DrawnWord::Form::Whole};
+}
+
 void WordWindow::refit()
 {
-    m_fittedPoints = m_settings.fitsWord()
-                         ? WordFit::pointSize(m_settings.wordLook(m_word->font()).font, m_fittedWords,
-                                              m_texts.text(Text::Example), m_wordArea->size(), m_word)
-                         : 0;
+    splitWords();
+    if (!m_settings.fitsWord()) {
+        m_fittedPoints = 0;
+        return;
+    }
+    const WordLook look = m_settings.wordLook(m_word->font());
+    // A split word is as wide as it is drawn, and a word first shown in its parts as its parts.
+    const bool inParts = m_settings.inPartsShare() > 0;
+    const auto drawnWidth = [&](const QFont &font, const QString &word) {
+        const WordSplit split = m_splits.value(word);
+        qreal width =
+            DrawnWord(word, split, font, look.colour, look.reading, DrawnWord::Form::Whole, m_word).width();
+        if (inParts) {
+            width = std::max(
+                width, DrawnWord(word, split, font, look.colour, look.reading, DrawnWord::Form::Parts, m_word)
+                           .width());
+        }
+        return width;
+    };
+    m_fittedPoints =
+        WordFit::pointSize(look.font, m_fittedWords, m_texts.text(Text::Example), m_wordArea->size(), m_word,
+                           m_settings.showsWordParts() ? drawnWidth : WordFit::WidthOf());
 }
 
 WordLook WordWindow::look() const
@@ -234,6 +274,8 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
         // A fitted word is sized for the words of this training (missed words, a list saved since,
         // words of many lists), whichever list was loaded last.
         m_fittedWords = m_engine.trainingWords();
+        // Split again at every start: a teacher's split may have changed since.
+        m_splitDone = false;
         refit();
         // Word 1 is drawn ahead before the first tick comes.
         prepareWord(1);
@@ -254,11 +296,17 @@ void WordWindow::onWordBegan(const QString &word)
     // The label stays hidden until the draw that follows shows it in its new place.
     m_word->hide();
     m_word->setWordText(word);
+    m_word->setWordParts(partsOf(word, look(), m_engine.showsPartsAt(m_engine.step())));
     m_word->repaint();
 }
 
 void WordWindow::onDrawn(int step)
 {
+    const WordLook look = this->look();
+    // The parts give way to the whole word at a tick of the phase, as its text changes at a phase
+    // change: before the place is worked out from the label's size.
+    const bool inParts = m_engine.showsPartsAt(step);
+    m_word->setWordParts(partsOf(m_engine.shownWord(), look, inParts));
     // The place by the sizes as they are now: after the phase change gave the label its text, before
     // this tick applies the look.
     const QPoint place =
@@ -270,7 +318,6 @@ void WordWindow::onDrawn(int step)
     }
     m_picture->hide();
     // Every widget is drawn through a back buffer, so the moving word does not flicker.
-    const WordLook look = this->look();
     setAreaColour(look.background);
     m_word->setWordText(m_engine.shownWord());
     m_word->setWordLook(look.font, look.colour, look.background);
@@ -278,6 +325,10 @@ void WordWindow::onDrawn(int step)
     m_word->move(place);
     if (m_engine.shownWord().isEmpty()) {
         prepareWord(m_engine.wordCounter() + 1);
+    } else if (inParts) {
+        // The whole word is drawn ahead while its parts show.
+        m_word->prepare(m_engine.shownWord(), look.font, look.colour, look.background,
+                        partsOf(m_engine.shownWord(), look, false));
     }
 }
 
@@ -359,7 +410,10 @@ void WordWindow::prepareWord(int index)
     // one is drawn when it shows.
     if (index >= 1 && index <= m_engine.wordCount()) {
         const WordLook look = this->look();
-        m_word->prepare(m_engine.wordAt(index), look.font, look.colour, look.background);
+        const QString word = m_engine.wordAt(index);
+        // A word begins in its parts when they are to show first.
+        m_word->prepare(word, look.font, look.colour, look.background,
+                        partsOf(word, look, m_engine.partsShare() > 0));
     }
 }
 

@@ -6,7 +6,13 @@
 #include "core/trainingview.h"
 #include "ui/wordmotion.h"
 
+#include "core/wordsplit.h"
+#include "ui/wordlabel.h"
+
+#include <QHash>
 #include <QWidget>
+
+#include <functional>
 
 class PictureBox;
 class QFrame;
@@ -16,7 +22,6 @@ class RewardPictures;
 class SummaryPanel;
 class WindowPlace;
 class WordAreaControls;
-class WordLabel;
 class WordWindowKeys;
 
 // The word window: the words of a training are flashed here, and a reward picture ends the list.
@@ -50,6 +55,11 @@ public:
     int fittedPointSize() const { return m_fittedPoints; }
     // Where the word stood at the last drawn tick.
     const WordMotion &motion() const { return m_motion; }
+    // What splits words into their syllables and sound groups: asked once for the words of a
+    // training when it starts (and when the marks or the parts are first chosen during one), never
+    // at a tick.
+    using Splitter = std::function<QHash<QString, WordSplit>(const QStringList &words)>;
+    void setSplitter(Splitter splitter) { m_splitter = std::move(splitter); }
 
 signals:
     // The summary's button that saves the missed words as a list was pressed.
@@ -97,6 +107,11 @@ private:
     // Works out the fitted size again, for the list, the font and the word area as they are now.
     void refit();
     WordLook look() const;
+    // The splits of the training's words, worked out when a mark or the parts are chosen and not
+    // yet worked out for these words.
+    void splitWords();
+    // How `word` is drawn: its split and marks, whole or in its parts.
+    WordLabel::Parts partsOf(const QString &word, const WordLook &look, bool inParts) const;
     void setAreaColour(const QColor &colour);
     // Draws word `index` of the list ahead of time, while the word area is blank.
     void prepareWord(int index);
@@ -112,6 +127,10 @@ private:
     QString m_progressTail;
     // The words a fitted word is sized for: those of the training that runs or ran last.
     QStringList m_fittedWords;
+    Splitter m_splitter;
+    QHash<QString, WordSplit> m_splits;
+    QStringList m_splitWords;
+    bool m_splitDone = false;
     int m_fittedPoints = 0;
     bool m_followsScreen = false;
 

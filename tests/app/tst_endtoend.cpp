@@ -265,7 +265,7 @@ void TestEndToEnd::aTeachersSession()
 
     // No font was stored: the program chose the first run's font, and keeps it. After the other
     // settings, the word window as it was last: its place, its first size, not in full screen, and
-    // its screen, and the word finder's fields, untouched.
+    // its screen; then the reading in parts as it is at first, and the word finder's fields, untouched.
     const QByteArray saved = install.readFile(QStringLiteral("appdata/zorbelin.xml"));
     const qsizetype windowPlace = saved.indexOf("  <woordvensterPlaats>");
     QVERIFY2(windowPlace > 0, saved.constData());
@@ -276,6 +276,12 @@ void TestEndToEnd::aTeachersSession()
                        "  <woordvensterGrootte>661,317</woordvensterGrootte>\n"
                        "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
                        "  <woordvensterScherm>[^<]+</woordvensterScherm>\n"
+                       "  <klankgroepen>0</klankgroepen>\n"
+                       "  <klankgroepKleur>1052880</klankgroepKleur>\n"
+                       "  <lettergrepen>0</lettergrepen>\n"
+                       "  <lettergreepKleur>13651984</lettergreepKleur>\n"
+                       "  <eerstInDelen>0</eerstInDelen>\n"
+                       "  <eerstInDelenProcent>50</eerstInDelenProcent>\n"
                        "  <geleerdeKlankgroepen/>\n"
                        "  <geleerdTotKern>0</geleerdTotKern>\n"
                        "  <kernen/>\n"

@@ -60,7 +60,13 @@ void TestSettingsTable::rowsInTheFileOrder()
                                   "woordvensterPlaats",
                                   "woordvensterGrootte",
                                   "woordvensterVolScherm",
-                                  "woordvensterScherm"};
+                                  "woordvensterScherm",
+                                  "klankgroepen",
+                                  "klankgroepKleur",
+                                  "lettergrepen",
+                                  "lettergreepKleur",
+                                  "eerstInDelen",
+                                  "eerstInDelenProcent"};
     QCOMPARE(SettingsFile::names().mid(0, elements.size()), elements);
     QStringList controls;
     for (int n = 0; n < int(SettingsTable::rows().size()); ++n) {
@@ -113,6 +119,12 @@ void TestSettingsTable::everyRowReadAndSaved()
     QCOMPARE(settings.wordWindowSize(), QSize(800, 500));
     QVERIFY(settings.wordWindowFullScreen());
     QCOMPARE(settings.wordWindowScreen(), QStringLiteral("HDMI-1"));
+    const ReadingLook reading = settings.wordLook(QFont()).reading;
+    QCOMPARE(reading.groups, ReadingLook::Groups::Alternating);
+    QCOMPARE(reading.groupColour, QColor(0, 255, 0));
+    QCOMPARE(reading.syllables, ReadingLook::Syllables::Alternating);
+    QCOMPARE(reading.syllableColour, QColor(0, 0, 255));
+    QCOMPARE(settings.inPartsShare(), 30);
 
     // Written into a copy of the file and into a new one alike, every value comes back as it was.
     const QString copy = m_dir.filePath(QStringLiteral("copy.xml"));
@@ -157,6 +169,10 @@ void TestSettingsTable::valuesBroughtIntoRange_data()
     QTest::addRow("size too small and too large")
         << Setting::WordWindowSize << QVariant(QSize(10, 99999)) << QVariant(QSize(200, 16384));
     QTest::addRow("option on") << Setting::RandomOrder << QVariant(true) << QVariant(true);
+    QTest::addRow("sound groups beyond the modes") << Setting::SoundGroups << QVariant(7) << QVariant(2);
+    QTest::addRow("syllables beyond the modes") << Setting::Syllables << QVariant(4) << QVariant(3);
+    QTest::addRow("share in parts too small") << Setting::InPartsShare << QVariant(0) << QVariant(10);
+    QTest::addRow("share in parts too large") << Setting::InPartsShare << QVariant(100) << QVariant(90);
 }
 
 void TestSettingsTable::valuesBroughtIntoRange()

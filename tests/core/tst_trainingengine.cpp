@@ -148,6 +148,8 @@ private Q_SLOTS:
     void teacherPace_data();
     void teacherPace();
     void teacherPaceGlideComesAgain();
+    void partsThenWhole_data();
+    void partsThenWhole();
     void teacherPaceBlankIsShort_data();
     void teacherPaceBlankIsShort();
     void wordTimeSetsTheTicks_data();
@@ -717,6 +719,63 @@ void TestTrainingEngine::startWithTrainsExactlyThoseWords()
     // Start trains the list again.
     rig.engine.start();
     QCOMPARE(rig.run(), QStringLiteral("kam50 -25 pan50 -25 dak50 -25 vis50 P"));
+}
+
+void TestTrainingEngine::partsThenWhole_data()
+{
+    QTest::addColumn<int>("share");
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<int>("pauseAt"); // the tick after which the training pauses for a while; 0 none
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("drawn");
+    // Each drawn tick: "-" a blank, "d" the word in its parts, "w" the word whole; with their counts.
+    QTest::addRow("half the time in parts") << 50 << false << 0 << 150 << "-25 d25 w25 -25 d25 w25";
+    QTest::addRow("a tenth") << 10 << false << 0 << 150 << "-25 d5 w45 -25 d5 w45";
+    QTest::addRow("nine tenths") << 90 << false << 0 << 75 << "-25 d45 w5";
+    QTest::addRow("none") << 0 << false << 0 << 150 << "-25 w50 -25 w50";
+    QTest::addRow("a pause holds the count") << 50 << false << 35 << 150 << "-25 d25 w25 -25 d25 w25";
+    // The word waits for the teacher: its phase begins again, whole.
+    QTest::addRow("teacher's pace") << 50 << true << 0 << 154 << "-4 d25 w125";
+    QTest::addRow("teacher's pace with a pause") << 50 << true << 20 << 154 << "-4 d25 w125";
+}
+
+void TestTrainingEngine::partsThenWhole()
+{
+    QFETCH(int, share);
+    QFETCH(bool, teacherPace);
+    QFETCH(int, pauseAt);
+    QFETCH(int, ticks);
+    Rig rig({"kam", "pan", "dak"});
+    rig.engine.setInterval(71);
+    rig.engine.setTeacherPace(teacherPace);
+    rig.engine.setPartsShare(share);
+    QStringList drawn;
+    QString last;
+    int count = 0;
+    connect(&rig.engine, &TrainingEngine::drawn, this, [&](int step) {
+        const QString token = rig.engine.shownWord().isEmpty() ? QStringLiteral("-")
+                              : rig.engine.showsPartsAt(step)  ? QStringLiteral("d")
+                                                               : QStringLiteral("w");
+        if (token != last && count > 0) {
+            drawn.append(last + QString::number(count));
+            count = 0;
+        }
+        last = token;
+        ++count;
+    });
+    rig.engine.start();
+    for (int tick = 1; tick <= ticks; ++tick) {
+        rig.engine.tick();
+        if (tick == pauseAt) {
+            rig.engine.pause();
+            for (int waited = 0; waited < 30; ++waited) {
+                rig.engine.tick();
+            }
+            rig.engine.resume();
+        }
+    }
+    drawn.append(last + QString::number(count));
+    QTEST(drawn.join(QLatin1Char(' ')), "drawn");
 }
 
 QTEST_MAIN(TestTrainingEngine)

@@ -23,12 +23,14 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -103,6 +105,8 @@ class TestDisplayOptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void readingChoicesInTheirMenus_data();
+    void readingChoicesInTheirMenus();
     void speed_data();
     void speed();
     void speedInSecondsAndWordsAMinute_data();
@@ -474,6 +478,12 @@ void TestDisplayOptions::firstRun()
                             "  <woordvensterGrootte/>\n"
                             "  <woordvensterVolScherm>0</woordvensterVolScherm>\n"
                             "  <woordvensterScherm/>\n"
+                            "  <klankgroepen>0</klankgroepen>\n"
+                            "  <klankgroepKleur>1052880</klankgroepKleur>\n"
+                            "  <lettergrepen>0</lettergrepen>\n"
+                            "  <lettergreepKleur>13651984</lettergreepKleur>\n"
+                            "  <eerstInDelen>0</eerstInDelen>\n"
+                            "  <eerstInDelenProcent>50</eerstInDelenProcent>\n"
                             "  <geleerdeKlankgroepen/>\n"
                             "  <geleerdTotKern>0</geleerdTotKern>\n"
                             "  <kernen/>\n"
@@ -722,7 +732,7 @@ void TestDisplayOptions::wordWindowPlace_data()
     QTest::addRow("older file") << QByteArray("<snelheid>12</snelheid>") << none << QSize() << false << ""
                                 << QByteArray("<lijstenMap/><woordvensterPlaats/><woordvensterGrootte/>"
                                               "<woordvensterVolScherm>0</woordvensterVolScherm>"
-                                              "<woordvensterScherm/><geleerdeKlankgroepen/>");
+                                              "<woordvensterScherm/><klankgroepen>0</klankgroepen>");
     QTest::addRow("all four") << QByteArray("<woordvensterPlaats>120,-40</woordvensterPlaats>"
                                             "<woordvensterGrootte>800,500</woordvensterGrootte>"
                                             "<woordvensterVolScherm>1</woordvensterVolScherm>"
@@ -1357,6 +1367,79 @@ void TestDisplayOptions::altShortcutsReachTheirControls()
 
     // What the user reads is the text without the mark.
     QCOMPARE(shownText(ui.Label1->text()), program.texts().current().text(Text::Speed));
+}
+
+void TestDisplayOptions::readingChoicesInTheirMenus_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry"); // the menu entry chosen
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("long sound groups")
+        << "soundGroupsButton"
+        << "Lange klankgroepen in kleur" << QByteArray("<klankgroepen>1</klankgroepen>");
+    QTest::addRow("alternating groups")
+        << "soundGroupsButton"
+        << "Om en om in twee kleuren" << QByteArray("<klankgroepen>2</klankgroepen>");
+    QTest::addRow("syllables with a dot")
+        << "syllablesButton"
+        << "Met een punt in het midden" << QByteArray("<lettergrepen>2</lettergrepen>");
+    QTest::addRow("first in parts") << "inPartsButton"
+                                    << "Eerst in delen, dan heel"
+                                    << QByteArray("<eerstInDelen>1</eerstInDelen>");
+    QTest::addRow("the share in parts")
+        << "inPartsButton"
+        << "70 % van de tijd in delen" << QByteArray("<eerstInDelenProcent>70</eerstInDelenProcent>");
+}
+
+void TestDisplayOptions::readingChoicesInTheirMenus()
+{
+    // A choice made in a button's menu is in force, saved, and there again at the next start.
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, saved);
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    QVariant chosen;
+    Setting setting = Setting::SoundGroups;
+    for (int run = 0; run < 2; ++run) {
+        Program &program = fixture.start();
+        program.mainWindow()->show();
+        auto *tool = program.mainWindow()->findChild<QToolButton *>(button);
+        QVERIFY(tool && tool->menu());
+        QVERIFY(!tool->accessibleName().isEmpty());
+        if (run == 0) {
+            QVERIFY(!tool->isChecked());
+            const QList<QVariant> before = [&] {
+                QList<QVariant> values;
+                for (int n = int(Setting::SoundGroups); n <= int(Setting::InPartsShare); ++n) {
+                    values.append(program.settings().value(Setting(n)));
+                }
+                return values;
+            }();
+            emit tool->menu()->aboutToShow();
+            QAction *action = nullptr;
+            for (QAction *candidate : tool->menu()->actions()) {
+                if (candidate->text() == entry) {
+                    action = candidate;
+                }
+            }
+            QVERIFY2(action, qPrintable(entry));
+            action->trigger();
+            for (int n = int(Setting::SoundGroups); n <= int(Setting::InPartsShare); ++n) {
+                if (program.settings().value(Setting(n)) != before.at(n - int(Setting::SoundGroups))) {
+                    setting = Setting(n);
+                    chosen = program.settings().value(setting);
+                }
+            }
+            QVERIFY(chosen.isValid());
+        } else {
+            QCOMPARE(program.settings().value(setting), chosen);
+        }
+        // The button is down while its choice is on (a share alone turns nothing on).
+        QCOMPARE(tool->isChecked(), setting != Setting::InPartsShare);
+        fixture.close();
+        QVERIFY2(settingsFile(fixture).contains(saved), settingsFile(fixture).constData());
+    }
 }
 
 QTEST_MAIN(TestDisplayOptions)

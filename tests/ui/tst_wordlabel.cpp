@@ -17,6 +17,8 @@ private Q_SLOTS:
     void drawsLikeAPlainLabel();
     void wordDrawnAheadIsUsedWhenItShows();
     void screenReadersReadTheWord();
+    void soundGroupsInTheirColour_data();
+    void soundGroupsInTheirColour();
 };
 
 namespace {
@@ -171,6 +173,88 @@ void TestWordLabel::screenReadersReadTheWord()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("kam"));
     label.setWordText(QStringLiteral("pan"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("pan"));
+}
+
+void TestWordLabel::soundGroupsInTheirColour_data()
+{
+    QTest::addColumn<QString>("written");  // the split, as a teacher writes it
+    QTest::addColumn<int>("groups");       // ReadingLook::Groups
+    QTest::addColumn<QString>("coloured"); // per letter: "g" in the group colour, "w" in the word colour
+    QTest::addRow("maan, long groups") << "m|aa|n" << int(ReadingLook::Groups::LongInColour) << "wggw";
+    QTest::addRow("school, long groups") << "sch|oo|l" << int(ReadingLook::Groups::LongInColour) << "gggggw";
+    QTest::addRow("kamer, alternating") << "k|a-m|e|r" << int(ReadingLook::Groups::Alternating) << "wgwgw";
+    QTest::addRow("kamer, long groups") << "k|a-m|e|r" << int(ReadingLook::Groups::LongInColour) << "wwwww";
+}
+
+void TestWordLabel::soundGroupsInTheirColour()
+{
+    // The pixels of the drawn word, at the screen's density (twice as many at QT_SCALE_FACTOR=2):
+    // every letter's ink is in its colour.
+    QFETCH(QString, written);
+    QFETCH(int, groups);
+    QFETCH(QString, coloured);
+    const std::optional<WrittenSplit> parsed = WrittenSplit::parse(written);
+    QVERIFY(parsed);
+    WordSplit split;
+    qsizetype start = 0;
+    QStringList syllable;
+    for (qsizetype end : parsed->groupEnds + QList<qsizetype>{parsed->word.size()}) {
+        syllable.append(parsed->word.mid(start, end - start));
+        if (end == parsed->word.size() || parsed->syllableEnds.contains(end)) {
+            split.syllables.append(syllable);
+            syllable.clear();
+        }
+        start = end;
+    }
+    QCOMPARE(split.soundGroups().join(QString()), parsed->word);
+
+    const QColor background(Qt::white);
+    const QColor word(Qt::black);
+    const QColor group(255, 0, 0);
+    QWidget area;
+    area.resize(900, 300);
+    WordLabel label(QString(), &area);
+    label.setWordLook(bigBold(72), word, background);
+    label.setWordText(parsed->word);
+    ReadingLook reading;
+    reading.groups = ReadingLook::Groups(groups);
+    reading.groupColour = group;
+    label.setWordParts({split, reading, DrawnWord::Form::Whole});
+    QCOMPARE(label.size(), label.drawnWord().size());
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = label.devicePixelRatioF();
+    QCOMPARE(image.width(), qRound(label.width() * ratio));
+    const qreal left = (label.width() - label.drawnWord().width()) / 2;
+    for (qsizetype letter = 0; letter < parsed->word.size(); ++letter) {
+        const auto [from, to] = label.drawnWord().span(letter, 1);
+        // The middle of the letter's cell: clear of what the letters beside it reach into.
+        const int x0 = int((left + from + (to - from) * 0.25) * ratio);
+        const int x1 = int((left + from + (to - from) * 0.75) * ratio);
+        int ink = 0;
+        int inColour = 0;
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() + pixel.green() + pixel.blue() > 3 * 200) {
+                    continue; // the background, or the faint edge of a letter
+                }
+                ++ink;
+                const bool red = pixel.red() - pixel.green() > 100 && pixel.green() == pixel.blue();
+                const bool grey =
+                    qAbs(pixel.red() - pixel.green()) < 16 && qAbs(pixel.green() - pixel.blue()) < 16;
+                inColour += (coloured.at(letter) == QLatin1Char('g') ? red : grey) ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 10 * ratio * ratio, qPrintable(QStringLiteral("letter %1 has no ink").arg(letter)));
+        QVERIFY2(inColour * 100 >= ink * 97,
+                 qPrintable(QStringLiteral("letter %1: %2 of %3 pixels in its colour")
+                                .arg(letter)
+                                .arg(inColour)
+                                .arg(ink)));
+    }
 }
 
 QTEST_MAIN(TestWordLabel)

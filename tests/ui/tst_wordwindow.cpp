@@ -81,6 +81,8 @@ class TestWordWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void wordFirstInPartsThenWholeAsThePreview();
+    void unreadSoundGroupsToldInALine();
     void controlsFromBackToFront();
     void resizeRule_data();
     void resizeRule();
@@ -1551,6 +1553,89 @@ void TestWordWindow::noPicturesShowsTheLogoOnceInfoWasPressed()
     tickUntil(program, [&] { return !program.engine().timer().isActive(); });
     QCOMPARE(wordUi.plaatje->picture().size(), QSize(144, 64));
     QVERIFY(wordUi.plaatje->isVisible());
+}
+
+void TestWordWindow::wordFirstInPartsThenWholeAsThePreview()
+{
+    // The example itself is trained, so the preview shows the word the word window shows.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"Voorbeeld"}));
+    Program &program = fixture.start();
+    program.mainWindow()->show();
+    const MainWindowControls ui(program.mainWindow());
+    DisplaySettings &settings = program.settings();
+    settings.setValue(Setting::SoundGroups, int(ReadingLook::Groups::LongInColour));
+    settings.setOn(Setting::InParts, true);
+    settings.setValue(Setting::InPartsShare, 40);
+    QCOMPARE(program.engine().partsTicks(), 20);
+    program.engine().setIntervalNs(OneHourNs);
+    program.engine().start();
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    tickUntil(program, [&] { return !program.engine().shownWord().isEmpty(); });
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // In its parts: every sound group apart (V oo r, b ee l d), the long ones in the group colour.
+    const QColor word = settings.wordColour();
+    const QColor group = SettingsTable::colourOf(settings.value(Setting::SoundGroupColour));
+    const auto texts = [](const DrawnWord &drawn) {
+        QStringList runs;
+        for (const DrawnWord::Run &run : drawn.runs()) {
+            runs.append(run.text);
+        }
+        return runs.join(QLatin1Char('/'));
+    };
+    QCOMPARE(texts(wordUi.lWord->drawnWord()), QStringLiteral("V/oo/r/b/ee/l/d"));
+    QCOMPARE(wordUi.lWord->drawnWord().runs().at(1).colour, group);
+    QCOMPARE(wordUi.lWord->size(), wordUi.lWord->drawnWord().size());
+    const int partsWidth = wordUi.lWord->width();
+    for (int tick = 1; tick < 20; ++tick) {
+        program.engine().tick();
+    }
+    QCOMPARE(texts(wordUi.lWord->drawnWord()), QStringLiteral("V/oo/r/b/ee/l/d"));
+
+    // Then whole: letters of one colour together again, and narrower.
+    program.engine().tick();
+    QCOMPARE(texts(wordUi.lWord->drawnWord()), QStringLiteral("V/oo/rb/ee/ld"));
+    QList<QColor> colours;
+    for (const DrawnWord::Run &run : wordUi.lWord->drawnWord().runs()) {
+        colours.append(run.colour);
+    }
+    QCOMPARE(colours, (QList<QColor>{word, group, word, group, word}));
+    QVERIFY(wordUi.lWord->width() < partsWidth);
+
+    // The preview draws the whole word as the word window does, pixel for pixel.
+    QCoreApplication::processEvents();
+    const QImage shown = wordUi.lWord->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage preview = ui.pWord->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(preview.size(), shown.size());
+    QVERIFY(preview == shown);
+    program.engine().stop();
+}
+
+void TestWordWindow::unreadSoundGroupsToldInALine()
+{
+    // A table of sound groups without one group: told once, in a line of the practice page, and
+    // the words still show in the built-in groups.
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"maan"}));
+    fixture.writeFile(QStringLiteral("klankgroepen.txt"), "# leeg\n");
+    Program &program = fixture.start();
+    program.mainWindow()->show();
+    auto *line = program.mainWindow()->findChild<QLabel *>(QStringLiteral("readingProblem"));
+    QVERIFY(line);
+    QVERIFY(line->isHidden());
+    program.settings().setValue(Setting::SoundGroups, int(ReadingLook::Groups::LongInColour));
+    QTRY_VERIFY(line->isVisible());
+    QVERIFY2(line->text().contains(QStringLiteral("klankgroepen.txt")), qPrintable(line->text()));
+    program.engine().setIntervalNs(OneHourNs);
+    program.engine().start();
+    const WordWindowControls wordUi(program.wordWindow());
+    tickUntil(program, [&] { return !program.engine().shownWord().isEmpty(); });
+    QCOMPARE(wordUi.lWord->drawnWord().runs().size(), 3);
+    QVERIFY(line->isVisible());
+    QVERIFY(fixture.messages.entries.isEmpty());
+    program.engine().stop();
 }
 
 QTEST_MAIN(TestWordWindow)

@@ -12,7 +12,9 @@
 // groups to tick, then a wisselrijtje of "kam"),
 // -words.png (the word window during a training), -whiteboard.png (the word window in full screen in
 // the teacher's pace, a word marked, the mouse just moved), -summary.png (the reward picture with the
-// summary of the marks in full screen) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
+// summary of the marks in full screen), -reading.png (the practice page with the sound groups and
+// syllables marked and the words first in parts), -parts.png and -whole.png (a word of two syllables
+// in full screen, in its parts and then whole) and -colours.png (the colour picker). QT_SCALE_FACTOR=2 shows
 // them on a screen of twice the density. Run it on a screen of 1920 x 1080 to see a whiteboard's.
 
 #include "core/apppaths.h"
@@ -288,6 +290,27 @@ int main(int argc, char **argv)
             settle(100);
         }
         ok = saveScreen(base + QStringLiteral("summary.png")) && ok;
+
+        // Reading in parts: the long sound groups in colour and a dot between the syllables, each
+        // word first in its parts. The practice page, then a word of two syllables in full screen,
+        // in its parts and then whole.
+        DisplaySettings &display = program.settings();
+        display.setTeacherPace(false);
+        display.setValue(Setting::SoundGroups, int(ReadingLook::Groups::LongInColour));
+        display.setValue(Setting::Syllables, int(ReadingLook::Syllables::Dot));
+        display.setOn(Setting::InParts, true);
+        words->hideSummary();
+        form->raise();
+        form->activateWindow();
+        ok = saveScreen(base + QStringLiteral("reading.png")) && ok;
+        engine.startWith({QStringLiteral("boeken"), QStringLiteral("kamer")});
+        tickToAWord(engine);
+        ok = saveScreen(base + QStringLiteral("parts.png")) && ok;
+        for (int tick = 0; tick < 30; ++tick) {
+            engine.tick();
+        }
+        ok = saveScreen(base + QStringLiteral("whole.png")) && ok;
+        engine.stop();
         words->showNormal();
         words->hide();
 
