@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
     app.setTexts([&program]() -> const Texts & { return program.texts().current(); });
     program.mainWindow()->show();
     const int status = app.exec();
+    // Closing has saved the files: a start from now on opens the program anew.
+    instance.release();
     // The program's windows go before the application: what they send on their way out is told,
     // should it fail, in the built-in texts.
     app.setTexts({});

@@ -139,6 +139,12 @@ SingleInstance::Role SingleInstance::claim(const QString &activationToken)
     return Role::First;
 }
 
+void SingleInstance::release()
+{
+    delete m_server; // which removes the socket
+    m_server = nullptr;
+}
+
 bool SingleInstance::askRunningCopy(const QString &activationToken) const
 {
     QLocalSocket socket;

@@ -42,6 +42,10 @@ public:
     // (the folder is missing or full) is still the First, unguarded, and problem() says why.
     Role claim(const QString &activationToken = QString());
 
+    // Stops listening, at the end of the run once every file is written: a start from then on is
+    // the first, instead of reaching a copy that no longer answers.
+    void release();
+
     const QString &serverName() const { return m_name; }
     // Why a First copy does not listen; empty when it does.
     const QString &problem() const { return m_problem; }

@@ -221,13 +221,15 @@ void TestOneProgram::theWindowInFrontComesToTheFront()
         QVERIFY(process.waitForStarted());
         QString otherWindow;
         QTRY_VERIFY_WITH_TIMEOUT(!(otherWindow = mainWindowOf(process.processId())).isEmpty(), 20000);
+        // As a click on it would, whatever the window manager's focus rules make of a new window.
+        xdotool({"windowactivate", "--sync", otherWindow});
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), otherWindow, 10000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!window->isActiveWindow(), 5000);
     program.comeToFront();
     QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 5000);
-    QVERIFY(!window->isMinimized());
-    QVERIFY(!main->isMinimized());
+    // The window system tells the new state after the focus.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized() && !main->isMinimized(), 5000);
     program.engine().stop();
 }
 
@@ -249,6 +251,8 @@ void TestOneProgram::aSecondStartBringsTheFirstToTheFront()
     other.setWindowTitle(QStringLiteral("Another program"));
     other.resize(900, 800);
     other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    xdotool({"windowactivate", "--sync", QString::number(other.winId())});
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), QString::number(other.winId()), 10000);
     startsAndEnds(copy);

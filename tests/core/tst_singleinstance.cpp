@@ -148,6 +148,13 @@ void TestSingleInstance::aLaterStartReachesTheFirst()
     QCOMPARE(third.claim(), SingleInstance::Role::Second);
     QTRY_COMPARE(asked.count(), 2);
     QCOMPARE(asked.last().first().toString(), QString());
+
+    // Once the first has ended its run, the next start is the first again.
+    first.release();
+    QVERIFY(!QFileInfo::exists(name));
+    SingleInstance next(name);
+    QCOMPARE(next.claim(), SingleInstance::Role::First);
+    QCOMPARE(next.problem(), QString());
 }
 
 void TestSingleInstance::aKilledCopyDoesNotStopTheNextStart_data()
