@@ -29,6 +29,9 @@ namespace {
 // How long the settings gather changes before they are saved: a bar dragged or a name typed is one
 // save, and a crash or a power cut a moment later loses nothing.
 constexpr int SettingsSaveDelayMs = 500;
+// How long a window asked to the front has to become the active one before the program asks the
+// window manager to mark it instead.
+constexpr int FrontCheckDelayMs = 500;
 
 } // namespace
 
@@ -363,4 +366,40 @@ QHash<QString, WordSplit> Program::splitsOf(const QStringList &words)
         m_mainWindow->practicePage()->tellReadingProblems(problems);
     }
     return byWord;
+}
+
+void Program::comeToFront(const QString &activationToken)
+{
+    // The windows in the order they stack: the main window, the word window over it while it is on
+    // screen, and a question or message over both, which is the one to take the keys.
+    QList<QWidget *> windows{m_mainWindow.get()};
+    if (m_wordWindow->isVisible()) {
+        windows.append(m_wordWindow);
+    }
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !windows.contains(modal)) {
+        windows.append(modal);
+    }
+    for (QWidget *window : std::as_const(windows)) {
+        // Out of minimised, keeping full screen or maximised.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+    }
+    QWidget *front = windows.last();
+    // On Wayland a window takes the focus with the token of the start the user made: Qt's plugin
+    // reads it from the environment as it activates the window. It is good for one activation.
+    if (!activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    }
+    front->activateWindow();
+    if (!activationToken.isEmpty()) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    // A window manager that keeps the focus where the user had it (focus stealing prevention) gets
+    // the request to mark the program as wanting attention, in the task bar.
+    QTimer::singleShot(FrontCheckDelayMs, front, [front] {
+        if (!front->isActiveWindow()) {
+            QApplication::alert(front);
+        }
+    });
 }

@@ -71,6 +71,12 @@ public:
     // list and level. Does nothing while a training runs or without words.
     void practiseMostMissed(const QStringList &words);
 
+    // Brings the program to the front, as a second start asks: out of minimised, raised and
+    // activated; the word window over the main window while it is on screen, and a question or
+    // message over both. A window manager that refuses to hand over the focus marks it as wanting
+    // attention instead. The activation token is the one the second start was given (Wayland).
+    void comeToFront(const QString &activationToken = QString());
+
 private:
     void close();
     // The splits of `words`, a teacher's own split of a word of the current list winning; what kept
