@@ -35,8 +35,8 @@ class TestInstalled : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void sampleContent_data();
-    void sampleContent();
+    void shippedFiles_data();
+    void shippedFiles();
     void desktopFiles();
     void icons_data();
     void icons();
@@ -51,20 +51,28 @@ void TestInstalled::initTestCase()
     QVERIFY2(program.isFile() && program.isExecutable(), qPrintable(program.filePath()));
 }
 
-void TestInstalled::sampleContent_data()
+void TestInstalled::shippedFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("word lists") << QStringLiteral("zorbelin.xml");
-    QTest::newRow("interface texts") << QStringLiteral("zorbelin Resources.xml");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("word lists") << QStringLiteral("share/zorbelin/zorbelin.xml")
+                                << QStringLiteral("zorbelin.xml");
+    QTest::newRow("interface texts") << QStringLiteral("share/zorbelin/zorbelin Resources.xml")
+                                     << QStringLiteral("zorbelin Resources.xml");
+    QTest::newRow("table of sound groups")
+        << QStringLiteral("share/zorbelin/klankgroepen.txt") << QStringLiteral("klankgroepen.txt");
+    QTest::newRow("copyright") << QStringLiteral("share/doc/zorbelin/copyright")
+                               << QStringLiteral("debian/copyright");
 }
 
-void TestInstalled::sampleContent()
+void TestInstalled::shippedFiles()
 {
     // As the project ships them, whatever the build folder's copies became.
     QFETCH(QString, file);
-    const QByteArray shipped = contents(QStringLiteral(ZORBELIN_DATA_DIR "/") + file);
+    QFETCH(QString, source);
+    const QByteArray shipped = contents(QStringLiteral(ZORBELIN_DATA_DIR "/") + source);
     QVERIFY(!shipped.isEmpty());
-    QCOMPARE(contents(installed(QStringLiteral("share/zorbelin/") + file)), shipped);
+    QCOMPARE(contents(installed(file)), shipped);
 }
 
 void TestInstalled::desktopFiles()
@@ -87,6 +95,10 @@ void TestInstalled::desktopFiles()
     QVERIFY(
         metadata.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(Id)));
     QVERIFY(!metadata.contains(QLatin1Char('@')));
+    // The software centre shows the licence of the program, which is the one of its copyright file.
+    QVERIFY(metadata.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")));
+    QVERIFY(
+        contents(installed(QStringLiteral("share/doc/zorbelin/copyright"))).contains("\nLicense: GPL-3+\n"));
 }
 
 void TestInstalled::icons_data()
