@@ -24,10 +24,14 @@ ZORBELIN_PACKAGES=(
   fonts-dejavu-core fonts-sil-andika fonts-opendyslexic
 )
 # What the tests need besides: a virtual X server with a window manager, tools that drive and
-# photograph the program in it, and the desktop's validators of the menu entry and the metadata.
+# photograph the program in it, the desktop's validators of the menu entry and the metadata, the
+# checker of every file's copyright and licence (reuse; python3-debian for scripts/spdx-headers),
+# and what packs the .deb (dpkg-dev and file, for dpkg-shlibdeps) and checks it (lintian).
 ZORBELIN_TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick openbox
   desktop-file-utils appstream
+  reuse python3-debian
+  dpkg-dev file lintian
 )
 
 zorbelin_install_missing() {
