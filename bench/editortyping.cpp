@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // editortyping: typing in the list editor beside its column of splits. Loads a list of N words of
 // the Dutch word list (wdutch's /usr/share/dict/dutch; made-up words where it is missing) into the
 // real list editor, shows it, and types into the memo as a teacher does: a letter at the end of a

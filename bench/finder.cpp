@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // finder: how long the word finder takes to read and split a whole word list, how much memory the
 // read list holds, and how long its searches take.
 //

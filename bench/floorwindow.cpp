@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // floorwindow: what any window like the program's main window costs before it holds anything of the
 // program's own, which bench/startup measures beside the minimal window. It loads the Qt modules the
 // program links (Widgets, Xml, Svg) and shows one window at the main window's size (777 x 665) whose

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pace: the speed the child sees. Runs real trainings in the real word window and prints, for
 // each speed and letter size, the tick interval asked and measured, how long a word stays on
 // screen compared with 50 intervals, and how long a tick's own work takes.

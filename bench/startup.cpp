@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // startup: how long the program takes to show its main window, how much memory it holds once it
 // has started, and how long a large word file keeps the level box waiting. Measured against the
 // smallest Qt Widgets program that shows a window (minimalwindow, built beside it), and against

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Zorbelin as an installed desktop program (cmake --install, and cpack -G DEB, which packs the same
 # files under /usr):
 #

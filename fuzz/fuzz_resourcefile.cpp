@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The resource file's reading on arbitrary bytes. The first byte chooses the language asked for:
 // none, "nl" or "en"; the rest is the file.
 //

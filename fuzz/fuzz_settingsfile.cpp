@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file's reading on arbitrary bytes, each value taken up as readSettings does.
 
 #include "core/settingsfile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StringToInt on arbitrary text, checked against a plain reading of its rules: leading spaces, an
 // optional sign, then decimal digits in the signed 32-bit range, or hexadecimal digits (at most
 // FFFFFFFF, taken as a 32-bit pattern) after "$", "x", "X", "0x" or "0X"; 0 for anything else.

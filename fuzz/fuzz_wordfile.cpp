@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word data file's reading on arbitrary bytes: the parse with its refusals, then the walk the
 // main window makes over levels, lists and words, without a window.
 

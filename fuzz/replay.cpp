@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds saved inputs to a fuzz target's entry point, without fuzzing: the seeds of its corpus and
 // the inputs that once made it fail. Built with the program's own compiler, so the test suite runs
 // every target over them; a target that no longer agrees with the program aborts here, in the suite,

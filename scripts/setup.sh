@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the build needs (Debian 12), then configures and builds Zorbelin in ./build.
 # Sourced by scripts/run and scripts/test; quick when everything is already there.
 set -euo pipefail

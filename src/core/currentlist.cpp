@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "currentlist.h"
 
 void CurrentList::setLevel(const QDomElement &level, const QString &name)

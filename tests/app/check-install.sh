@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-install.sh <build folder> <tst_installed> <version>: installs the build as a package would
 # (prefix /usr, into a temporary DESTDIR), validates its desktop entry and software metadata with the
 # desktop's own tools, checks that the changelog and the manual page are of this version, and runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program, started as a user starts it, driven through a real X server: a training to its
 // reward picture, a change of language, a saved list, and a normal close. The files it leaves
 // behind are compared byte for byte.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save that cannot be written: into a read-only file, a read-only folder, or onto a full disk.
 // For each of the three files the program writes, the previous file stays whole, no other file is
 // left behind, and the user is told the file's path and the reason.

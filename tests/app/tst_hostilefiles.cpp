@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three XML files the program reads come from outside: a colleague's file, a download, a disk
 // that filled up half-way. Whatever they hold, the start-up finishes, keeps each file's promise and
 // touches no other file:

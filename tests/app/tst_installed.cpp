@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed program (the folder in ZORBELIN_INSTALLED, a /usr as a package lays it out): its
 // files are where the desktop looks for them, and started with an empty home folder it finds its
 // shared content beside itself and gives the user their own word lists and texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program started twice on the same files, as a teacher double-clicks its icon again while
 // it runs: the second start brings the first to the front and ends, and one copy stays. A copy
 // killed with SIGKILL does not keep the next start from starting, and copies with files of their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the word lists and interface texts that ship beside the program, so a slip made while
 // editing them (a word in the wrong list, a text missing in one language, a lost line break)
 // is caught before a teacher sees it.

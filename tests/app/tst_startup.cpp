@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's frame and start-up: captions, built-in texts, the tab toggle, info and the
 // small shared operations.
 

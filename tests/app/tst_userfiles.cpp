@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An installed program: the user's own word lists and texts, placed from the shared folder on the
 // first start and never overwritten after; the pictures of both folders; the info box that says
 // where the lists are.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order of the font list, with the fonts made for beginning readers first, and the font a
 // settings file chooses, on a first run too. The installed fonts are given, so the cases hold
 // whatever fonts the machine has.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deadlines of the training's tick timer, on a clock the test moves itself.
 
 #include "core/paceschedule.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The training's tick timer in a real event loop, with the kernel timer and with the plain Qt
 // timer it falls back to. Nothing here measures how fast it ticks; the benchmark does that.
 

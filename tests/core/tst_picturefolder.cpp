@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scan of the picture folder: every file counts, folders do not, at most the limit.
 
 #include "core/picturefolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading reward pictures: the formats by extension, scaling into the picture control, files that
 // are no pictures, decompression bombs, and the Windows metafiles through an outside converter.
 

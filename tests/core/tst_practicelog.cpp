@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice log: its lines as a spreadsheet reads them, appending that never cuts the file
 // short, a log that cannot be written, and what the results are made of.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the resource file: languages, entries, the texts of one language, and what a broken file
 // leaves behind; the language items and the id taken back from them.
 

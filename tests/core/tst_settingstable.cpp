@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings table without a window: every row read from a file and written back byte for byte,
 // the element names and their order, the ranges the values are brought into, and the change
 // signals.

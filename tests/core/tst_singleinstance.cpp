@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy for each user and set of files: the socket's name, the first start and a later
 // one, a socket or lock left behind by a copy that was killed, and starts at the same moment.
 

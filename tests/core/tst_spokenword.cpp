@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which word is said and when: the modes against the keys, the phases of a training, pause and
 // stop, with time stepped by the test and a stand-in for the voice.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voice through the real speech engine: speech-dispatcher started by the test with its sound
 // sent nowhere (no sound card is needed), and Qt TextToSpeech speaking to it on its own thread.
 

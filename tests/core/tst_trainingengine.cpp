@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The training engine tick by tick, against a fake word window.
 
 #include "core/currentlist.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The translation page's table: its rows built from the entries of the last reading, one text
 // written into the resource document, and the save of all rows into the resource file.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word finder over a small dictionary: which words match the taught groups, a required group,
 // a structure, syllables and length; wisselrijtjes; names, signs and duplicates; a word list in
 // Latin-1 and in UTF-8; and the finder that reads and searches off the window's thread.

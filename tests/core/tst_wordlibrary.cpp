@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word library on its own, as the windows use it: what it tells, in which order, and what a
 // save leaves in the file. No window is made; the program's core runs without them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Splitting a word into the parts a child reads it by: sound groups, syllables, and a teacher's
 // own split that wins over the computed one.
 #include "core/readingaids.h"

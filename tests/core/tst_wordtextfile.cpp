@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word lists in text files: reading them in any encoding and with any separators, refusing what is
 // no word list, and writing one.
 

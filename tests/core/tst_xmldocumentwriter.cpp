@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a document as the text of an XML file: declaration, layout, attribute order, and the
 // text that no XML file can hold.
 

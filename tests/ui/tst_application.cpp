@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's last guard: an exception that leaves an event handler, which nothing the user does
 // is meant to throw, is told as an error in the texts in force, and the program goes on.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour picker on its own: sliders, edit boxes, the colour square, the sixteen swatches and
 // the modal results.
 

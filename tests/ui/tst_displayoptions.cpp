@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display options on the practice page, their preview, the colour request and the settings
 // file as the program reads it at start-up and writes it at closing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interface language: the language lists filled from the resource file, the choice on the
 // title panel, and the texts of all three windows switching with it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows in every shipped language: no control covers another, every text fits its control,
 // and every tab shows its whole caption.
 

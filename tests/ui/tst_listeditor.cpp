@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list editor: the line count, saving a list into its level and writing the word data file.
 
 #include "controls.h"

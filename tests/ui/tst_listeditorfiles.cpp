@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list editor and text files: importing a word list into the memo, exporting the memo's words,
 // and pasting one line of words.
 

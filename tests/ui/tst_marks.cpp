@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the child read: the adult's marks in the word window, the summary at the end of a list, a
 // training of the missed words, saving them as a list, and the practice log.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results page: one learner's trainings from the practice log, newest first, the words that
 // learner missed most often, a training of those words and its line in the log, and a log that
 // cannot be read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The translation page: its columns and rows, choosing a language and a row, editing a cell, the
 // widths of the level and list boxes, and saving into the resource file.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list editor never throws edits away unasked: whatever replaces its fields or acts on the list
 // in force asks first whether to save them, and Save, Discard and Cancel each do what they say.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word finder beside the list editor: it reads its word list when first shown, finds the words
 // as the teacher types, and the ticked words or a wisselrijtje go into the list editor, whose save
 // writes them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flashed word's label: sized by its text and font like any label, read by screen readers
 // like any label, and drawn once per change however often it moves.
 

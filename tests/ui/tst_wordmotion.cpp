@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the word stands in the word area: the motions by their sizes and steps, and the word
 // window's use of them at every drawn tick.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word window in the running program: its controls, the drawing of a word, the progress line,
 // showing and closing, the keys, the resize rule and the reward picture at the end of a list.
 

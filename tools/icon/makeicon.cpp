@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makeicon: writes the program's icon as the files of the hicolor icon theme.
 //
 //   makeicon <folder> <size>...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makeplaatjes: draws the reward pictures that Zorbelin shows a child after a round of reading.
 //
 //     makeplaatjes <folder>

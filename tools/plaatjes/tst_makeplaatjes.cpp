@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs makeplaatjes the way the build does and looks at what it wrote.
 
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorbelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // screens: shows the program's windows as a teacher sees them and saves what the screen shows.
 //
 //   screens --out DIR [--languages nl,en,de,fr]
