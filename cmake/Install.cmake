@@ -64,7 +64,8 @@ reward picture ends the list. With full screen and the teacher's pace for the cl
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n, libhyphen0, hyphen-nl")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "fonts-dejavu-core, qt6-translations-l10n, libhyphen0, hyphen-nl, libqt6charts6")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
       "qt6-image-formats-plugins, libwmf-bin, emf2svg, fonts-sil-andika, fonts-opendyslexic")
   include(CPack)

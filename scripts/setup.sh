@@ -15,16 +15,18 @@ ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 # it and nothing is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-image-formats-plugins qt6-translations-l10n
   libwmf-bin emf2svg
   libhyphen-dev hyphen-nl
   fonts-dejavu-core fonts-sil-andika fonts-opendyslexic
 )
 # What the tests need besides: a virtual X server with a window manager, tools that drive and
-# photograph the program in it, and the desktop's validators of the menu entry and the metadata.
+# photograph the program in it, the desktop's validators of the menu entry and the metadata, and
+# pdftotext, which reads the results page's overview back from its PDF.
 ZORBELIN_TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick openbox
   desktop-file-utils appstream
+  poppler-utils
 )
 
 zorbelin_install_missing() {
