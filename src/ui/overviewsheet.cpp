@@ -33,6 +33,9 @@ QString row(const QStringList &cells, const QString &tag, const QList<int> &righ
         QString attributes = rightAligned.contains(int(i)) ? QStringLiteral(" align=\"right\"") : QString();
         if (i + 1 < cells.size()) {
             attributes += QStringLiteral(" style=\"white-space: nowrap\"");
+        } else if (cells.size() > 5) {
+            // Room for the missed words, which wrap.
+            attributes += QStringLiteral(" width=\"30%\"");
         }
         html += QStringLiteral("<%1%2>%3</%1>").arg(tag, attributes, escaped(cells.at(i)));
     }

@@ -86,7 +86,7 @@ QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const
     for (QLineSeries *series : {share, pace}) {
         // Every day a point: one day alone is a point, not an empty chart.
         series->setPointsVisible(true);
-        series->setMarkerSize(fontPixels * 0.8);
+        series->setMarkerSize(fontPixels * 0.55);
         chart->addSeries(series);
     }
 
@@ -106,7 +106,7 @@ QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const
     auto *percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setTickCount(6);
-    percent->setLabelFormat(QStringLiteral("%d"));
+    percent->setLabelFormat(QStringLiteral("%.0f"));
     percent->setLabelsFont(chartFont(fontPixels));
     percent->setLabelsColor(ShareColour);
     percent->setTitleText(texts.text(Text::ShareReadSeries));

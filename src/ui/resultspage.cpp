@@ -262,7 +262,6 @@ void ResultsPage::retranslate()
     m_mostMissedList->setAccessibleName(Mnemonics::controlName(m_texts.text(Text::MostMissed)));
     m_practiseButton->setAccessibleName(Mnemonics::controlName(m_practiseButton->text()));
     m_paperButton->setAccessibleName(Mnemonics::controlName(m_paperButton->text()));
-    m_paperButton->setText(m_paperButton->text() + QStringLiteral(" \u25BE"));
     // The choices of the menu, each with its own letter.
     m_printAction->setText(QStringLiteral("&") + m_texts.text(Text::PrintButton));
     m_pdfAction->setText(QStringLiteral("&") + m_texts.text(Text::SavePdfButton));
@@ -359,7 +358,8 @@ void ResultsPage::showLearner()
     const QString learner = index >= 0 ? learnerName(index) : QString();
     m_learnerRecords = index >= 0 ? PracticeLog::ofLearner(m_records, learner) : QList<PracticeRecord>();
     const auto [first, last] = PracticeOverview::span(m_learnerRecords);
-    const bool sameLearner = index >= 0 && learner.compare(m_shownLearner, Qt::CaseInsensitive) == 0;
+    const bool sameLearner =
+        m_learnerShown && index >= 0 && learner.compare(m_shownLearner, Qt::CaseInsensitive) == 0;
     {
         // The same learner again (a training was added) keeps the list and the period chosen; a
         // period up to the last training day goes on to the new last day.
@@ -381,6 +381,7 @@ void ResultsPage::showLearner()
         }
     }
     m_shownLearner = index >= 0 ? learner : QString();
+    m_learnerShown = index >= 0;
     m_shownLast = last;
     const bool any = !m_learnerRecords.isEmpty();
     for (QWidget *control : std::initializer_list<QWidget *>{m_listBox, m_fromEdit, m_toEdit}) {

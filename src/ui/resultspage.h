@@ -97,6 +97,7 @@ private:
     QList<PracticeRecord> m_learnerRecords; // of the learner chosen, newest first
     QString m_shownLearner;                 // whose lists and period the boxes hold
     QDate m_shownLast;                      // that learner's last training day when it was shown
+    bool m_learnerShown = false;
     // Why the log could not be read; empty when it was.
     Wording m_problem;
     // The practice page's learner when the log was last shown: while it stays, the page keeps the
