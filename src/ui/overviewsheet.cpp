@@ -25,17 +25,15 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// A row of cells; all but the last on one line, so a date or a score is never broken.
-QString row(const QStringList &cells, const QString &tag, const QList<int> &rightAligned = {})
+// A row of cells; those of the columns `whole` on one line, so a date or a score is never broken.
+QString row(const QStringList &cells, const QString &tag, const QList<int> &rightAligned = {},
+            const QList<int> &whole = {})
 {
     QString html = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QString attributes = rightAligned.contains(int(i)) ? QStringLiteral(" align=\"right\"") : QString();
-        if (i + 1 < cells.size()) {
+        if (whole.contains(int(i))) {
             attributes += QStringLiteral(" style=\"white-space: nowrap\"");
-        } else if (cells.size() > 5) {
-            // Room for the missed words, which wrap.
-            attributes += QStringLiteral(" width=\"30%\"");
         }
         html += QStringLiteral("<%1%2>%3</%1>").arg(tag, attributes, escaped(cells.at(i)));
     }
@@ -88,6 +86,13 @@ QStringList OverviewSheet::trainingCells(const PracticeRecord &record, const Tex
             record.missedWords.join(QStringLiteral(", "))};
 }
 
+QString OverviewSheet::dayFormat(const QLocale &locale, bool withYear)
+{
+    // German puts a point after the day: "2. November".
+    const QString day = locale.language() == QLocale::German ? QStringLiteral("d.") : QStringLiteral("d");
+    return withYear ? day + QStringLiteral(" MMMM yyyy") : day + QStringLiteral(" MMM");
+}
+
 QString OverviewSheet::recentMarks(const PracticeOverview::WordResult &result)
 {
     QString marks;
@@ -112,13 +117,14 @@ std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const
     document->setPageSize(page);
     document->setDocumentMargin(0);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(9);
+    font.setPointSizeF(8.5);
     document->setDefaultFont(font);
-    document->setDefaultStyleSheet(QStringLiteral(
-        "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14px; } th { background-color: #e8e8e8; "
-        "text-align: left; } .hint { color: #444444; }"));
+    document->setDefaultStyleSheet(
+        QStringLiteral("h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14px; } td, th { "
+                       "font-size: 8pt; } th { background-color: #e8e8e8; "
+                       "text-align: left; } .hint { color: #444444; }"));
 
-    const QString longDate = QStringLiteral("d MMMM yyyy");
+    const QString longDate = dayFormat(locale, true);
     QString html = QStringLiteral("<h1>%1</h1><p>%2</p>")
                        .arg(escaped(Wording(Text::OverviewTitle, {learner}).toString(texts)),
                             escaped(Wording(Text::OverviewPeriod, {locale.toString(from, longDate),
@@ -136,11 +142,17 @@ std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const
                     .arg(shown.height());
     }
 
-    html += QStringLiteral("<h2>%1</h2>").arg(escaped(texts.text(Text::Trainings)));
+    // The heading without the colon of the page's label.
+    QString trainingsHeading = texts.text(Text::Trainings).trimmed();
+    if (trainingsHeading.endsWith(QLatin1Char(':'))) {
+        trainingsHeading.chop(1);
+    }
+    html += QStringLiteral("<h2>%1</h2>").arg(escaped(trainingsHeading.trimmed()));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
     html += row(trainingHeadings(texts), QStringLiteral("th"));
     for (const PracticeRecord &record : trainings) {
-        html += row(trainingCells(record, texts, locale), QStringLiteral("td"), {4, 5});
+        // The date, the pace, the count and the score whole; kind, level, list and words wrap.
+        html += row(trainingCells(record, texts, locale), QStringLiteral("td"), {4, 5}, {0, 4, 5, 6});
     }
     html += QStringLiteral("</table>");
 

@@ -30,6 +30,8 @@ struct OverviewSheet
     static QStringList trainingCells(const PracticeRecord &record, const Texts &texts, const QLocale &locale);
     // A word's last results as marks, oldest first: ✓ read well, ✗ missed.
     static QString recentMarks(const PracticeOverview::WordResult &result);
+    // How a day is written in the language: "2 november 2026", or short as on the chart, "2 nov.".
+    static QString dayFormat(const QLocale &locale, bool withYear);
     // The headings of the training rows' cells.
     static QStringList trainingHeadings(const Texts &texts);
 

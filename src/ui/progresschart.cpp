@@ -1,5 +1,7 @@
 #include "progresschart.h"
 
+#include "ui/overviewsheet.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -48,20 +50,25 @@ void ProgressChart::showDays(const QList<PracticeOverview::Day> &days, const Tex
                              const QLocale &locale)
 {
     QChart *old = m_view->chart();
-    m_view->setChart(makeChart(days, texts, locale, 13));
+    m_view->setChart(makeChart(days, texts, locale, 13, false));
     // The view owned the chart it showed; a chart it replaces is the caller's to delete.
     delete old;
 }
 
 QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const Texts &texts,
-                                 const QLocale &locale, int fontPixels)
+                                 const QLocale &locale, int fontPixels, bool forPaper)
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setLocalizeNumbers(true);
     chart->setLocale(locale);
-    chart->setTitle(texts.text(Text::ChartTitle));
-    chart->setTitleFont(chartFont(fontPixels + 2, true));
+    // On screen the page says what the chart is, and the legend and the colours of the axes' numbers
+    // say which line is which: the plot keeps the height a small screen leaves. Paper, perhaps grey,
+    // names them all.
+    if (forPaper) {
+        chart->setTitle(texts.text(Text::ChartTitle));
+        chart->setTitleFont(chartFont(fontPixels + 2, true));
+    }
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(chartFont(fontPixels));
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -91,7 +98,7 @@ QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const
     }
 
     auto *time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("d MMM"));
+    time->setFormat(OverviewSheet::dayFormat(locale, false));
     time->setLabelsFont(chartFont(fontPixels));
     QDate first = days.isEmpty() ? QDate::currentDate() : days.constFirst().date;
     QDate last = days.isEmpty() ? first : days.constLast().date;
@@ -105,22 +112,28 @@ QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const
     time->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 1, 2, 8)));
     auto *percent = new QValueAxis;
     percent->setRange(0, 100);
-    percent->setTickCount(6);
+    percent->setTickCount(forPaper ? 6 : 5);
     percent->setLabelFormat(QStringLiteral("%.0f"));
     percent->setLabelsFont(chartFont(fontPixels));
     percent->setLabelsColor(ShareColour);
-    percent->setTitleText(texts.text(Text::ShareReadSeries));
-    percent->setTitleFont(chartFont(fontPixels));
-    percent->setTitleBrush(ShareColour);
+    if (forPaper) {
+        percent->setTitleText(texts.text(Text::ShareReadSeries));
+        percent->setTitleFont(chartFont(fontPixels));
+        percent->setTitleBrush(ShareColour);
+    }
     auto *seconds = new QValueAxis;
-    seconds->setRange(0, std::max(5.0, std::ceil(slowest * 1.2)));
-    seconds->setTickCount(6);
+    // A top that the ticks divide into round numbers.
+    const double step = forPaper ? 5 : 4;
+    seconds->setRange(0, step * std::max(1.0, std::ceil(slowest * 1.2 / step)));
+    seconds->setTickCount(forPaper ? 6 : 5);
     seconds->setLabelFormat(QStringLiteral("%.1f"));
     seconds->setLabelsFont(chartFont(fontPixels));
     seconds->setLabelsColor(PaceColour);
-    seconds->setTitleText(texts.text(Text::PaceSeries));
-    seconds->setTitleFont(chartFont(fontPixels));
-    seconds->setTitleBrush(PaceColour);
+    if (forPaper) {
+        seconds->setTitleText(texts.text(Text::PaceSeries));
+        seconds->setTitleFont(chartFont(fontPixels));
+        seconds->setTitleBrush(PaceColour);
+    }
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
     chart->addAxis(seconds, Qt::AlignRight);
@@ -135,7 +148,7 @@ QImage ProgressChart::picture(const QList<PracticeOverview::Day> &days, const Te
                               const QLocale &locale, const QSize &size, int fontPixels)
 {
     QGraphicsScene scene;
-    QChart *chart = makeChart(days, texts, locale, fontPixels);
+    QChart *chart = makeChart(days, texts, locale, fontPixels, true);
     scene.addItem(chart); // the scene owns it
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     chart->layout()->activate();

@@ -31,7 +31,7 @@ public:
 
 private:
     static QChart *makeChart(const QList<PracticeOverview::Day> &days, const Texts &texts,
-                             const QLocale &locale, int fontPixels);
+                             const QLocale &locale, int fontPixels, bool forPaper);
 
     QChartView *m_view;
 };

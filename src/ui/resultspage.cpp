@@ -201,8 +201,8 @@ ResultsPage::ResultsPage(const Texts &texts, const DisplaySettings &settings, co
     right->addWidget(m_practiseButton);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(10);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 1);
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 2);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(6);

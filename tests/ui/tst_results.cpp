@@ -155,6 +155,7 @@ private Q_SLOTS:
     void practiseTheMostMissedWords();
     void widthAndHidingWithTheEditingTabs();
     void progressOverWeeksOnPaper();
+    void onlyTrainingsWithoutAName();
     void logThatCannotBeShown_data();
     void logThatCannotBeShown();
 };
@@ -404,6 +405,22 @@ void TestResults::progressOverWeeksOnPaper()
     QVERIFY(
         QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("Übersicht für Sam")));
     QVERIFY(shown.messages.entries.isEmpty());
+}
+
+void TestResults::onlyTrainingsWithoutAName()
+{
+    // The first learner shown has no name: the period is still that of its trainings.
+    ProgramFixture fixture;
+    Program &program = startOnResults(fixture,
+                                      Header + "2026-02-27 11:00,,Niveau 1,Week 2,20,4.6,1,0,1,vis\n"
+                                               "2026-03-02 11:00,,Niveau 1,Week 2,20,4.6,1,1,0,\n",
+                                      QString());
+    MainWindow *form = program.mainWindow();
+    const ResultsPageControls ui(form);
+    QCOMPARE(ui.resultsLearnerBox->currentText(), QStringLiteral("(zonder naam)"));
+    QCOMPARE(control<QDateEdit>(form, "periodFromEdit")->date(), QDate(2026, 2, 27));
+    QCOMPARE(control<QDateEdit>(form, "periodToEdit")->date(), QDate(2026, 3, 2));
+    QCOMPARE(ui.resultsTable->topLevelItemCount(), 2);
 }
 
 void TestResults::logThatCannotBeShown_data()
