@@ -262,10 +262,11 @@ void ResultsPage::retranslate()
     m_mostMissedList->setAccessibleName(Mnemonics::controlName(m_texts.text(Text::MostMissed)));
     m_practiseButton->setAccessibleName(Mnemonics::controlName(m_practiseButton->text()));
     m_paperButton->setAccessibleName(Mnemonics::controlName(m_paperButton->text()));
-    // The choices of the menu, each with its own letter.
-    m_printAction->setText(QStringLiteral("&") + m_texts.text(Text::PrintButton));
-    m_pdfAction->setText(QStringLiteral("&") + m_texts.text(Text::SavePdfButton));
-    m_csvAction->setText(QStringLiteral("&") + m_texts.text(Text::ExportCsvButton));
+    // The choices of the menu, each with a letter of its own.
+    QString taken;
+    m_printAction->setText(Mnemonics::mark(m_texts.text(Text::PrintButton), &taken));
+    m_pdfAction->setText(Mnemonics::mark(m_texts.text(Text::SavePdfButton), &taken));
+    m_csvAction->setText(Mnemonics::mark(m_texts.text(Text::ExportCsvButton), &taken));
     const QString dateFormat = locale().dateFormat(QLocale::ShortFormat);
     for (QDateEdit *edit : {m_fromEdit, m_toEdit}) {
         edit->setLocale(locale());

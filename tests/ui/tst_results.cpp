@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "ui/listbox.h"
 #include "ui/mainwindow.h"
+#include "ui/overviewsheet.h"
 #include "ui/program.h"
 #include "ui/resultspage.h"
 #include "ui/wordwindow.h"
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -348,6 +350,13 @@ void TestResults::progressOverWeeksOnPaper()
     ResultsPage *page = form->findChild<ResultsPage *>();
     QCOMPARE(page->wordsToPractise(), QStringList({"kam", "boom"}));
     QVERIFY(control<QLabel>(form, "mostMissedHint")->text().contains(QStringLiteral("laatste 5 keer")));
+    // The button trains them: vuur, learned, is left out.
+    ui.practiseMostMissedButton->click();
+    QVERIFY(program.engine().isRunning());
+    QCOMPARE(program.engine().wordCount(), 2);
+    QCOMPARE(program.engine().wordAt(1), QStringLiteral("kam"));
+    QCOMPARE(program.engine().wordAt(2), QStringLiteral("boom"));
+    program.engine().stop();
 
     // One list, and a period: the table, the words and the overview follow.
     userPicks(listBox, listBox->findText(QStringLiteral("Week 1")));
@@ -378,6 +387,20 @@ void TestResults::progressOverWeeksOnPaper()
     }
     // vuur was read well at its last try but once only: still missed.
     QVERIFY2(text.contains(QStringLiteral("vuur")), qPrintable(text));
+
+    // Printed, here by a printer that writes a PDF file: the same sheet.
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        OverviewSheet::setUpPage(&printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        page->overview().print(&printer, program.texts().current(), QLocale(QStringLiteral("nl")));
+    }
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(20000));
+    QCOMPARE(
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).count(QStringLiteral("goed gelezen (50 %)")), 2);
 
     // For a spreadsheet: the learner's lines of the list and period, oldest first.
     const QString csv = dir.filePath(QStringLiteral("Sam.csv"));
