@@ -27,11 +27,14 @@ QString escaped(const QString &text)
 
 // A row of cells; those of the columns `whole` on one line, so a date or a score is never broken.
 QString row(const QStringList &cells, const QString &tag, const QList<int> &rightAligned = {},
-            const QList<int> &whole = {})
+            const QList<int> &whole = {}, const QList<int> &widths = {})
 {
     QString html = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QString attributes = rightAligned.contains(int(i)) ? QStringLiteral(" align=\"right\"") : QString();
+        if (i < widths.size()) {
+            attributes += QStringLiteral(" width=\"%1%\"").arg(widths.at(i));
+        }
         if (whole.contains(int(i))) {
             attributes += QStringLiteral(" style=\"white-space: nowrap\"");
         }
@@ -121,7 +124,7 @@ std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const
     document->setDefaultFont(font);
     document->setDefaultStyleSheet(
         QStringLiteral("h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14px; } td, th { "
-                       "font-size: 8pt; } th { background-color: #e8e8e8; "
+                       "font-size: 7.5pt; } th { background-color: #e8e8e8; "
                        "text-align: left; } .hint { color: #444444; }"));
 
     const QString longDate = dayFormat(locale, true);
@@ -149,10 +152,10 @@ std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const
     }
     html += QStringLiteral("<h2>%1</h2>").arg(escaped(trainingsHeading.trimmed()));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
-    html += row(trainingHeadings(texts), QStringLiteral("th"));
+    // The share of the width each column takes; the date and the score are never broken.
+    html += row(trainingHeadings(texts), QStringLiteral("th"), {}, {}, {14, 11, 9, 12, 9, 8, 20, 17});
     for (const PracticeRecord &record : trainings) {
-        // The date, the pace, the count and the score whole; kind, level, list and words wrap.
-        html += row(trainingCells(record, texts, locale), QStringLiteral("td"), {4, 5}, {0, 4, 5, 6});
+        html += row(trainingCells(record, texts, locale), QStringLiteral("td"), {4, 5}, {0, 6});
     }
     html += QStringLiteral("</table>");
 

@@ -76,10 +76,12 @@ QChart *ProgressChart::makeChart(const QList<PracticeOverview::Day> &days, const
 
     auto *share = new QLineSeries;
     share->setName(texts.text(Text::ShareReadSeries));
-    share->setPen(QPen(ShareColour, 3));
+    // Lines as thick on paper as on screen, whatever the picture's size.
+    const int lineWidth = std::max(3, fontPixels / 4);
+    share->setPen(QPen(ShareColour, lineWidth));
     auto *pace = new QLineSeries;
     pace->setName(texts.text(Text::PaceSeries));
-    pace->setPen(QPen(PaceColour, 3, Qt::DashLine));
+    pace->setPen(QPen(PaceColour, lineWidth, Qt::DashLine));
     double slowest = 0;
     for (const PracticeOverview::Day &day : days) {
         if (day.marked > 0) {
