@@ -139,10 +139,14 @@ std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const
         // The chart at three times its size on paper, so it prints sharp.
         const QSize shown(int(page.width()), int(page.width() * 0.42));
         const QImage chart = ProgressChart::picture(days, texts, locale, shown * 3, 11 * 3);
-        document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("zorbelin:chart")), chart);
-        html += QStringLiteral("<p><img src=\"zorbelin:chart\" width=\"%1\" height=\"%2\"></p>")
-                    .arg(shown.width())
-                    .arg(shown.height());
+        // Without the chart module the sheet goes without its chart.
+        if (!chart.isNull()) {
+            document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("zorbelin:chart")),
+                                  chart);
+            html += QStringLiteral("<p><img src=\"zorbelin:chart\" width=\"%1\" height=\"%2\"></p>")
+                        .arg(shown.width())
+                        .arg(shown.height());
+        }
     }
 
     // The heading without the colon of the page's label.

@@ -7,31 +7,35 @@
 #include <QLocale>
 #include <QWidget>
 
-class QChart;
-class QChartView;
+class QLabel;
 
 // The chart of a learner's progress over the weeks: for every training day the share of the
 // marked words read well (in per cent, on the left) and the pace (seconds a word, on the right),
 // each day a point, so a learner with one training shows one. Its lines are thick and its letters
 // large, for a projector and a screenshot.
 //
-// Qt Charts is loaded by the first chart, not with the main window: the results page makes this
-// widget when it first shows a learner.
+// It is drawn by the chart module (zorbelinchart, with Qt Charts), loaded by the first chart made,
+// never by the start. Where the module cannot be loaded (Qt Charts is not installed), the chart's
+// place says so and what to install; the rest of the page works.
 class ProgressChart : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ProgressChart(QWidget *parent = nullptr);
+    explicit ProgressChart(const Texts &texts, QWidget *parent = nullptr);
 
     // Shows the days, with the texts and numbers of the language.
-    void showDays(const QList<PracticeOverview::Day> &days, const Texts &texts, const QLocale &locale);
-    // The same chart drawn into a picture of that size on white, for paper; letters of fontPixels.
+    void showDays(const QList<PracticeOverview::Day> &days, const QLocale &locale);
+    // The same chart drawn into a picture of that size on white, for paper; letters of fontPixels. A
+    // null picture when the chart module cannot be loaded.
     static QImage picture(const QList<PracticeOverview::Day> &days, const Texts &texts, const QLocale &locale,
                           const QSize &size, int fontPixels);
 
-private:
-    static QChart *makeChart(const QList<PracticeOverview::Day> &days, const Texts &texts,
-                             const QLocale &locale, int fontPixels, bool forPaper);
+    // Where the chart module is looked for: beside the program (a build, a portable copy), then in
+    // the installed program's library folder.
+    static QStringList moduleFolders();
 
-    QChartView *m_view;
+private:
+    const Texts &m_texts;
+    QWidget *m_view = nullptr;
+    QLabel *m_missing = nullptr;
 };

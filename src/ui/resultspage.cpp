@@ -442,14 +442,14 @@ void ResultsPage::showSelection()
     }
     m_mostMissedList->addTopLevelItems(words);
 
-    // Qt Charts is loaded by the first learner shown, never by the start.
+    // The chart module, with Qt Charts, is loaded by the first learner shown, never by the start.
     if (!m_chart && !m_learnerRecords.isEmpty()) {
-        m_chart = new ProgressChart;
+        m_chart = new ProgressChart(m_texts);
         m_chart->setObjectName(QStringLiteral("progressChart"));
         m_chartPlace->addWidget(m_chart);
     }
     if (m_chart) {
-        m_chart->showDays(PracticeOverview::days(records), m_texts, locale);
+        m_chart->showDays(PracticeOverview::days(records), locale);
         m_chart->setVisible(!m_learnerRecords.isEmpty());
     }
     showButtonState();

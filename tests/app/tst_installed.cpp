@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void sampleContent_data();
     void sampleContent();
     void desktopFiles();
+    void chartModule();
     void icons_data();
     void icons();
     void firstStartWithAnEmptyHome();
@@ -65,6 +67,13 @@ void TestInstalled::sampleContent()
     const QByteArray shipped = contents(QStringLiteral(ZORBELIN_DATA_DIR "/") + file);
     QVERIFY(!shipped.isEmpty());
     QCOMPARE(contents(installed(QStringLiteral("share/zorbelin/") + file)), shipped);
+}
+
+void TestInstalled::chartModule()
+{
+    // The results page's chart: where the installed program looks for it, beside bin, and loadable.
+    QLibrary module(installed(QStringLiteral(ZORBELIN_MODULE_DIR "/zorbelinchart.so")));
+    QVERIFY2(module.resolve("zorbelinChartMaker"), qPrintable(module.errorString()));
 }
 
 void TestInstalled::desktopFiles()
