@@ -2,7 +2,8 @@
 # files under /usr):
 #
 #   bin/zorbelin
-#   lib/<arch>/zorbelin/zorbelinchart.so  the results page's chart (Qt Charts), loaded when first shown
+#   lib/<arch>/zorbelin/zorbelinresults.so  the results page's chart and print dialog (Qt Charts,
+#                                         Qt Print Support), loaded when the page first needs them
 #   share/zorbelin/                       the sample word lists, interface texts and reward pictures:
 #                                         a first start copies the lists and texts into the user's
 #                                         data folder; the pictures are read from here
@@ -42,8 +43,8 @@ function(zorbelin_install exe_target)
   configure_file("${root}/data/desktop/${id}.metainfo.xml" "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" @ONLY)
 
   install(TARGETS ${exe_target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  # The results page's chart, loaded when the page first shows one.
-  install(TARGETS zorbelinchart LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/zorbelin")
+  # The results page's chart and print dialog, loaded when the page first needs them.
+  install(TARGETS zorbelinresults LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/zorbelin")
   zorbelin_install_sample_content(${exe_target} "${CMAKE_INSTALL_DATADIR}/zorbelin")
   install(FILES "${root}/data/desktop/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

@@ -105,11 +105,10 @@ QString OverviewSheet::recentMarks(const PracticeOverview::WordResult &result)
     return marks;
 }
 
-void OverviewSheet::setUpPage(QPagedPaintDevice *device)
+QPageLayout OverviewSheet::pageLayout()
 {
-    device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                                      QPageLayout::Millimeter));
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
 }
 
 std::unique_ptr<QTextDocument> OverviewSheet::document(const Texts &texts, const QLocale &locale) const
@@ -215,7 +214,7 @@ Outcome OverviewSheet::writePdf(const QString &path, const Texts &texts, const Q
     }
     {
         QPdfWriter writer(&file);
-        setUpPage(&writer);
+        writer.setPageLayout(pageLayout());
         writer.setResolution(300);
         writer.setTitle(Wording(Text::OverviewTitle, {learner}).toString(texts));
         writer.setCreator(QStringLiteral("Zorbelin"));

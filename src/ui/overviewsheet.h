@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -44,5 +45,5 @@ struct OverviewSheet
     void print(QPagedPaintDevice *device, const Texts &texts, const QLocale &locale) const;
 
     // The page the sheet is laid out for: A4 with margins of 15 mm.
-    static void setUpPage(QPagedPaintDevice *device);
+    static QPageLayout pageLayout();
 };

@@ -14,9 +14,9 @@ class QLabel;
 // each day a point, so a learner with one training shows one. Its lines are thick and its letters
 // large, for a projector and a screenshot.
 //
-// It is drawn by the chart module (zorbelinchart, with Qt Charts), loaded by the first chart made,
-// never by the start. Where the module cannot be loaded (Qt Charts is not installed), the chart's
-// place says so and what to install; the rest of the page works.
+// It is drawn by the results page's module (zorbelinresults, with Qt Charts), loaded by the first
+// chart made, never by the start. Where the module cannot be loaded (Qt Charts is not installed),
+// the chart's place says so and what to install; the rest of the page works.
 class ProgressChart : public QWidget
 {
     Q_OBJECT
@@ -29,10 +29,6 @@ public:
     // null picture when the chart module cannot be loaded.
     static QImage picture(const QList<PracticeOverview::Day> &days, const Texts &texts, const QLocale &locale,
                           const QSize &size, int fontPixels);
-
-    // Where the chart module is looked for: beside the program (a build, a portable copy), then in
-    // the installed program's library folder.
-    static QStringList moduleFolders();
 
 private:
     const Texts &m_texts;

@@ -8,6 +8,7 @@
 #include "ui/mnemonics.h"
 #include "ui/overviewsheet.h"
 #include "ui/progresschart.h"
+#include "ui/resultsmodule.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,8 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -531,13 +531,16 @@ QString ResultsPage::suggestedPath(const QString &extension) const
 
 void ResultsPage::onPrintClicked()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    OverviewSheet::setUpPage(&printer);
-    printer.setDocName(Wording(Text::OverviewTitle, {m_learnerBox->currentText()}).toString(m_texts));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        overview().print(&printer, m_texts, locale());
+    ResultsModule *module = ResultsModuleLoader::module();
+    if (!module) {
+        Messages::warning(this,
+                          Wording(Text::PrintMissing, {ResultsModuleLoader::problem()}).toString(m_texts));
+        return;
     }
+    const OverviewSheet sheet = overview();
+    module->print(this, Wording(Text::OverviewTitle, {sheet.learner}).toString(m_texts),
+                  OverviewSheet::pageLayout(),
+                  [&](QPagedPaintDevice *printer) { sheet.print(printer, m_texts, locale()); });
 }
 
 void ResultsPage::onSavePdfClicked()

@@ -71,9 +71,9 @@ void TestInstalled::sampleContent()
 
 void TestInstalled::chartModule()
 {
-    // The results page's chart: where the installed program looks for it, beside bin, and loadable.
-    QLibrary module(installed(QStringLiteral(ZORBELIN_MODULE_DIR "/zorbelinchart.so")));
-    QVERIFY2(module.resolve("zorbelinChartMaker"), qPrintable(module.errorString()));
+    // The results page's module: where the installed program looks for it, beside bin, and loadable.
+    QLibrary module(installed(QStringLiteral(ZORBELIN_MODULE_DIR "/zorbelinresults.so")));
+    QVERIFY2(module.resolve("zorbelinResultsModule"), qPrintable(module.errorString()));
 }
 
 void TestInstalled::desktopFiles()

@@ -13,13 +13,19 @@
 #include "ui/resultspage.h"
 #include "ui/wordwindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -158,6 +164,7 @@ private Q_SLOTS:
     void widthAndHidingWithTheEditingTabs();
     void progressOverWeeksOnPaper();
     void onlyTrainingsWithoutAName();
+    void paperMenuAsTheTeacherUsesIt();
     void logThatCannotBeShown_data();
     void logThatCannotBeShown();
 };
@@ -392,7 +399,7 @@ void TestResults::progressOverWeeksOnPaper()
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
-        OverviewSheet::setUpPage(&printer);
+        printer.setPageLayout(OverviewSheet::pageLayout());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         page->overview().print(&printer, program.texts().current(), QLocale(QStringLiteral("nl")));
@@ -444,6 +451,63 @@ void TestResults::onlyTrainingsWithoutAName()
     QCOMPARE(control<QDateEdit>(form, "periodFromEdit")->date(), QDate(2026, 2, 27));
     QCOMPARE(control<QDateEdit>(form, "periodToEdit")->date(), QDate(2026, 3, 2));
     QCOMPARE(ui.resultsTable->topLevelItemCount(), 2);
+}
+
+void TestResults::paperMenuAsTheTeacherUsesIt()
+{
+    ProgramFixture fixture;
+    Program &program = startOnResults(fixture, Weeks, QStringLiteral("Sam"));
+    MainWindow *form = program.mainWindow();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Sam.pdf"));
+
+    // Answers the dialog that opens: a file dialog with the path typed as a user types it, a print
+    // dialog cancelled. Whatever else comes up is closed, so that a failure never hangs the test.
+    QStringList seen;
+    const auto answer = [&] {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&seen, poll, pdf] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal) {
+                return;
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                seen.append(QStringLiteral("file dialog"));
+                auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                files->setDirectory(QFileInfo(pdf).absolutePath());
+                name->setText(QFileInfo(pdf).fileName());
+                static_cast<QDialog *>(files)->accept();
+            } else if (auto *printing = qobject_cast<QPrintDialog *>(modal)) {
+                seen.append(QStringLiteral("print dialog"));
+                printing->reject();
+            } else {
+                seen.append(modal->metaObject()->className());
+                modal->close();
+            }
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start(20);
+    };
+
+    answer();
+    form->findChild<QAction *>(QStringLiteral("savePdfAction"))->trigger();
+    QCOMPARE(seen, QStringList{"file dialog"});
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    QCOMPARE(fixture.messages.entries.size(), 1);
+    QVERIFY2(fixture.messages.entries.constFirst().second.contains(QDir::toNativeSeparators(pdf)),
+             qPrintable(fixture.messages.entries.constFirst().second));
+
+    // Printing goes through the print dialog of the results page's module.
+    answer();
+    form->findChild<QAction *>(QStringLiteral("printAction"))->trigger();
+    QCOMPARE(seen, QStringList({"file dialog", "print dialog"}));
+    QCOMPARE(fixture.messages.entries.size(), 1);
 }
 
 void TestResults::logThatCannotBeShown_data()

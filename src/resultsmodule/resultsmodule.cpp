@@ -1,8 +1,8 @@
-// The chart module: the results page's chart of a learner's progress, drawn with Qt Charts. The
-// program loads it when the page first shows a chart, so Qt Charts and the OpenGL libraries it
-// needs cost the start nothing.
+// The results page's module: the chart of a learner's progress, drawn with Qt Charts, and the print
+// dialog of Qt Print Support. The program loads it when the page first shows a chart or prints, so
+// these libraries (and the OpenGL libraries Qt Charts needs) cost the start nothing.
 
-#include "ui/chartmaker.h"
+#include "ui/resultsmodule.h"
 
 #include <QChart>
 #include <QChartView>
@@ -10,7 +10,10 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -120,7 +123,7 @@ QChart *makeChart(const ChartPoints &points, int fontPixels, bool forPaper)
     return chart;
 }
 
-class QtChartMaker final : public ChartMaker
+class QtResultsModule final : public ResultsModule
 {
 public:
     QWidget *makeView(QWidget *parent) override
@@ -154,12 +157,24 @@ public:
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
         return image;
     }
+
+    void print(QWidget *parent, const QString &documentName, const QPageLayout &layout,
+               const std::function<void(QPagedPaintDevice *)> &draw) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(layout);
+        printer.setDocName(documentName);
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted) {
+            draw(&printer);
+        }
+    }
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT ChartMaker *zorbelinChartMaker()
+extern "C" Q_DECL_EXPORT ResultsModule *zorbelinResultsModule()
 {
-    static QtChartMaker maker;
-    return &maker;
+    static QtResultsModule module;
+    return &module;
 }
