@@ -108,10 +108,20 @@ QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
 }
 
 // Starts the program of fixture with the sample texts, in language, and shows its main window.
+// Some weeks of one learner's trainings, so the results page shows its chart, its trainings and
+// its words.
+const QByteArray PracticeLog =
+    "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden,soort "
+    "training,goed gelezen woorden\n"
+    "2026-11-02 09:00,Noor,Niveau 1,korte a,10,5.0,4,2,2,vuur; kam,lijst,pan; vis\n"
+    "2026-11-09 09:00,Noor,Niveau 1,korte a,20,,4,3,1,kam,gemiste woorden,vuur; pan; vis\n"
+    "2026-11-16 09:00,Noor,,meest gemist,20,3.0,2,1,1,kam,meest gemist,vuur\n";
+
 Program &startIn(ProgramFixture &fixture, const QString &language)
 {
     fixture.writeWordFile(WordFile);
     fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("oefenlog.csv"), PracticeLog);
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
     Program &program = fixture.start();
@@ -220,6 +230,8 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
                                   qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
                                   2000);
     }
+    // The results page was measured with its chart.
+    QVERIFY(form.findChild<QWidget *>(QStringLiteral("progressChart")));
 }
 
 void TestLayout::listEditorWithItsMessagesFits_data()
