@@ -141,6 +141,8 @@ private Q_SLOTS:
     void fitsAFullHdScreenAtScaleFactorTwo();
     void listEditorWithItsMessagesFits_data();
     void listEditorWithItsMessagesFits();
+    void wordFinderFits_data();
+    void wordFinderFits();
 };
 
 void TestLayout::nothingOverlapsOrIsCut_data()
@@ -264,6 +266,40 @@ void TestLayout::listEditorWithItsMessagesFits()
     QVERIFY2(
         least.width() <= room.width() && least.height() <= room.height(),
         qPrintable(QStringLiteral("the list editor needs %1 x %2").arg(least.width()).arg(least.height())));
+    form.resize(least);
+    QStringList faults;
+    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
+                              2000);
+}
+
+void TestLayout::wordFinderFits_data()
+{
+    nothingOverlapsOrIsCut_data();
+}
+
+void TestLayout::wordFinderFits()
+{
+    // The word finder open beside the list editor, at a scale factor of 2 on a 1920 x 1080 screen.
+    const QSize room(960 - 16, 540 - 64);
+    QFETCH(QString, language);
+    ProgramFixture fixture;
+    Program &program = startIn(fixture, language);
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    auto *finderButton = form.findChild<QAbstractButton *>(QStringLiteral("finderButton"));
+    QVERIFY(finderButton);
+    finderButton->click();
+    auto *finder = form.findChild<QWidget *>(QStringLiteral("finderPage"));
+    QVERIFY(finder);
+    QTRY_VERIFY(finder->isVisible());
+    QCoreApplication::processEvents();
+    const QSize least = form.minimumSizeHint();
+    QVERIFY2(
+        least.width() <= room.width() && least.height() <= room.height(),
+        qPrintable(QStringLiteral("the word finder needs %1 x %2").arg(least.width()).arg(least.height())));
     form.resize(least);
     QStringList faults;
     QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
