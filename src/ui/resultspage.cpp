@@ -211,7 +211,6 @@ ResultsPage::ResultsPage(const Texts &texts, const DisplaySettings &settings, co
     page->setSpacing(6);
     page->addLayout(choiceRow);
     page->addLayout(periodRow);
-    page->addLayout(periodRow);
     page->addWidget(m_message);
     page->addLayout(columns, 1);
 

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -135,6 +136,7 @@ class TestLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void nothingOverlapsOrIsCut_data();
     void nothingOverlapsOrIsCut();
     void fitsAFullHdScreenAtScaleFactorTwo_data();
@@ -144,6 +146,13 @@ private Q_SLOTS:
     void wordFinderFits_data();
     void wordFinderFits();
 };
+
+void TestLayout::init()
+{
+    // A layout that Qt refuses (one given two parents, a widget laid out twice) is a fault of the
+    // window's layout, even where what shows looks right.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QLayout|^QWidget::setLayout")));
+}
 
 void TestLayout::nothingOverlapsOrIsCut_data()
 {
