@@ -491,6 +491,9 @@ void TestDisplayOptions::firstRun()
                             "  <geleerdTotKern>0</geleerdTotKern>\n"
                             "  <kernen/>\n"
                             "  <woordenboek/>\n"
+                            "  <uitspreken>0</uitspreken>\n"
+                            "  <woordTaal>nl</woordTaal>\n"
+                            "  <spreekTempo>-3</spreekTempo>\n"
                             "</zorbelin>\n"));
 }
 
