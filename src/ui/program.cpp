@@ -16,6 +16,7 @@
 #include "core/wordfinder.h"
 #include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
+#include "ui/listeditorpage.h"
 #include "ui/logo.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
@@ -29,6 +30,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -106,6 +109,17 @@ Program::Program(const AppPaths &paths)
     });
     connect(m_wordWindow, &WordWindow::silenceRequested, m_spokenWord, &SpokenWord::silence);
     connect(m_spokenWord, &SpokenWord::problem, m_wordWindow, &WordWindow::tellSpeechProblem);
+    // The list editor's word is said whatever the mode; the first press starts the voice, which
+    // says it once it is ready.
+    connect(m_mainWindow->listEditorPage(), &ListEditorPage::sayRequested, this, [this](const QString &text) {
+        Speaker *speaker = makeSpeaker();
+        m_wordToSay.clear();
+        if (speaker->isAvailable()) {
+            speaker->say(text);
+        } else if (speaker->isStarting()) {
+            m_wordToSay = text;
+        }
+    });
 
     // What the summary's buttons bring is told over the word window.
     connect(m_wordWindow, &WordWindow::saveMissedRequested, this, &Program::saveMissedWords);
@@ -200,6 +214,11 @@ void Program::showSpeechState()
 {
     // While the voice starts nothing is greyed: it is told only once it cannot speak.
     const bool cannot = m_speaker && !m_speaker->isAvailable() && !m_speaker->isStarting();
+    if (m_speaker && m_speaker->isAvailable() && !m_wordToSay.isEmpty()) {
+        m_speaker->say(std::exchange(m_wordToSay, QString()));
+    } else if (cannot) {
+        m_wordToSay.clear();
+    }
     m_mainWindow->practicePage()->tellSpeechProblem(cannot ? m_speaker->problem() : Wording());
 }
 

@@ -130,6 +130,7 @@ private:
     SpokenWord *m_spokenWord;
     QPointer<Speaker> m_speaker;
     TextSpeaker *m_textSpeaker = nullptr; // when the program's own engine is the voice
+    QString m_wordToSay;                  // the list editor's word, said once the voice is ready
     // The main window owns the other two windows.
     std::unique_ptr<MainWindow> m_mainWindow;
     mutable ColourPicker *m_colourPicker = nullptr;
