@@ -5,6 +5,8 @@
 # files under /usr):
 #
 #   bin/zorbelin
+#   lib/<arch>/zorbelin/zorbelinresults.so  the results page's chart and print dialog (Qt Charts,
+#                                         Qt Print Support), loaded when the page first needs them
 #   share/zorbelin/                       the sample word lists, interface texts and reward pictures:
 #                                         a first start copies the lists and texts into the user's
 #                                         data folder; the pictures are read from here
@@ -69,6 +71,8 @@ function(zorbelin_install exe_target)
   add_dependencies(${exe_target} ${exe_target}_documents)
 
   install(TARGETS ${exe_target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  # The results page's chart and print dialog, loaded when the page first needs them.
+  install(TARGETS zorbelinresults LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/zorbelin")
   zorbelin_install_sample_content(${exe_target} "${CMAKE_INSTALL_DATADIR}/zorbelin")
   install(FILES "${root}/data/desktop/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
@@ -101,7 +105,7 @@ screen and the teacher's pace for the classroom.")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n, hyphen-nl")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n, hyphen-nl, libqt6charts6")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
       "qt6-image-formats-plugins, libwmf-bin, emf2svg, fonts-sil-andika, fonts-opendyslexic, xdg-utils, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, wdutch")
   include(CPack)

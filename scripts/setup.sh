@@ -9,7 +9,7 @@ set -euo pipefail
 ZORBELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 
-# Debian packages the program needs to build and run: compiler and CMake, Qt 6 (widgets, XML, SVG,
+# Debian packages the program needs to build and run: compiler and CMake, Qt 6 (widgets, XML, SVG, charts,
 # image formats, and Qt's own translations, for its dialogs in the interface language), the metafile
 # converters it reads reward pictures with, libhyphen with Dutch hyphenation patterns (to split words
 # into syllables), Qt TextToSpeech with speech-dispatcher and its espeak-ng voices (to say a word;
@@ -20,7 +20,7 @@ ZORBELIN_BUILD="${ZORBELIN_BUILD:-$ZORBELIN_ROOT/build}"
 # is installed again.
 ZORBELIN_PACKAGES=(
   g++ make cmake
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-image-formats-plugins qt6-translations-l10n
   libwmf-bin emf2svg
   libhyphen-dev hyphen-nl wdutch
   qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng qt6-declarative-dev
@@ -29,12 +29,14 @@ ZORBELIN_PACKAGES=(
 # What the tests need besides: a virtual X server with a window manager, tools that drive and
 # photograph the program in it, the desktop's validators of the menu entry and the metadata, the
 # checker of every file's copyright and licence (reuse; python3-debian for scripts/spdx-headers),
-# and what packs the .deb (dpkg-dev and file, for dpkg-shlibdeps) and checks it (lintian).
+# what packs the .deb (dpkg-dev and file, for dpkg-shlibdeps) and checks it (lintian), and
+# pdftotext, which reads the results page's overview back from its PDF.
 ZORBELIN_TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick openbox
   desktop-file-utils appstream
   reuse python3-debian
   dpkg-dev file lintian
+  poppler-utils
 )
 
 zorbelin_install_missing() {

@@ -132,7 +132,7 @@ struct ResultsPageControls
     QLabel *resultsTableLabel;
     QTreeWidget *resultsTable;
     QLabel *mostMissedLabel;
-    QListWidget *mostMissedList;
+    QTreeWidget *mostMissedList;
     QPushButton *practiseMostMissedButton;
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -18,15 +19,17 @@ bool PracticeRecord::operator==(const PracticeRecord &other) const
     return when == other.when && learner == other.learner && level == other.level && list == other.list &&
            speed == other.speed && qFuzzyCompare(secondsPerWord + 1, other.secondsPerWord + 1) &&
            shown == other.shown && read == other.read && missed == other.missed &&
-           missedWords == other.missedWords && kind == other.kind;
+           missedWords == other.missedWords && kind == other.kind && readWords == other.readWords;
 }
 
 namespace PracticeLog {
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-// A line has the fields of the header; a line written before the kind of training came has one fewer.
-constexpr int FieldCount = 11;
+// A line has the fields of the header; a line written before the words read well came has one fewer,
+// and one written before the kind of training came two fewer.
+constexpr int FieldCount = 12;
+constexpr int KindFieldCount = 11;
 constexpr int OldFieldCount = 10;
 
 // The kinds of training as the log writes them.
@@ -187,7 +190,7 @@ qsizetype csvRow(const QString &text, qsizetype from, QStringList *fields)
 
 bool toRecord(const QStringList &fields, PracticeRecord *record)
 {
-    if (fields.size() != FieldCount && fields.size() != OldFieldCount) {
+    if (fields.size() != FieldCount && fields.size() != KindFieldCount && fields.size() != OldFieldCount) {
         return false;
     }
     QStringList values;
@@ -213,6 +216,9 @@ bool toRecord(const QStringList &fields, PracticeRecord *record)
         record->kind =
             record->level.isEmpty() ? PracticeRecord::Kind::MostMissed : PracticeRecord::Kind::List;
     }
+    if (values.size() > KindFieldCount) {
+        record->readWords = splitWords(values.at(11));
+    }
     ok[5] = record->when.isValid();
     return std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; });
 }
@@ -223,7 +229,7 @@ QByteArray header()
 {
     return QByteArrayLiteral(
         "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden,"
-        "soort training");
+        "soort training,goed gelezen woorden");
 }
 
 namespace {
@@ -248,7 +254,8 @@ QByteArray line(const PracticeRecord &record)
                              QString::number(record.read),
                              QString::number(record.missed),
                              csvField(joinWords(record.missedWords)),
-                             kindName(record.kind)};
+                             kindName(record.kind),
+                             csvField(joinWords(record.readWords))};
     return fields.join(QLatin1Char(',')).toUtf8();
 }
 
@@ -373,25 +380,23 @@ QStringList withLearner(const QStringList &names, const QString &learner)
     return result;
 }
 
-QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records)
+Outcome exportTo(const QString &path, const QList<PracticeRecord> &records)
 {
-    QList<QPair<QString, int>> counts;
-    QHash<QString, qsizetype> index;
-    for (const PracticeRecord &record : records) {
-        for (const QString &word : record.missedWords) {
-            const auto found = index.constFind(word);
-            if (found == index.cend()) {
-                index.insert(word, counts.size());
-                counts.append({word, 1});
-            } else {
-                ++counts[*found].second;
-            }
-        }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return Outcome::failure(
+            XmlFile::cannotWrite(path, Wording(Text::FolderNotCreated, {QDir::toNativeSeparators(folder)})));
     }
-    std::stable_sort(
-        counts.begin(), counts.end(),
-        [](const QPair<QString, int> &a, const QPair<QString, int> &b) { return a.second > b.second; });
-    return counts;
+    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + header() + "\r\n";
+    for (const PracticeRecord &record : records) {
+        bytes += line(record) + "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        return Outcome::failure(XmlFile::cannotWrite(path, file.errorString()));
+    }
+    return Outcome();
 }
 
 } // namespace PracticeLog

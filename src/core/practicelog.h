@@ -34,6 +34,7 @@ struct PracticeRecord
     int missed = 0;            // marked missed
     QStringList missedWords;   // each once, in the order shown
     Kind kind = Kind::List;
+    QStringList readWords; // the words read well, each once, in the order shown
 
     bool operator==(const PracticeRecord &other) const;
 };
@@ -44,14 +45,16 @@ struct PracticeRecord
 // The fields: datum (yyyy-MM-dd HH:mm, local time), leerling, niveau, lijst, snelheid, seconden per
 // woord (with a decimal point; empty in the teacher's pace), getoond, goed, gemist, gemiste woorden (the
 // words joined by "; ", a ";" or "\" of a word written after a "\", and a single empty word written
-// as a "\" alone), soort training ("lijst", "gemiste woorden" or "meest gemist"). A field holding a
+// as a "\" alone), soort training ("lijst", "gemiste woorden" or "meest gemist"), goed gelezen woorden
+// (the words read well, joined as the missed ones). A field holding a
 // comma, a quote or a line break is quoted, its quotes doubled; a field that a spreadsheet would take
 // for a formula (it begins with "=", "+", "-", "@", a tab or a carriage return) is written after a
 // "'".
 //
-// A line of a log written before the last column came reads as before: a training without a level is
-// taken for one of the words missed most often (their words come from many levels), any other for a
-// list.
+// A line of a log written before the last two columns came reads as before: a training without a
+// level is taken for one of the words missed most often (their words come from many levels), any
+// other for a list; a line without the words read well names none. A log begun before a column came
+// keeps its header: nothing that is there is rewritten.
 namespace PracticeLog {
 
 // The header line, without its line break.
@@ -85,7 +88,9 @@ QStringList learners(const QList<PracticeRecord> &records);
 // The names of learners with one more, in the same order; the names as they are when they hold it.
 QStringList withLearner(const QStringList &names, const QString &learner);
 
-// The words missed in the records with how often, most often first (ties in the order first met).
-QList<QPair<QString, int>> mostMissed(const QList<PracticeRecord> &records);
+// Writes the records, with the header, to a CSV file of their own at path, for a spreadsheet: as the
+// log writes them, in UTF-8 after a byte order mark (so that a spreadsheet takes it for UTF-8). The
+// file is replaced whole or not at all; a failure names the file and the reason.
+Outcome exportTo(const QString &path, const QList<PracticeRecord> &records);
 
 } // namespace PracticeLog

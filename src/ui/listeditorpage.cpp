@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -524,11 +525,22 @@ void ListEditorPage::showLineCount()
 
 void ListEditorPage::setFinder(QWidget *finder)
 {
-    m_finder = finder;
-    m_finder->setParent(this);
+    // In a scroll area of its own: beside the list, on a small screen or at a large scale factor,
+    // the finder scrolls rather than making the window larger than the screen.
+    m_finder = new QScrollArea(this);
+    m_finder->setObjectName(QStringLiteral("finderScroll"));
+    m_finder->setFrameShape(QFrame::NoFrame);
+    m_finder->setWidgetResizable(true);
+    m_finder->setWidget(finder);
+    finder->hide();
     m_finder->hide();
     m_sides->addWidget(m_finder, 1);
     m_finderButton->setEnabled(true);
+}
+
+bool ListEditorPage::showsFinder() const
+{
+    return m_finder && !m_finder->isHidden();
 }
 
 void ListEditorPage::showFinder(bool shown)
@@ -538,6 +550,7 @@ void ListEditorPage::showFinder(bool shown)
     }
     const QSignalBlocker blocker(m_finderButton);
     m_finderButton->setChecked(shown);
+    m_finder->widget()->setVisible(shown);
     m_finder->setVisible(shown);
     emit finderShown(shown);
 }

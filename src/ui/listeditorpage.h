@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class ReadingAids;
 class SplitColumn;
@@ -97,7 +98,7 @@ public:
     bool addWords(const QStringList &words);
     // The word finder's page, shown beside the editor while finderButton is down.
     void setFinder(QWidget *finder);
-    bool showsFinder() const { return m_finder && !m_finder->isHidden(); }
+    bool showsFinder() const;
     void showFinder(bool shown);
 
 signals:
@@ -192,7 +193,7 @@ private:
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
     QToolButton *m_finderButton;
-    QWidget *m_finder = nullptr;
+    QScrollArea *m_finder = nullptr; // holds the word finder
     QHBoxLayout *m_sides;
     WordsEdit *m_wordsEdit;
     SplitColumn *m_splitColumn;

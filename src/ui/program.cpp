@@ -370,6 +370,7 @@ void Program::logTraining()
     record.read = summary.read;
     record.missed = summary.missed;
     record.missedWords = summary.missedWords;
+    record.readWords = summary.readWords;
     if (const Outcome logged = PracticeLog::append(m_paths.practiceLog, record); logged.failed()) {
         if (!m_logProblemTold) {
             m_logProblemTold = true;

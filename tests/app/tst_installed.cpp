@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void shippedFiles_data();
     void shippedFiles();
     void desktopFiles();
+    void chartModule();
     void icons_data();
     void icons();
     void firstStartWithAnEmptyHome();
@@ -76,6 +78,13 @@ void TestInstalled::shippedFiles()
     const QByteArray shipped = contents(QStringLiteral(ZORBELIN_DATA_DIR "/") + source);
     QVERIFY(!shipped.isEmpty());
     QCOMPARE(contents(installed(file)), shipped);
+}
+
+void TestInstalled::chartModule()
+{
+    // The results page's module: where the installed program looks for it, beside bin, and loadable.
+    QLibrary module(installed(QStringLiteral(ZORBELIN_MODULE_DIR "/zorbelinresults.so")));
+    QVERIFY2(module.resolve("zorbelinResultsModule"), qPrintable(module.errorString()));
 }
 
 void TestInstalled::desktopFiles()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,7 +59,8 @@ private Q_SLOTS:
     void appendsWithoutCuttingShort();
     void logThatCannotBeWritten_data();
     void logThatCannotBeWritten();
-    void learnerAndMostMissed();
+    void learners();
+    void exportForASpreadsheet();
 };
 
 void TestPracticeLog::lines_data()
@@ -67,44 +69,52 @@ void TestPracticeLog::lines_data()
     QTest::addColumn<QStringList>("missed");
     QTest::addColumn<double>("secondsPerWord"); // 0: the teacher's pace
     QTest::addColumn<PracticeRecord::Kind>("kind");
+    QTest::addColumn<QStringList>("readWords");
     QTest::addColumn<QByteArray>("line");
 
     const QByteArray start = "2026-12-16 09:05,";
     const QByteArray middle = ",Niveau 1,korte a,10,5.3,27,25,";
-    const QByteArray list = ",lijst";
+    const QByteArray list = ",lijst,";
     const auto plain = PracticeRecord::Kind::List;
-    QTest::newRow("plain") << "Sam" << QStringList{"kam", "pan"} << 5.3 << plain
+    QTest::newRow("plain") << "Sam" << QStringList{"kam", "pan"} << 5.3 << plain << QStringList{}
                            << start + "Sam" + middle + "2,kam; pan" + list;
-    QTest::newRow("nothing missed") << "" << QStringList{} << 5.3 << plain << start + middle + "0," + list;
-    QTest::newRow("a comma in a name") << "Bakker, Sam" << QStringList{"kam"} << 5.3 << plain
+    QTest::newRow("nothing missed") << "" << QStringList{} << 5.3 << plain << QStringList{}
+                                    << start + middle + "0," + list;
+    QTest::newRow("a comma in a name") << "Bakker, Sam" << QStringList{"kam"} << 5.3 << plain << QStringList{}
                                        << start + "\"Bakker, Sam\"" + middle + "1,kam" + list;
-    QTest::newRow("quotes in a word") << "Sam" << QStringList{"zeg \"aa\""} << 5.3 << plain
+    QTest::newRow("quotes in a word") << "Sam" << QStringList{"zeg \"aa\""} << 5.3 << plain << QStringList{}
                                       << start + "Sam" + middle + "1,\"zeg \"\"aa\"\"\"" + list;
     QTest::newRow("a line break in a word and a name")
-        << "Sam\nJr" << QStringList{"a\nb", "c"} << 5.3 << plain
+        << "Sam\nJr" << QStringList{"a\nb", "c"} << 5.3 << plain << QStringList{}
         << start + "\"Sam\nJr\"" + middle + "2,\"a\nb; c\"" + list;
     QTest::newRow("semicolons and backslashes in words")
-        << "Sam" << QStringList{"a;b", "c\\", "d"} << 5.3 << plain
+        << "Sam" << QStringList{"a;b", "c\\", "d"} << 5.3 << plain << QStringList{}
         << start + "Sam" + middle + "3,a\\;b; c\\\\; d" + list;
     // An empty word element is a word too; missed, it is written, never lost.
-    QTest::newRow("an empty word missed alone")
-        << "Sam" << QStringList{""} << 5.3 << plain << start + "Sam" + middle + "1,\\" + list;
+    QTest::newRow("an empty word missed alone") << "Sam" << QStringList{""} << 5.3 << plain << QStringList{}
+                                                << start + "Sam" + middle + "1,\\" + list;
     QTest::newRow("an empty word missed among others")
-        << "Sam" << QStringList{"kam", ""} << 5.3 << plain << start + "Sam" + middle + "2,kam; " + list;
+        << "Sam" << QStringList{"kam", ""} << 5.3 << plain << QStringList{}
+        << start + "Sam" + middle + "2,kam; " + list;
     QTest::newRow("what a spreadsheet takes for a formula")
-        << "=HYPERLINK(\"x\")" << QStringList{"-heid", "@a"} << 5.3 << plain
+        << "=HYPERLINK(\"x\")" << QStringList{"-heid", "@a"} << 5.3 << plain << QStringList{}
         << start + "\"'=HYPERLINK(\"\"x\"\")\"" + middle + "2,'-heid; @a" + list;
     QTest::newRow("not UTF-8 in the program, UTF-8 in the file")
-        << "Zoë" << QStringList{"één"} << 5.3 << plain << start + "Zoë" + middle + "1,één" + list;
+        << "Zoë" << QStringList{"één"} << 5.3 << plain << QStringList{}
+        << start + "Zoë" + middle + "1,één" + list;
     // In the teacher's pace a word takes as long as the adult lets it: no seconds are written.
-    QTest::newRow("the teacher's pace") << "Sam" << QStringList{"kam"} << 0.0 << plain
+    QTest::newRow("the teacher's pace") << "Sam" << QStringList{"kam"} << 0.0 << plain << QStringList{}
                                         << start + "Sam,Niveau 1,korte a,10,,27,25,1,kam" + list;
     QTest::newRow("a training of the missed words")
-        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MissedWords
-        << start + "Sam" + middle + "1,kam,gemiste woorden";
+        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MissedWords << QStringList{}
+        << start + "Sam" + middle + "1,kam,gemiste woorden,";
     QTest::newRow("a training of the words missed most often")
-        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MostMissed
-        << start + "Sam" + middle + "1,kam,meest gemist";
+        << "Sam" << QStringList{"kam"} << 5.3 << PracticeRecord::Kind::MostMissed << QStringList{}
+        << start + "Sam" + middle + "1,kam,meest gemist,";
+    // The words read well, written as the missed ones are, in the last column.
+    QTest::newRow("the words read well")
+        << "Sam" << QStringList{"kam"} << 5.3 << plain << QStringList{"pan", "a;b", "=1"}
+        << start + "Sam" + middle + "1,kam,lijst,pan; a\\;b; =1";
 }
 
 void TestPracticeLog::lines()
@@ -113,9 +123,11 @@ void TestPracticeLog::lines()
     QFETCH(QStringList, missed);
     QFETCH(double, secondsPerWord);
     QFETCH(PracticeRecord::Kind, kind);
+    QFETCH(QStringList, readWords);
     PracticeRecord written = record(learner, missed);
     written.secondsPerWord = secondsPerWord;
     written.kind = kind;
+    written.readWords = readWords;
     QTEST(PracticeLog::line(written), "line");
 
     // What is written reads back as it was.
@@ -127,6 +139,7 @@ void TestPracticeLog::lines()
     QCOMPARE(read.size(), 2);
     QVERIFY(read.at(0) == written);
     QCOMPARE(read.at(0).missedWords, missed);
+    QCOMPARE(read.at(0).readWords, readWords);
     QCOMPARE(read.at(1).learner, QStringLiteral("Noor"));
 }
 
@@ -139,18 +152,24 @@ void TestPracticeLog::logWrittenBeforeTheKindOfTraining()
     write(path,
           "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden\n"
           "2026-12-14 09:00,Sam,Niveau 1,korte a,10,5.3,10,8,2,kam; pan\n"
-          "2026-12-15 09:00,Sam,,meest gemist,10,,2,1,1,pan\n");
+          "2026-12-15 09:00,Sam,,meest gemist,10,,2,1,1,pan\n"
+          "2026-12-15 10:00,Sam,,meest gemist,10,,2,1,1,pan,gemiste woorden\n");
     PracticeRecord added = record(QStringLiteral("Sam"), {QStringLiteral("vis")});
     added.kind = PracticeRecord::Kind::MissedWords;
     QVERIFY(PracticeLog::append(path, added).isEmpty());
     const QList<PracticeRecord> read = PracticeLog::read(path).value();
-    QCOMPARE(read.size(), 3);
+    QCOMPARE(read.size(), 4);
     QCOMPARE(read.at(0).list, QStringLiteral("korte a"));
+    QVERIFY(read.at(0).readWords.isEmpty());
     QCOMPARE(read.at(0).missedWords, QStringList({"kam", "pan"}));
     QCOMPARE(read.at(0).kind, PracticeRecord::Kind::List);
     QCOMPARE(read.at(1).kind, PracticeRecord::Kind::MostMissed);
     QCOMPARE(read.at(1).secondsPerWord, 0.0);
-    QVERIFY(read.at(2) == added);
+    // A line with the kind and without the words read well.
+    QCOMPARE(read.at(2).kind, PracticeRecord::Kind::MissedWords);
+    QCOMPARE(read.at(2).missedWords, QStringList{QStringLiteral("pan")});
+    QVERIFY(read.at(2).readWords.isEmpty());
+    QVERIFY(read.at(3) == added);
 }
 
 void TestPracticeLog::appendsWithoutCuttingShort()
@@ -223,7 +242,7 @@ void TestPracticeLog::logThatCannotBeWritten()
     }
 }
 
-void TestPracticeLog::learnerAndMostMissed()
+void TestPracticeLog::learners()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("oefenlog.csv"));
@@ -247,8 +266,6 @@ void TestPracticeLog::learnerAndMostMissed()
         order.append(r.when.toString(QStringLiteral("dd HH")));
     }
     QCOMPARE(order, QStringList({"16 09", "15 10", "14 09"}));
-    const QList<QPair<QString, int>> expected{{"pan", 3}, {"dak", 2}, {"vis", 1}, {"kam", 1}};
-    QCOMPARE(PracticeLog::mostMissed(sam), expected);
     QVERIFY(PracticeLog::ofLearner(PracticeLog::read(path).value(), QStringLiteral("Daan")).isEmpty());
     // Each learner once, as the newest training spelt the name; a training without a name adds none.
     QVERIFY(
@@ -284,6 +301,29 @@ void TestPracticeLog::learnerAndMostMissed()
     QCOMPARE(noor.at(0).missedWords, QStringList{QStringLiteral("pan")});
     QCOMPARE(noor.at(1).missedWords, QStringList{QStringLiteral("vis")});
     QVERIFY(PracticeLog::read(dir.filePath(QStringLiteral("missing.csv"))).value().isEmpty());
+}
+
+void TestPracticeLog::exportForASpreadsheet()
+{
+    QTemporaryDir dir;
+    PracticeRecord first = record(QStringLiteral("Zoë, B"), {QStringLiteral("kam")});
+    first.readWords = {QStringLiteral("pan")};
+    const PracticeRecord second = record(QStringLiteral("Zoë, B"), {}, QStringLiteral("2026-12-17 10:00"));
+    const QString path = dir.filePath(QStringLiteral("export/Zoë.csv"));
+    QVERIFY(PracticeLog::exportTo(path, {first, second}).isEmpty());
+    QCOMPARE(contents(path), "\xEF\xBB\xBF" + PracticeLog::header() + "\r\n" + PracticeLog::line(first) +
+                                 "\r\n" + PracticeLog::line(second) + "\r\n");
+    // A second export replaces the file whole.
+    QVERIFY(PracticeLog::exportTo(path, {second}).isEmpty());
+    QCOMPARE(contents(path),
+             "\xEF\xBB\xBF" + PracticeLog::header() + "\r\n" + PracticeLog::line(second) + "\r\n");
+
+    // A file that cannot be written is named with the reason, and what stood there stays.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.csv")));
+    const QString blocked = dir.filePath(QStringLiteral("folder.csv"));
+    const QString failure = failureOf(PracticeLog::exportTo(blocked, {first}));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(blocked)), qPrintable(failure));
+    QVERIFY(QFileInfo(blocked).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestPracticeLog)

@@ -108,10 +108,20 @@ QStringList layoutFaults(QWidget *window, bool overlapsAllowed)
 }
 
 // Starts the program of fixture with the sample texts, in language, and shows its main window.
+// Some weeks of one learner's trainings, so the results page shows its chart, its trainings and
+// its words.
+const QByteArray PracticeLog =
+    "datum,leerling,niveau,lijst,snelheid,seconden per woord,getoond,goed,gemist,gemiste woorden,soort "
+    "training,goed gelezen woorden\n"
+    "2026-11-02 09:00,Noor,Niveau 1,korte a,10,5.0,4,2,2,vuur; kam,lijst,pan; vis\n"
+    "2026-11-09 09:00,Noor,Niveau 1,korte a,20,,4,3,1,kam,gemiste woorden,vuur; pan; vis\n"
+    "2026-11-16 09:00,Noor,,meest gemist,20,3.0,2,1,1,kam,meest gemist,vuur\n";
+
 Program &startIn(ProgramFixture &fixture, const QString &language)
 {
     fixture.writeWordFile(WordFile);
     fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("oefenlog.csv"), PracticeLog);
     fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"),
                       "<zorbelin><taal>" + language.toUtf8() + "</taal></zorbelin>");
     Program &program = fixture.start();
@@ -131,6 +141,8 @@ private Q_SLOTS:
     void fitsAFullHdScreenAtScaleFactorTwo();
     void listEditorWithItsMessagesFits_data();
     void listEditorWithItsMessagesFits();
+    void wordFinderFits_data();
+    void wordFinderFits();
 };
 
 void TestLayout::nothingOverlapsOrIsCut_data()
@@ -220,6 +232,8 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
                                   qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
                                   2000);
     }
+    // The results page was measured with its chart.
+    QVERIFY(form.findChild<QWidget *>(QStringLiteral("progressChart")));
 }
 
 void TestLayout::listEditorWithItsMessagesFits_data()
@@ -252,6 +266,40 @@ void TestLayout::listEditorWithItsMessagesFits()
     QVERIFY2(
         least.width() <= room.width() && least.height() <= room.height(),
         qPrintable(QStringLiteral("the list editor needs %1 x %2").arg(least.width()).arg(least.height())));
+    form.resize(least);
+    QStringList faults;
+    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
+                              2000);
+}
+
+void TestLayout::wordFinderFits_data()
+{
+    nothingOverlapsOrIsCut_data();
+}
+
+void TestLayout::wordFinderFits()
+{
+    // The word finder open beside the list editor, at a scale factor of 2 on a 1920 x 1080 screen.
+    const QSize room(960 - 16, 540 - 64);
+    QFETCH(QString, language);
+    ProgramFixture fixture;
+    Program &program = startIn(fixture, language);
+    MainWindow &form = *program.mainWindow();
+    const MainWindowControls ui(&form);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    auto *finderButton = form.findChild<QAbstractButton *>(QStringLiteral("finderButton"));
+    QVERIFY(finderButton);
+    finderButton->click();
+    auto *finder = form.findChild<QWidget *>(QStringLiteral("finderPage"));
+    QVERIFY(finder);
+    QTRY_VERIFY(finder->isVisible());
+    QCoreApplication::processEvents();
+    const QSize least = form.minimumSizeHint();
+    QVERIFY2(
+        least.width() <= room.width() && least.height() <= room.height(),
+        qPrintable(QStringLiteral("the word finder needs %1 x %2").arg(least.width()).arg(least.height())));
     form.resize(least);
     QStringList faults;
     QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),

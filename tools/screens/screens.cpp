@@ -96,7 +96,14 @@ const QByteArray PracticeLogSample =
     "2026-03-02 09:30,Sam,Niveau 1,korte a,20,4.6,6,5,1,kam\n"
     "2026-03-03 08:45,Noor,Niveau 1,korte o,25,4.2,6,3,3,pot; bom; dak\n"
     "2026-03-04 10:05,Noor,Niveau 2,slak en vlag,25,4.2,8,6,2,vlag; dak\n"
-    "2026-03-05 09:10,Noor,,meest gemist,30,3.9,3,2,1,dak\n";
+    "2026-03-05 09:10,Noor,,meest gemist,30,3.9,3,2,1,dak\n"
+    // Later weeks, written with the kind of training and the words read well.
+    "2026-03-10 09:05,Noor,Niveau 1,korte o,30,3.9,6,4,2,bom; dak,lijst,pot; vis; kam; pan\n"
+    "2026-03-12 09:00,Noor,Niveau 2,slak en vlag,30,3.9,8,7,1,vlag,lijst,slak; dak; pot; bom\n"
+    "2026-03-17 09:10,Noor,Niveau 1,korte o,35,3.5,6,5,1,bom,lijst,pot; dak; vis; kam; pan\n"
+    "2026-03-19 09:20,Noor,Niveau 2,slak en vlag,35,,8,7,1,vlag,lijst,slak; dak; bom\n"
+    "2026-03-24 09:00,Noor,Niveau 1,korte o,40,3.2,6,6,0,,lijst,pot; bom; dak; vis; kam; pan\n"
+    "2026-03-26 09:15,Noor,,meest gemist,40,3.2,3,2,1,vlag,meest gemist,bom; dak\n";
 
 bool copyFile(const QString &from, const QString &to)
 {
