@@ -68,8 +68,8 @@ ResultsPageControls::ResultsPageControls(const QWidget *window)
 WordWindowControls::WordWindowControls(const QWidget *window)
     : FIND(Panel1), FIND(plaatje), FIND(lWord), FIND(Label2), FIND(Label1), FIND(btStartStop), FIND(Panel2),
       FIND(fullScreenButton), FIND(previousButton), FIND(nextButton), FIND(markReadButton),
-      FIND(markMissedButton), FIND(markSign), FIND(markWord), FIND(summaryPanel), FIND(summaryText),
-      FIND(practiseMissedButton), FIND(saveMissedButton)
+      FIND(markMissedButton), FIND(speakButton), FIND(markSign), FIND(markWord), FIND(summaryPanel),
+      FIND(summaryText), FIND(practiseMissedButton), FIND(saveMissedButton)
 {
 }
 

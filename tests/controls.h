@@ -155,6 +155,7 @@ struct WordWindowControls
     QToolButton *nextButton;
     QToolButton *markReadButton;
     QToolButton *markMissedButton;
+    QToolButton *speakButton; // says the word
     QLabel *markSign;
     QLabel *markWord;
     QFrame *summaryPanel;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/apppaths.h"
+#include "core/speaker.h"
 #include "ui/messages.h"
 
 #include <QList>
@@ -17,6 +18,25 @@
 class Program;
 
 // Records every message box the program would show, instead of showing it.
+// A voice that writes down what it is told to do ("say kam", "silence"), and can be unavailable.
+class FakeSpeaker : public Speaker
+{
+public:
+    bool isAvailable() const override { return available; }
+    Wording problem() const override { return available ? Wording() : Wording(QStringLiteral("no voice")); }
+    void say(const QString &text) override { log.append(QStringLiteral("say ") + text); }
+    void silence() override { log.append(QStringLiteral("silence")); }
+    void fail() { emit failed(Wording(QStringLiteral("voice gone"))); }
+    void setAvailable(bool on)
+    {
+        available = on;
+        emit availabilityChanged();
+    }
+
+    bool available = true;
+    QStringList log;
+};
+
 class MessageLog
 {
 public:

@@ -17,6 +17,7 @@ void CurrentList::setList(const QDomElement &list, const QString &name, const QS
     m_listName = name;
     m_kind = kind;
     m_writtenSplits.clear();
+    m_pronunciations.clear();
     setWords(words);
 }
 
@@ -32,4 +33,5 @@ void CurrentList::clearList()
     m_kind.clear();
     m_words.clear();
     m_writtenSplits.clear();
+    m_pronunciations.clear();
 }

@@ -30,6 +30,10 @@ public:
     // The splits a teacher wrote for words of the list ("splitsing"), by the word's text, for every
     // word of the list (also past MaxWords); a word without one is not in it.
     const QHash<QString, QString> &writtenSplits() const { return m_writtenSplits; }
+    // How a teacher wrote words of the list are to be said ("uitspraak"), by the word's text.
+    const QHash<QString, QString> &pronunciations() const { return m_pronunciations; }
+    // How the voice says `word`: as the teacher wrote it, else the word itself.
+    QString pronunciation(const QString &word) const { return m_pronunciations.value(word, word); }
 
     // Chooses a level, with no list loaded yet.
     void setLevel(const QDomElement &level, const QString &name);
@@ -39,6 +43,10 @@ public:
     void setWords(const QStringList &words);
     // Takes the teacher's splits of the list's words.
     void setWrittenSplits(const QHash<QString, QString> &splits) { m_writtenSplits = splits; }
+    void setPronunciations(const QHash<QString, QString> &pronunciations)
+    {
+        m_pronunciations = pronunciations;
+    }
     // No list is loaded; the level stays.
     void clearList();
 
@@ -50,4 +58,5 @@ private:
     QString m_kind;
     QStringList m_words;
     QHash<QString, QString> m_writtenSplits;
+    QHash<QString, QString> m_pronunciations;
 };

@@ -147,6 +147,9 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
         if (const QString split = woord.attribute(Splitsing); !split.isEmpty()) {
             saved.splits.insert(word, split);
         }
+        if (const QString said = WordData::trim(woord.attribute(WordData::Uitspraak)); !said.isEmpty()) {
+            saved.pronunciations.insert(word, said);
+        }
         list.appendChild(woord);
     }
     if (saved.words.isEmpty()) {

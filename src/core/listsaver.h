@@ -34,6 +34,9 @@ struct SavedList
     QStringList words; // the kept lines, trimmed, in order; every one of them is in the list
     // The teacher's splits ("splitsing") the saved words carry, by the word.
     QHash<QString, QString> splits;
+    // How the saved words are to be said ("uitspraak"), kept on the elements of words whose text
+    // stayed.
+    QHash<QString, QString> pronunciations;
 };
 
 // Saves one list into level: the list `loaded` (the one the editor shows) when its "naam" equals

@@ -182,9 +182,9 @@ SettingRow onOff(Setting setting, const char *element, bool initial)
     return plainRow(setting, element, SettingType::OnOff, initial);
 }
 
-SettingRow text(Setting setting, const char *element)
+SettingRow text(Setting setting, const char *element, const QString &initial)
 {
-    return plainRow(setting, element, SettingType::Text, QString());
+    return plainRow(setting, element, SettingType::Text, initial);
 }
 
 SettingRow colour(Setting setting, const char *element, const QColor &initial)

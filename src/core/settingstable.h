@@ -52,6 +52,9 @@ enum class Setting
     TaughtUnit,
     UnitOrder,
     FinderWordList,
+    Speaking,
+    WordLanguage,
+    SpeechRate,
 };
 
 // How a value is held and how the file writes it. Each type has its conversion between an
@@ -138,10 +141,13 @@ inline constexpr QSize MaxWordWindowSize{16384, 16384};
 inline constexpr int MaxWordWindowPlace = 100000;
 inline constexpr int MinInPartsShare = 10;
 inline constexpr int MaxInPartsShare = 90;
+// The voice's rate in tenths of its range (TextSpeaker::setRate).
+inline constexpr int MinSpeechRate = -10;
+inline constexpr int MaxSpeechRate = 10;
 
 SettingRow number(Setting setting, const char *element, int initial, int minimum, int maximum);
 SettingRow onOff(Setting setting, const char *element, bool initial);
-SettingRow text(Setting setting, const char *element);
+SettingRow text(Setting setting, const char *element, const QString &initial = QString());
 SettingRow colour(Setting setting, const char *element, const QColor &initial);
 SettingRow place(Setting setting, const char *element);
 SettingRow point(Setting setting, const char *element, int minimum, int maximum);
@@ -246,6 +252,16 @@ inline const std::vector<SettingRow> &rows()
         number(Setting::TaughtUnit, "geleerdTotKern", 0, 0, 99),
         text(Setting::UnitOrder, "kernen"),
         text(Setting::FinderWordList, "woordenboek"),
+        // The spoken word: 0 not spoken, 1 said as its blank begins, 2 said on request
+        // (SpokenWord::Mode); the language the voice says the words in, a language id of its own,
+        // since Dutch words are taught in any interface language; and the voice's rate in tenths,
+        // from -10 (slow) to 10 (fast), a little slower than the voice's own for beginners.
+        number(Setting::Speaking, "uitspreken", 0, 0, 2),
+        text(Setting::WordLanguage, "woordTaal", QStringLiteral("nl")).broughtBy([](const QVariant &id) {
+            const QString language = id.toString().trimmed();
+            return QVariant(language.isEmpty() ? QStringLiteral("nl") : language);
+        }),
+        number(Setting::SpeechRate, "spreekTempo", -3, MinSpeechRate, MaxSpeechRate),
     };
     return table;
 }

@@ -22,6 +22,8 @@ public:
     // not, problem() says what to install.
     virtual bool isAvailable() const = 0;
     virtual Wording problem() const = 0;
+    // Whether the voice is still being started: not yet available, but no problem either.
+    virtual bool isStarting() const { return false; }
 
     // Says `text`, cutting off what is being said.
     virtual void say(const QString &text) = 0;
@@ -31,4 +33,6 @@ public:
 signals:
     // The voice failed while it spoke (the engine went away, the voice could not be loaded).
     void failed(const Wording &problem);
+    // isAvailable(), isStarting() or problem() changed.
+    void availabilityChanged();
 };

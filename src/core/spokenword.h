@@ -6,6 +6,7 @@
 #include "wording.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -62,7 +63,7 @@ private:
     void onFailed(const Wording &reason);
 
     const TrainingEngine &m_engine;
-    Speaker *m_speaker = nullptr;
+    QPointer<Speaker> m_speaker;
     Mode m_mode = Mode::Off;
     std::function<QString(const QString &)> m_pronunciation;
     bool m_speaking = false;

@@ -141,6 +141,7 @@ void TextSpeaker::updateStatus()
     if (status != m_status) {
         m_status = status;
         emit statusChanged(status);
+        emit availabilityChanged();
     }
 }
 

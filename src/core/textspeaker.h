@@ -39,6 +39,7 @@ public:
 
     Status status() const { return m_status; }
     bool isAvailable() const override { return m_status == Status::Ready; }
+    bool isStarting() const override { return m_status == Status::Starting; }
     Wording problem() const override;
 
     // The words' language, a language id ("nl", "de"): the voice follows it.

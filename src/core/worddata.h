@@ -21,6 +21,9 @@ inline const QString Soort = QStringLiteral("soort");
 // A teacher's split of a word, on its "woord" element ("ka-mer", "m|aa|n"): it wins over the
 // computed one. A program that does not know it passes it by.
 inline const QString Splitsing = QStringLiteral("splitsing");
+// How a teacher wrote the word is to be said, on its "woord" element: the voice says that in its
+// place. A program that does not know it passes it by.
+inline const QString Uitspraak = QStringLiteral("uitspraak");
 
 // Removes every character with a code of 32 or less from both ends (blanks and control characters;
 // a no-break space stays).

@@ -193,6 +193,7 @@ Outcome WordLibrary::loadList(const QDomElement &list)
     m_current.setList(list, getAttribute(list, WordData::Naam), getAttribute(list, WordData::Soort), {});
     QStringList words;
     QHash<QString, QString> splits;
+    QHash<QString, QString> pronunciations;
     for (QDomElement woord = list.firstChildElement(WordData::Woord); !woord.isNull();
          woord = woord.nextSiblingElement(WordData::Woord)) {
         QString word;
@@ -202,16 +203,21 @@ Outcome WordLibrary::loadList(const QDomElement &list)
             // A word that cannot be read ends the loading; the words before it stay loaded and shown.
             m_current.setWords(words);
             m_current.setWrittenSplits(splits);
+            m_current.setPronunciations(pronunciations);
             emit listLoaded(m_current.listName(), m_current.kind(), words);
             return Outcome::failure(failure.wording());
         }
         if (const QString split = woord.attribute(WordData::Splitsing); !split.isEmpty()) {
             splits.insert(word, split);
         }
+        if (const QString said = WordData::trim(woord.attribute(WordData::Uitspraak)); !said.isEmpty()) {
+            pronunciations.insert(word, said);
+        }
         words.append(word);
     }
     m_current.setWords(words);
     m_current.setWrittenSplits(splits);
+    m_current.setPronunciations(pronunciations);
     emit listLoaded(m_current.listName(), m_current.kind(), words);
     // Told once per list.
     const qsizetype skipped = std::max<qsizetype>(0, words.size() - CurrentList::MaxWords);
@@ -296,6 +302,7 @@ Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
     // Every kept line is in the file; a training uses the first MaxWords of them.
     m_current.setList(saved.list, saved.name, saved.kind, saved.words);
     m_current.setWrittenSplits(saved.splits);
+    m_current.setPronunciations(saved.pronunciations);
 
     // The list box and the editor show the document as it is now, also when it could not be
     // written. The level's first list, loaded when the saved one is gone, may fail to load.

@@ -154,4 +154,23 @@ QIcon magnifier()
     }));
 }
 
+QIcon speaker()
+{
+    return QIcon(new DrawnEngine([](QPainter &painter, const QRectF &r) {
+        const auto at = [&r](qreal x, qreal y) {
+            return QPointF(r.left() + r.width() * x, r.top() + r.height() * y);
+        };
+        painter.setPen(
+            QPen(painter.pen().color(), r.width() / 16.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolygon(QPolygonF(
+            {at(0.12, 0.38), at(0.3, 0.38), at(0.52, 0.18), at(0.52, 0.82), at(0.3, 0.62), at(0.12, 0.62)}));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(painter.pen().color(), r.width() / 12.0, Qt::SolidLine, Qt::RoundCap));
+        for (const qreal radius : {0.14, 0.28}) {
+            const QRectF wave(at(0.5 - radius, 0.5 - radius), at(0.5 + radius, 0.5 + radius));
+            painter.drawArc(wave.translated(r.width() * 0.12, 0), -45 * 16, 90 * 16);
+        }
+    }));
+}
+
 } // namespace DrawnIcon

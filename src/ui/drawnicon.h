@@ -19,5 +19,7 @@ QIcon tick();
 QIcon cross();
 // A magnifying glass: finding words.
 QIcon magnifier();
+// A loudspeaker with two waves: saying the word.
+QIcon speaker();
 
 } // namespace DrawnIcon

@@ -127,6 +127,9 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_splitEdit->setEnabled(false);
     m_computedSplitButton = new QPushButton(this);
     m_computedSplitButton->setEnabled(false);
+    m_speakWordButton = new QToolButton(this);
+    m_speakWordButton->setIcon(DrawnIcon::speaker());
+    m_speakWordButton->setEnabled(false);
     m_splitMessage = new QLabel(this);
     m_splitMessage->setWordWrap(true);
     m_splitMessage->hide();
@@ -144,8 +147,9 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     splitRow->addWidget(m_splitLabel, 0, 0);
     splitRow->addWidget(m_splitEdit, 0, 1);
     splitRow->addWidget(m_computedSplitButton, 0, 2);
-    splitRow->addWidget(m_splitMessage, 1, 0, 1, 3);
-    splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 3);
+    splitRow->addWidget(m_speakWordButton, 0, 3);
+    splitRow->addWidget(m_splitMessage, 1, 0, 1, 4);
+    splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 4);
     splitRow->setColumnStretch(1, 1);
     layout->addLayout(splitRow);
 
@@ -170,6 +174,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
         {m_splitLabel, "splitLabel"},
         {m_splitEdit, "splitEdit"},
         {m_computedSplitButton, "computedSplitButton"},
+        {m_speakWordButton, "speakWordButton"},
         {m_splitMessage, "splitMessage"},
         {m_readingProblemsLabel, "readingProblems"},
     });
@@ -206,6 +211,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     setTabOrder(m_finderButton, m_wordsEdit);
     setTabOrder(m_wordsEdit, m_splitEdit);
     setTabOrder(m_splitEdit, m_computedSplitButton);
+    setTabOrder(m_computedSplitButton, m_speakWordButton);
 
     connect(&library, &WordLibrary::listLoaded, this,
             [this](const QString &name, const QString &kind, const QStringList &words) {
@@ -218,6 +224,11 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     });
     connect(m_wordsEdit, &QPlainTextEdit::cursorPositionChanged, this, &ListEditorPage::showSplitOfLine);
     connect(m_splitEdit, &QLineEdit::editingFinished, this, &ListEditorPage::applySplit);
+    connect(m_speakWordButton, &QToolButton::clicked, this, [this] {
+        if (!m_splitWord.isEmpty()) {
+            emit sayRequested(m_library.current().pronunciation(m_splitWord));
+        }
+    });
     connect(m_computedSplitButton, &QPushButton::clicked, this, [this] {
         if (!m_splitWord.isEmpty()) {
             setOwnSplit(m_splitWord, QString());
@@ -389,6 +400,7 @@ void ListEditorPage::showSplitOfLine()
     }
     m_splitEdit->setEnabled(!word.isEmpty());
     m_computedSplitButton->setEnabled(!own.isEmpty());
+    m_speakWordButton->setEnabled(!word.isEmpty());
 }
 
 void ListEditorPage::applySplit()
@@ -505,6 +517,8 @@ void ListEditorPage::showLineCount()
         {m_splitLabel, m_texts.text(Text::SplitLabel)},
         {m_computedSplitButton, m_texts.text(Text::ComputedSplit)},
     });
+    m_speakWordButton->setToolTip(m_texts.text(Text::SayListWord));
+    m_speakWordButton->setAccessibleName(m_texts.text(Text::SayListWord));
     m_finderButton->setToolTip(m_texts.text(Text::FinderTab));
     m_finderButton->setAccessibleName(m_texts.text(Text::FinderTab));
 }

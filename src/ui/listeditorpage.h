@@ -104,6 +104,9 @@ public:
 signals:
     // The word finder came into view or went.
     void finderShown(bool shown);
+    // The speaker button beside the split field asks the voice to say the word on the cursor's
+    // line: `text` is how it is to be said (its "uitspraak", else the word).
+    void sayRequested(const QString &text);
 
 public:
     // Writes the memo's words into the text file at path, one a line, and tells where. A failure is
@@ -197,6 +200,7 @@ private:
     QLabel *m_splitLabel;
     QLineEdit *m_splitEdit;
     QPushButton *m_computedSplitButton;
+    QToolButton *m_speakWordButton;
     QLabel *m_splitMessage;
     QLabel *m_readingProblemsLabel;
 };

@@ -52,6 +52,7 @@ public:
     void showFirstState(const QStringList &fonts);
     // The practice page, with the display options and the preview.
     PracticePage *practicePage() const { return m_practicePage; }
+    ListEditorPage *listEditorPage() const { return m_listEditorPage; }
     // Shows the warning, if there is one, in the language in force.
     void showWarning(const Wording &warning);
     // The folder of the word lists, which the info box names and can open.

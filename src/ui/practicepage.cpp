@@ -6,10 +6,12 @@
 #include "core/displaysettings.h"
 #include "core/drawnword.h"
 #include "core/fontlist.h"
+#include "core/spokenword.h"
 #include "core/wordfit.h"
 #include "ui/colourpicker.h"
 #include "ui/controlnames.h"
 #include "ui/decimalspinbox.h"
+#include "ui/drawnicon.h"
 #include "ui/formfont.h"
 #include "ui/mnemonics.h"
 #include "ui/optionboxes.h"
@@ -169,6 +171,7 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
         {m_soundGroupsButton, "soundGroupsButton"},
         {m_syllablesButton, "syllablesButton"},
         {m_inPartsButton, "inPartsButton"},
+        {m_speakButton, "speakButton"},
         {m_readingProblem, "readingProblem"},
     });
 
@@ -239,6 +242,7 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     reading->addWidget(m_soundGroupsButton);
     reading->addWidget(m_syllablesButton);
     reading->addWidget(m_inPartsButton);
+    reading->addWidget(m_speakButton);
     reading->addStretch(1);
     grid->addLayout(reading, 11, 0, 1, 4);
     grid->addWidget(m_readingProblem, 12, 0, 1, 4);
@@ -269,6 +273,7 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
     setTabOrder(m_backgroundButton, m_soundGroupsButton);
     setTabOrder(m_soundGroupsButton, m_syllablesButton);
     setTabOrder(m_syllablesButton, m_inPartsButton);
+    setTabOrder(m_inPartsButton, m_speakButton);
 
     // The user's choices go into the settings; the settings are what the page shows.
     connect(m_speedBar, &QScrollBar::valueChanged, &m_settings, &DisplaySettings::setSpeed);
@@ -317,8 +322,10 @@ PracticePage::PracticePage(const Texts &texts, DisplaySettings &settings, Traini
         if (setting == Setting::InParts || setting == Setting::InPartsShare) {
             showReading();
             showPreview();
-        } else if (setting >= Setting::SoundGroups) {
+        } else if (setting >= Setting::SoundGroups && setting < Setting::Speaking) {
             showReading();
+        } else if (setting == Setting::Speaking) {
+            showSpeaking();
         }
     });
 
@@ -365,6 +372,10 @@ void PracticePage::makeReadingControls()
     m_soundGroupsButton = button();
     m_syllablesButton = button();
     m_inPartsButton = button();
+    m_speakButton = button();
+    m_speakButton->setIcon(DrawnIcon::speaker());
+    m_speakButton->setIconSize(QSize(16, 16));
+    m_speakButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_readingProblem = new QLabel(this);
     m_readingProblem->setWordWrap(true);
     m_readingProblem->setFont(formFont(13, false));
@@ -426,10 +437,43 @@ void PracticePage::makeReadingControls()
         }
         choices(parts, Setting::InPartsShare, shares);
     });
+    // The spoken word: its modes (those that speak greyed while the voice cannot), the words'
+    // language in its own name, and the voice's rate.
+    QMenu *speaking = m_speakButton->menu();
+    connect(speaking, &QMenu::aboutToShow, this, [this, speaking, choices] {
+        speaking->clear();
+        choices(speaking, Setting::Speaking,
+                {{int(SpokenWord::Mode::Off), m_texts.text(Text::AidOff)},
+                 {int(SpokenWord::Mode::AfterWord), m_texts.text(Text::SpeakAfterWord)},
+                 {int(SpokenWord::Mode::OnRequest), m_texts.text(Text::SpeakOnRequest)}});
+        const QList<QAction *> modes = speaking->actions();
+        for (qsizetype n = 1; n < modes.size(); ++n) {
+            modes.at(n)->setEnabled(m_speechProblem.isEmpty());
+        }
+        speaking->addSection(m_texts.text(Text::WordsLanguage));
+        const QString language = m_settings.value(Setting::WordLanguage).toString();
+        auto *languages = new QActionGroup(speaking);
+        for (const auto &[id, name] : {std::pair{"nl", u"Nederlands"}, std::pair{"en", u"English"},
+                                       std::pair{"de", u"Deutsch"}, std::pair{"fr", u"Français"}}) {
+            QAction *action = speaking->addAction(QString::fromUtf16(name));
+            action->setCheckable(true);
+            action->setChecked(language == QLatin1String(id));
+            languages->addAction(action);
+            connect(action, &QAction::triggered, this,
+                    [this, id = QString::fromLatin1(id)] { m_settings.setValue(Setting::WordLanguage, id); });
+        }
+        speaking->addSection(m_texts.text(Text::SpeechRate));
+        choices(speaking, Setting::SpeechRate,
+                {{-6, m_texts.text(Text::SpeechSlow)},
+                 {-3, m_texts.text(Text::SpeechSlower)},
+                 {0, m_texts.text(Text::SpeechNormal)},
+                 {4, m_texts.text(Text::SpeechFast)}});
+    });
     // A click opens the menu and changes nothing by itself: the buttons show the settings.
     for (QToolButton *tool : {m_soundGroupsButton, m_syllablesButton, m_inPartsButton}) {
         connect(tool->menu(), &QMenu::aboutToHide, this, &PracticePage::showReading, Qt::QueuedConnection);
     }
+    connect(speaking, &QMenu::aboutToHide, this, &PracticePage::showSpeaking, Qt::QueuedConnection);
 }
 
 void PracticePage::showReading()
@@ -457,6 +501,22 @@ void PracticePage::showReading()
     }
 }
 
+void PracticePage::showSpeaking()
+{
+    // Down while the word is spoken; a voice that cannot speak keeps it up, whatever is chosen. The
+    // loudspeaker stands for its name, which its hint and a screen reader give: the line has no
+    // room for a fourth name at a scale factor of 2.
+    const bool on = m_settings.value(Setting::Speaking).toInt() != 0 && m_speechProblem.isEmpty();
+    m_speakButton->setChecked(on);
+}
+
+void PracticePage::tellSpeechProblem(const Wording &problem)
+{
+    m_speechProblem = problem;
+    tellReadingProblems(m_readingProblems);
+    showSpeaking();
+}
+
 void PracticePage::chooseReadingColour(Setting setting)
 {
     const QColor colour = SettingsTable::colourOf(m_settings.value(setting));
@@ -471,6 +531,9 @@ void PracticePage::tellReadingProblems(const QList<Wording> &problems)
     QStringList lines;
     for (const Wording &problem : problems) {
         lines.append(problem.toString(m_texts));
+    }
+    if (!m_speechProblem.isEmpty()) {
+        lines.append(m_speechProblem.toString(m_texts));
     }
     m_readingProblem->setText(lines.join(QLatin1Char(' ')));
     m_readingProblem->setVisible(!lines.isEmpty());
@@ -496,6 +559,7 @@ void PracticePage::retranslate()
         {m_soundGroupsButton, m_texts.text(Text::SoundGroups)},
         {m_syllablesButton, m_texts.text(Text::Syllables)},
         {m_inPartsButton, m_texts.text(Text::InParts)},
+        {m_speakButton, m_texts.text(Text::Speak)},
     };
     for (const auto &[setting, box] : m_moreOptions) {
         marked.append({box, m_texts.text(*SettingsTable::row(setting).label)});
@@ -527,7 +591,9 @@ void PracticePage::retranslate()
         {m_soundGroupsButton, m_texts.text(Text::SoundGroups)},
         {m_syllablesButton, m_texts.text(Text::Syllables)},
         {m_inPartsButton, m_texts.text(Text::InParts)},
+        {m_speakButton, m_texts.text(Text::Speak)},
     };
+    m_speakButton->setToolTip(m_texts.text(Text::Speak));
     for (const auto &[control, name] : names) {
         control->setAccessibleName(name);
     }
@@ -538,6 +604,7 @@ void PracticePage::retranslate()
     showMotion();
     tellReadingProblems(m_readingProblems);
     showReading();
+    showSpeaking();
     // The example is another word in another language.
     m_previewSplitDone = false;
     showPreview();

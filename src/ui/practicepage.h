@@ -67,6 +67,9 @@ public:
     // Tells in a line on the page what kept the program from splitting the words (its table of
     // sound groups, the syllable patterns); the words still show.
     void tellReadingProblems(const QList<Wording> &problems);
+    // Why the voice cannot speak (none while it can, or while it is not yet asked): the choices
+    // that speak are greyed, and the same line tells what to install.
+    void tellSpeechProblem(const Wording &problem);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +89,7 @@ private:
     // The reading in parts: the choices its menus show and the buttons' state.
     void makeReadingControls();
     void showReading();
+    void showSpeaking();
     void chooseReadingColour(Setting setting);
 
     const Texts &m_texts;
@@ -134,5 +138,7 @@ private:
     QToolButton *m_soundGroupsButton;
     QToolButton *m_syllablesButton;
     QToolButton *m_inPartsButton;
+    QToolButton *m_speakButton;
+    Wording m_speechProblem;
     QLabel *m_readingProblem;
 };

@@ -8,11 +8,15 @@
 #include "core/interfacetexts.h"
 #include "core/practicelog.h"
 #include "core/readingaids.h"
+#include "core/settingstable.h"
+#include "core/spokenword.h"
+#include "core/textspeaker.h"
 #include "core/trainingengine.h"
 #include "core/userfiles.h"
 #include "core/wordfinder.h"
 #include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
+#include "ui/listeditorpage.h"
 #include "ui/logo.h"
 #include "ui/mainwindow.h"
 #include "ui/messages.h"
@@ -26,6 +30,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -42,7 +48,8 @@ Program::Program(const AppPaths &paths)
     : m_paths(paths), m_texts(new InterfaceTexts(this)), m_library(new WordLibrary(this)),
       m_settings(new DisplaySettings(this)), m_engine(new TrainingEngine(m_library->current(), this)),
       m_readingAids(std::make_unique<ReadingAids>(m_paths.soundGroupFiles())),
-      m_finder(new WordFinder(m_paths.soundGroupFiles(), QString(), this))
+      m_finder(new WordFinder(m_paths.soundGroupFiles(), QString(), this)),
+      m_spokenWord(new SpokenWord(*m_engine, nullptr, this))
 {
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());
@@ -82,6 +89,35 @@ Program::Program(const AppPaths &paths)
     connect(m_settings, &DisplaySettings::valueChanged, m_engine, [this](Setting setting) {
         if (setting == Setting::InParts || setting == Setting::InPartsShare) {
             m_engine->setPartsShare(m_settings->inPartsShare());
+        }
+    });
+
+    // The word is said as the teacher wrote it should be, else as it is written. The mode, the
+    // words' language and the rate follow the settings; the key S and the speaker buttons ask for
+    // the word, Esc silences it, and a voice that fails is told in the progress line.
+    m_spokenWord->setPronunciation(
+        [this](const QString &word) { return m_library->current().pronunciation(word); });
+    connect(m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
+        if (setting == Setting::Speaking || setting == Setting::WordLanguage ||
+            setting == Setting::SpeechRate) {
+            followSpeechSettings();
+        }
+    });
+    connect(m_wordWindow, &WordWindow::sayRequested, this, [this] {
+        makeSpeaker();
+        m_spokenWord->request();
+    });
+    connect(m_wordWindow, &WordWindow::silenceRequested, m_spokenWord, &SpokenWord::silence);
+    connect(m_spokenWord, &SpokenWord::problem, m_wordWindow, &WordWindow::tellSpeechProblem);
+    // The list editor's word is said whatever the mode; the first press starts the voice, which
+    // says it once it is ready.
+    connect(m_mainWindow->listEditorPage(), &ListEditorPage::sayRequested, this, [this](const QString &text) {
+        Speaker *speaker = makeSpeaker();
+        m_wordToSay.clear();
+        if (speaker->isAvailable()) {
+            speaker->say(text);
+        } else if (speaker->isStarting()) {
+            m_wordToSay = text;
         }
     });
 
@@ -137,6 +173,55 @@ Program::~Program()
     }
 }
 
+Speaker *Program::makeSpeaker()
+{
+    if (!m_speaker) {
+        m_textSpeaker = new TextSpeaker(m_settings->value(Setting::WordLanguage).toString(), this);
+        m_textSpeaker->setRate(m_settings->value(Setting::SpeechRate).toInt() / 10.0);
+        setSpeaker(m_textSpeaker);
+    }
+    return m_speaker;
+}
+
+void Program::setSpeaker(Speaker *speaker)
+{
+    if (m_speaker) {
+        disconnect(m_speaker, nullptr, this, nullptr);
+    }
+    m_speaker = speaker;
+    m_spokenWord->setSpeaker(speaker);
+    if (m_speaker) {
+        connect(m_speaker, &Speaker::availabilityChanged, this, &Program::showSpeechState);
+    }
+    showSpeechState();
+}
+
+void Program::followSpeechSettings()
+{
+    const auto mode = SpokenWord::Mode(m_settings->value(Setting::Speaking).toInt());
+    m_spokenWord->setMode(mode);
+    if (mode != SpokenWord::Mode::Off) {
+        makeSpeaker();
+    }
+    if (m_textSpeaker) {
+        m_textSpeaker->setLanguage(m_settings->value(Setting::WordLanguage).toString());
+        m_textSpeaker->setRate(m_settings->value(Setting::SpeechRate).toInt() / 10.0);
+    }
+    showSpeechState();
+}
+
+void Program::showSpeechState()
+{
+    // While the voice starts nothing is greyed: it is told only once it cannot speak.
+    const bool cannot = m_speaker && !m_speaker->isAvailable() && !m_speaker->isStarting();
+    if (m_speaker && m_speaker->isAvailable() && !m_wordToSay.isEmpty()) {
+        m_speaker->say(std::exchange(m_wordToSay, QString()));
+    } else if (cannot) {
+        m_wordToSay.clear();
+    }
+    m_mainWindow->practicePage()->tellSpeechProblem(cannot ? m_speaker->problem() : Wording());
+}
+
 ColourPicker *Program::colourPicker() const
 {
     // A dialog of the main window, which owns it.
@@ -172,6 +257,7 @@ void Program::startUp()
     // are read.
     const Wording settingsProblem = m_settings->read(m_paths.settingsFile, fonts);
     m_texts->read(m_settings->language());
+    followSpeechSettings();
     m_mainWindow->showWarning(settingsProblem);
     m_mainWindow->showWarning(placingProblem);
 

@@ -10,9 +10,11 @@
 #include "core/apppaths.h"
 #include "core/practicelog.h"
 #include "core/rewardpictures.h"
+#include "core/speaker.h"
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 
 #include <memory>
 
@@ -23,6 +25,8 @@ class MainWindow;
 class QTimer;
 class QTranslator;
 class ReadingAids;
+class SpokenWord;
+class TextSpeaker;
 class WordFinder;
 class TrainingEngine;
 class WordLibrary;
@@ -50,6 +54,14 @@ public:
     const RewardPictures &pictures() const { return m_pictures; }
     // Splits words into syllables and sound groups; reads its files when first asked.
     ReadingAids &readingAids() const { return *m_readingAids; }
+    // Decides what the voice says when; follows the settings of the spoken word.
+    SpokenWord &spokenWord() const { return *m_spokenWord; }
+    // The voice: the program's own speech engine, made when first needed (speaking chosen, a word
+    // asked for), so a start with speaking off never loads it; none before. A voice handed in with
+    // setSpeaker() (which must outlive the program) is used in its place, and none is made.
+    Speaker *speaker() const { return m_speaker; }
+    Speaker *makeSpeaker();
+    void setSpeaker(Speaker *speaker);
 
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WordWindow *wordWindow() const { return m_wordWindow; }
@@ -82,6 +94,11 @@ public:
 
 private:
     void close();
+    // The mode, the words' language and the rate as the settings hold them; the voice is made when
+    // the mode speaks.
+    void followSpeechSettings();
+    // Greys the choices that speak, and tells why, while the voice cannot speak.
+    void showSpeechState();
     // The splits of `words`, a teacher's own split of a word of the current list winning; what kept
     // the program from reading its table of sound groups or its syllable patterns is told once, on
     // the practice page.
@@ -110,6 +127,10 @@ private:
     RewardPictures m_pictures;
     std::unique_ptr<ReadingAids> m_readingAids;
     WordFinder *m_finder; // reads its dictionary when its page is first shown
+    SpokenWord *m_spokenWord;
+    QPointer<Speaker> m_speaker;
+    TextSpeaker *m_textSpeaker = nullptr; // when the program's own engine is the voice
+    QString m_wordToSay;                  // the list editor's word, said once the voice is ready
     // The main window owns the other two windows.
     std::unique_ptr<MainWindow> m_mainWindow;
     mutable ColourPicker *m_colourPicker = nullptr;

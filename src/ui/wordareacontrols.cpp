@@ -44,7 +44,9 @@ WordAreaControls::WordAreaControls(TrainingEngine &engine, QWidget *window, QFra
     m_nextButton = iconButton(DrawnIcon::next(), WordButtonSide, wordArea);
     m_markReadButton = iconButton(DrawnIcon::tick(), WordButtonSide, wordArea);
     m_markMissedButton = iconButton(DrawnIcon::cross(), WordButtonSide, wordArea);
-    for (QWidget *button : {m_previousButton, m_nextButton, m_markReadButton, m_markMissedButton}) {
+    m_speakButton = iconButton(DrawnIcon::speaker(), WordButtonSide, wordArea);
+    for (QWidget *button :
+         {m_previousButton, m_nextButton, m_markReadButton, m_markMissedButton, m_speakButton}) {
         button->hide();
     }
     // The sign stands at the edge, clear of the word's middle; the child sees the word.
@@ -65,6 +67,7 @@ WordAreaControls::WordAreaControls(TrainingEngine &engine, QWidget *window, QFra
         {m_nextButton, "nextButton"},
         {m_markReadButton, "markReadButton"},
         {m_markMissedButton, "markMissedButton"},
+        {m_speakButton, "speakButton"},
         {m_markSign, "markSign"},
         {m_markWord, "markWord"},
     });
@@ -80,6 +83,7 @@ WordAreaControls::WordAreaControls(TrainingEngine &engine, QWidget *window, QFra
     connect(m_nextButton, &QToolButton::clicked, &m_engine, &TrainingEngine::next);
     connect(m_markReadButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markRead);
     connect(m_markMissedButton, &QToolButton::clicked, &m_engine, &TrainingEngine::markMissed);
+    connect(m_speakButton, &QToolButton::clicked, this, &WordAreaControls::sayRequested);
     connect(&m_engine, &TrainingEngine::marked, this, &WordAreaControls::showMarkSign);
     window->installEventFilter(this);
 }
@@ -92,6 +96,7 @@ void WordAreaControls::retranslate(const Texts &texts)
         {m_nextButton, texts.text(Text::NextWord)},
         {m_markReadButton, texts.text(Text::MarkRead)},
         {m_markMissedButton, texts.text(Text::MarkMissed)},
+        {m_speakButton, texts.text(Text::SayWord)},
     };
     for (const auto &[button, hint] : hints) {
         button->setToolTip(hint);
@@ -117,6 +122,7 @@ void WordAreaControls::showControls()
     m_nextButton->setVisible(wordButtons);
     m_markReadButton->setVisible(wordButtons && m_engine.isRunning());
     m_markMissedButton->setVisible(wordButtons && m_engine.isRunning());
+    m_speakButton->setVisible(wordButtons && m_speaking);
     // In full screen the pointer goes with the controls, so nothing but the word is seen.
     if (shown) {
         m_window->unsetCursor();
@@ -161,6 +167,12 @@ void WordAreaControls::trainingStateChanged(bool running)
     m_markMissedButton->setVisible(markButtons);
 }
 
+void WordAreaControls::setSpeaking(bool on)
+{
+    m_speaking = on;
+    showControls();
+}
+
 void WordAreaControls::place()
 {
     const int bottom = m_wordArea->height() - m_lines.keyHelp->height() - 10;
@@ -170,6 +182,9 @@ void WordAreaControls::place()
     const int middle = m_wordArea->width() / 2;
     m_markReadButton->move(middle - m_markReadButton->width() - 10, bottom - m_markReadButton->height());
     m_markMissedButton->move(middle + 10, bottom - m_markMissedButton->height());
+    // The speaker beside them, clear of a finger on the cross.
+    m_speakButton->move(m_markMissedButton->x() + m_markMissedButton->width() + 30,
+                        bottom - m_speakButton->height());
     // The mark's sign at the right edge, below the Start button, and its word under it.
     const QPushButton *start = m_lines.startButton;
     m_markSign->move(m_wordArea->width() - m_markSign->width() - 8, start->y() + start->height() + 8);

@@ -51,6 +51,8 @@ public:
     void windowStateChanged();
     // The mark buttons are there while a training runs.
     void trainingStateChanged(bool running);
+    // The speaker button is there, with the word buttons, while speaking is on.
+    void setSpeaking(bool on);
     // In the lower corners and along the right edge, above the key line where it shows.
     void place();
     // The sign of the mark of the word at position, at the edge of the word area; none for a word
@@ -62,6 +64,8 @@ public:
     void leaveFullScreenOrStop();
 
 signals:
+    // The speaker button was pressed: the voice says the word.
+    void sayRequested();
     // The lines showed or stay: the window writes what they say now.
     void linesShown(bool fullScreen);
 
@@ -81,6 +85,8 @@ private:
     QToolButton *m_nextButton;
     QToolButton *m_markReadButton;
     QToolButton *m_markMissedButton;
+    QToolButton *m_speakButton;
+    bool m_speaking = false;
     QLabel *m_markSign;
     QLabel *m_markWord; // the text of the word the sign is for, small, under it
 };

@@ -119,6 +119,10 @@ void WordWindow::makeControls()
             &WordAreaControls::leaveFullScreenOrStop);
     // At either end of the range the speed stays; the progress line is written again all the same.
     connect(m_keys, &WordWindowKeys::paceStepped, this, &WordWindow::showProgress);
+    connect(m_keys, &WordWindowKeys::sayRequested, this, &WordWindow::sayRequested);
+    connect(m_keys, &WordWindowKeys::silenceRequested, this, &WordWindow::silenceRequested);
+    connect(m_controls, &WordAreaControls::sayRequested, this, &WordWindow::sayRequested);
+    m_controls->setSpeaking(m_settings.value(Setting::Speaking).toInt() != 0);
 }
 
 void WordWindow::follow()
@@ -153,8 +157,20 @@ void WordWindow::follow()
     connect(&m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
         if (setting == Setting::InParts || setting == Setting::InPartsShare) {
             refit();
+        } else if (setting == Setting::Speaking) {
+            m_controls->setSpeaking(m_settings.value(Setting::Speaking).toInt() != 0);
+            showKeyHelp();
         }
     });
+}
+
+void WordWindow::tellSpeechProblem(const Wording &problem)
+{
+    m_speechProblem = problem;
+    makeProgressTail();
+    if (isVisible()) {
+        showProgress();
+    }
 }
 
 void WordWindow::retranslate()
@@ -271,8 +287,11 @@ void WordWindow::onStateChanged(TrainingEngine::State state)
     if (running) {
         // A picture still being read for the list before never shows over this training.
         m_picture->dropReading();
-        // A new training has no marks yet.
+        // A new training has no marks yet, nor a failure of the voice.
         hideSummary();
+        if (!m_speechProblem.isEmpty()) {
+            tellSpeechProblem(Wording());
+        }
         m_controls->hideMarkSign();
         // A fitted word is sized for the words of this training (missed words, a list saved since,
         // words of many lists), whichever list was loaded last.
@@ -403,6 +422,9 @@ void WordWindow::makeProgressTail()
     if (!m_settings.learner().isEmpty()) {
         m_progressTail +=
             QStringLiteral("   ") + m_texts.text(Text::Learner) + QStringLiteral(": ") + m_settings.learner();
+    }
+    if (!m_speechProblem.isEmpty()) {
+        m_progressTail += QStringLiteral("   ") + m_speechProblem.toString(m_texts);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "core/trainingengine.h"
 #include "core/trainingview.h"
+#include "core/wording.h"
 #include "ui/wordmotion.h"
 
 #include "core/wordsplit.h"
@@ -63,12 +64,17 @@ public:
     // at a tick.
     using Splitter = std::function<QHash<QString, WordSplit>(const QStringList &words)>;
     void setSplitter(Splitter splitter) { m_splitter = std::move(splitter); }
+    // The voice failed during the training: told in the progress line until the next training.
+    void tellSpeechProblem(const Wording &problem);
 
 signals:
     // The summary's button that saves the missed words as a list was pressed.
     void saveMissedRequested(const QStringList &words);
     // The summary's button that trains the missed words was pressed.
     void practiseMissedRequested(const QStringList &words);
+    // The key S or the speaker button asks the voice to say the word; Esc silences it.
+    void sayRequested();
+    void silenceRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -128,6 +134,7 @@ private:
     // What follows the word counter in the progress line (the speed, the pace and the learner),
     // made when one of them or the texts change, so that a tick only joins it to the counter.
     QString m_progressTail;
+    Wording m_speechProblem;
     // The words a fitted word is sized for: those of the training that runs or ran last.
     QStringList m_fittedWords;
     Splitter m_splitter;

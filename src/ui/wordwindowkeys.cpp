@@ -44,15 +44,20 @@ const std::vector<WordWindowKeys::Key> &WordWindowKeys::table()
         {Qt::Key_F,      A::MarkMissed,            T::Released,    Text::MoreKeys, Text::TeacherMoreKeys},
         {Qt::Key_F11,    A::ToggleFullScreen,      T::Pressed,     Text::MoreKeys, Text::TeacherMoreKeys},
         {Qt::Key_Escape, A::LeaveFullScreenOrStop, T::Pressed,     Text::MoreKeys, Text::TeacherKeys},
+        // In both paces: in the teacher's pace it is the only way a word is said.
+        {Qt::Key_S,      A::Say,                   T::Released,    Text::SpeakKey, Text::SpeakKey},
     };
     // clang-format on
     return keys;
 }
 
-QString WordWindowKeys::keyLine(const Texts &texts, bool teacherPace)
+QString WordWindowKeys::keyLine(const Texts &texts, bool teacherPace, bool speaking)
 {
     std::vector<Text> told;
     for (const Key &entry : table()) {
+        if (entry.action == Action::Say && !speaking) {
+            continue;
+        }
         const std::optional<Text> text = teacherPace ? entry.teacherText : entry.timedText;
         if (text && std::find(told.begin(), told.end(), *text) == told.end()) {
             told.push_back(*text);
@@ -98,7 +103,8 @@ WordWindowKeys::WordWindowKeys(TrainingEngine &engine, DisplaySettings &settings
 void WordWindowKeys::writeLine(const Texts &texts)
 {
     m_line->setText(m_engine.isPaused() ? texts.text(Text::Paused)
-                                        : keyLine(texts, m_settings.teacherPace()));
+                                        : keyLine(texts, m_settings.teacherPace(),
+                                                  m_settings.value(Setting::Speaking).toInt() != 0));
 }
 
 void WordWindowKeys::keyReleased(const QKeyEvent &event)
@@ -164,7 +170,11 @@ void WordWindowKeys::act(Action action)
         emit toggleFullScreenRequested();
         break;
     case Action::LeaveFullScreenOrStop:
+        emit silenceRequested();
         emit leaveFullScreenOrStopRequested();
+        break;
+    case Action::Say:
+        emit sayRequested();
         break;
     }
 }

@@ -40,7 +40,8 @@ public:
         MarkRead,              // the word on screen was read well
         MarkMissed,            // the word on screen was missed
         ToggleFullScreen,      // full screen and back
-        LeaveFullScreenOrStop, // back from full screen, else stop the training
+        LeaveFullScreenOrStop, // back from full screen, else stop the training; silences the voice
+        Say,                   // says the word on screen, or the one just shown, while speaking is on
     };
 
     enum class Trigger
@@ -68,8 +69,8 @@ public:
     // Every key of the word window, in the order of the texts of the key line.
     static const std::vector<Key> &table();
     // The key line: the texts that name the table's keys in that pace, each once, in the table's
-    // order.
-    static QString keyLine(const Texts &texts, bool teacherPace);
+    // order; the key that says the word only while speaking is on.
+    static QString keyLine(const Texts &texts, bool teacherPace, bool speaking = false);
 
     // Gives `window` a shortcut for every key that acts when pressed, and makes the key line in
     // `wordArea`, on top of what it holds.
@@ -92,6 +93,10 @@ signals:
     void leaveFullScreenOrStopRequested();
     // The speed or word time was stepped (also where it stays, at either end of its range).
     void paceStepped();
+    // The key that says the word was let go, and Esc was pressed: the voice says the word, and is
+    // silenced.
+    void sayRequested();
+    void silenceRequested();
 
 private:
     void act(Action action);

@@ -289,6 +289,9 @@ void TestEndToEnd::aTeachersSession()
                        "  <geleerdTotKern>0</geleerdTotKern>\n"
                        "  <kernen/>\n"
                        "  <woordenboek/>\n"
+                       "  <uitspreken>0</uitspreken>\n"
+                       "  <woordTaal>nl</woordTaal>\n"
+                       "  <spreekTempo>-3</spreekTempo>\n"
                        "</zorbelin>\n$"));
     QVERIFY2(wordWindow.match(QString::fromUtf8(saved.mid(windowPlace))).hasMatch(), saved.constData());
     QCOMPARE(install.readFile(QStringLiteral("zorbelin.xml")), SavedWordFile);

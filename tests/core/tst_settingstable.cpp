@@ -176,6 +176,10 @@ void TestSettingsTable::valuesBroughtIntoRange_data()
     QTest::addRow("syllables beyond the modes") << Setting::Syllables << QVariant(4) << QVariant(3);
     QTest::addRow("share in parts too small") << Setting::InPartsShare << QVariant(0) << QVariant(10);
     QTest::addRow("share in parts too large") << Setting::InPartsShare << QVariant(100) << QVariant(90);
+    QTest::addRow("speaking beyond the modes") << Setting::Speaking << QVariant(3) << QVariant(2);
+    QTest::addRow("words' language trimmed") << Setting::WordLanguage << QVariant(" de ") << QVariant("de");
+    QTest::addRow("speech rate too slow") << Setting::SpeechRate << QVariant(-30) << QVariant(-10);
+    QTest::addRow("speech rate too fast") << Setting::SpeechRate << QVariant(11) << QVariant(10);
 }
 
 void TestSettingsTable::valuesBroughtIntoRange()

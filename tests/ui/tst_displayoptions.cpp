@@ -8,6 +8,8 @@
 #include "core/displaysettings.h"
 #include "core/fontlist.h"
 #include "core/pacetimer.h"
+#include "core/spokenword.h"
+#include "core/textspeaker.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -110,6 +112,7 @@ class TestDisplayOptions : public QObject
 private Q_SLOTS:
     void readingChoicesInTheirMenus_data();
     void readingChoicesInTheirMenus();
+    void speakingGreyedWithoutAVoice();
     void speed_data();
     void speed();
     void speedInSecondsAndWordsAMinute_data();
@@ -491,6 +494,9 @@ void TestDisplayOptions::firstRun()
                             "  <geleerdTotKern>0</geleerdTotKern>\n"
                             "  <kernen/>\n"
                             "  <woordenboek/>\n"
+                            "  <uitspreken>0</uitspreken>\n"
+                            "  <woordTaal>nl</woordTaal>\n"
+                            "  <spreekTempo>-3</spreekTempo>\n"
                             "</zorbelin>\n"));
 }
 
@@ -1392,6 +1398,53 @@ void TestDisplayOptions::readingChoicesInTheirMenus_data()
     QTest::addRow("the share in parts")
         << "inPartsButton"
         << "70 % van de tijd in delen" << QByteArray("<eerstInDelenProcent>70</eerstInDelenProcent>");
+    // The voice's language and rate, chosen with speaking off: no engine is made for them.
+    QTest::addRow("the words' language") << "speakButton"
+                                         << "Deutsch" << QByteArray("<woordTaal>de</woordTaal>");
+    QTest::addRow("the voice's rate") << "speakButton"
+                                      << "Langzaam" << QByteArray("<spreekTempo>-6</spreekTempo>");
+}
+
+void TestDisplayOptions::speakingGreyedWithoutAVoice()
+{
+    // A start with speaking off makes no voice. While the voice cannot speak, the choices that
+    // speak are greyed and the line under the reading buttons says why; once it can, they are
+    // there again and the line goes.
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    FakeSpeaker speaker;
+    Program &program = fixture.start();
+    QVERIFY(!program.speaker());
+    QVERIFY(!program.findChild<TextSpeaker *>());
+    MainWindow &form = *program.mainWindow();
+    form.show();
+    auto *tool = form.findChild<QToolButton *>(QStringLiteral("speakButton"));
+    auto *line = form.findChild<QLabel *>(QStringLiteral("readingProblem"));
+    QVERIFY(tool && line);
+    program.setSpeaker(&speaker);
+    const auto modes = [tool] {
+        emit tool->menu()->aboutToShow();
+        return tool->menu()->actions().mid(0, 3);
+    };
+    for (const bool available : {false, true}) {
+        speaker.setAvailable(available);
+        const QList<QAction *> shown = modes();
+        QCOMPARE(shown.at(0)->text(), QStringLiteral("Uit"));
+        QVERIFY(shown.at(0)->isEnabled());
+        QCOMPARE(shown.at(1)->isEnabled(), available);
+        QCOMPARE(shown.at(2)->isEnabled(), available);
+        QCOMPARE(line->isVisibleTo(&form), !available);
+        QCOMPARE(line->text().contains(QStringLiteral("no voice")), !available);
+    }
+    modes().at(2)->trigger();
+    QCOMPARE(program.settings().value(Setting::Speaking).toInt(), int(SpokenWord::Mode::OnRequest));
+    QCOMPARE(program.spokenWord().mode(), SpokenWord::Mode::OnRequest);
+    QVERIFY(!program.findChild<TextSpeaker *>());
+    QVERIFY(tool->isChecked());
+    // A voice that goes away keeps the choice, but the button is up and the line tells it.
+    speaker.setAvailable(false);
+    QVERIFY(!tool->isChecked());
+    QVERIFY(line->isVisibleTo(&form));
 }
 
 void TestDisplayOptions::readingChoicesInTheirMenus()
@@ -1414,7 +1467,7 @@ void TestDisplayOptions::readingChoicesInTheirMenus()
             QVERIFY(!tool->isChecked());
             const QList<QVariant> before = [&] {
                 QList<QVariant> values;
-                for (int n = int(Setting::SoundGroups); n <= int(Setting::InPartsShare); ++n) {
+                for (int n = int(Setting::SoundGroups); n <= int(Setting::SpeechRate); ++n) {
                     values.append(program.settings().value(Setting(n)));
                 }
                 return values;
@@ -1428,7 +1481,7 @@ void TestDisplayOptions::readingChoicesInTheirMenus()
             }
             QVERIFY2(action, qPrintable(entry));
             action->trigger();
-            for (int n = int(Setting::SoundGroups); n <= int(Setting::InPartsShare); ++n) {
+            for (int n = int(Setting::SoundGroups); n <= int(Setting::SpeechRate); ++n) {
                 if (program.settings().value(Setting(n)) != before.at(n - int(Setting::SoundGroups))) {
                     setting = Setting(n);
                     chosen = program.settings().value(setting);
@@ -1439,7 +1492,7 @@ void TestDisplayOptions::readingChoicesInTheirMenus()
             QCOMPARE(program.settings().value(setting), chosen);
         }
         // The button is down while its choice is on (a share alone turns nothing on).
-        QCOMPARE(tool->isChecked(), setting != Setting::InPartsShare);
+        QCOMPARE(tool->isChecked(), setting != Setting::InPartsShare && setting < Setting::Speaking);
         fixture.close();
         QVERIFY2(settingsFile(fixture).contains(saved), settingsFile(fixture).constData());
     }

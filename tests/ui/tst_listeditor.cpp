@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -234,6 +235,7 @@ private Q_SLOTS:
     void newListSavesAsANewList();
     void fromANewListBackToTheListInForce();
     void splitsFollowTheMemo();
+    void speakerSaysTheWordOfTheLine();
     void teacherCorrectsASplit_data();
     void teacherCorrectsASplit();
     void readingProblemsToldOnTheEditor();
@@ -897,6 +899,42 @@ void TestListEditor::fromANewListBackToTheListInForce()
     QCOMPARE(ui.eLijst->text(), QStringLiteral("Week 1"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("kam\npot\nde kat"));
     QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), EditorLibrary);
+}
+
+void TestListEditor::speakerSaysTheWordOfTheLine()
+{
+    // The button says the word on the cursor's line as its pronunciation says, whatever the mode;
+    // a save keeps the pronunciation of a word whose text stays, and the button says it still.
+    ProgramFixture fixture;
+    fixture.writeWordFile(R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin><niveau naam="Niveau 1"><lijst naam="Week 1"><woord uitspraak="kahm">kam</woord><woord>pot</woord></lijst></niveau></zorbelin>
+)xml");
+    FakeSpeaker speaker;
+    Program &program = fixture.start();
+    program.setSpeaker(&speaker);
+    const MainWindowControls ui(program.mainWindow());
+    auto *button = program.mainWindow()->findChild<QToolButton *>(QStringLiteral("speakWordButton"));
+    QVERIFY(button);
+    showListEditor(program.mainWindow(), ui);
+    QVERIFY(button->isEnabled());
+    button->click();
+    putCursorOnLine(ui, 1);
+    button->click();
+    QCOMPARE(speaker.log, (QStringList{"say kahm", "say pot"}));
+
+    ui.mWords->moveCursor(QTextCursor::End);
+    ui.mWords->insertPlainText(QStringLiteral("\nmus"));
+    ui.btSave->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    const QByteArray saved = fixture.readFile(QStringLiteral("zorbelin.xml"));
+    QVERIFY2(saved.contains(R"(<woord uitspraak="kahm">kam</woord>)"), saved.constData());
+    putCursorOnLine(ui, 0);
+    button->click();
+    QCOMPARE(speaker.log.last(), QStringLiteral("say kahm"));
+    // A blank line has no word to say.
+    ui.mWords->moveCursor(QTextCursor::End);
+    ui.mWords->insertPlainText(QStringLiteral("\n"));
+    QVERIFY(!button->isEnabled());
 }
 
 void TestListEditor::splitsFollowTheMemo()

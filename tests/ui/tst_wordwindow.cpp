@@ -8,6 +8,7 @@
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
 #include "core/pictureloader.h"
+#include "core/spokenword.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "testsupport.h"
@@ -84,6 +85,9 @@ class TestWordWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void saysTheWordOnRequest_data();
+    void saysTheWordOnRequest();
+    void voiceFailureToldOnceInTheProgressLine();
     void wordFirstInPartsThenWholeAsThePreview();
     void unreadSoundGroupsToldInALine();
     void controlsFromBackToFront();
@@ -152,7 +156,7 @@ void TestWordWindow::controlsFromBackToFront()
              (QList<QWidget *>{wordUi.plaatje, wordUi.lWord, wordUi.Label2, wordUi.Label1, wordUi.btStartStop,
                                wordUi.Panel2, wordUi.fullScreenButton, wordUi.previousButton,
                                wordUi.nextButton, wordUi.markReadButton, wordUi.markMissedButton,
-                               wordUi.markSign, wordUi.markWord, wordUi.summaryPanel}));
+                               wordUi.speakButton, wordUi.markSign, wordUi.markWord, wordUi.summaryPanel}));
     QCOMPARE(window->windowTitle(), QStringLiteral("Woorden"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), &form);
@@ -694,6 +698,7 @@ void TestWordWindow::keyLineTellsEveryKeyOfTheTable()
         {Qt::Key_F, "[F]"},
         {Qt::Key_F11, "[F11]"},
         {Qt::Key_Escape, french ? QStringLiteral("[Échap]") : QStringLiteral("[Esc]")},
+        {Qt::Key_S, "[S]"},
     };
     ProgramFixture fixture;
     fixture.writeWordFile(wordFile({"kam"}));
@@ -707,6 +712,10 @@ void TestWordWindow::keyLineTellsEveryKeyOfTheTable()
     WordWindow *window = program.wordWindow();
     const WordWindowControls wordUi(window);
     program.settings().setTeacherPace(teacherPace);
+    // The key that says the word is told while speaking is on.
+    FakeSpeaker speaker;
+    program.setSpeaker(&speaker);
+    program.settings().setValue(Setting::Speaking, int(SpokenWord::Mode::OnRequest));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString line = wordUi.Panel2->text();
@@ -763,6 +772,109 @@ void TestWordWindow::keys_data()
     QTest::addRow("main_keyboard_plus_unshifted") << int(Qt::Key_Equal) << none << false << 0 << 11;
     QTest::addRow("main_keyboard_minus") << int(Qt::Key_Minus) << none << false << 0 << 9;
     QTest::addRow("other_key") << int(Qt::Key_Space) << none << false << 0 << 10;
+}
+
+void TestWordWindow::saysTheWordOnRequest_data()
+{
+    QTest::addColumn<bool>("teacherPace");
+    QTest::addColumn<bool>("byButton");
+    QTest::addRow("key S") << false << false;
+    QTest::addRow("speaker button") << false << true;
+    QTest::addRow("key S, teacher's pace") << true << false;
+    QTest::addRow("speaker button, teacher's pace") << true << true;
+}
+
+void TestWordWindow::saysTheWordOnRequest()
+{
+    // S and the speaker button say the word on screen, as the teacher wrote it is said; Esc
+    // silences the voice. The button is there, with the other word buttons, only while speaking is
+    // on.
+    QFETCH(bool, teacherPace);
+    QFETCH(bool, byButton);
+    ProgramFixture fixture;
+    fixture.writeWordFile(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zorbelin><niveau naam=\"Niveau 1\">"
+        "<lijst naam=\"Week 1\" soort=\"mkm\"><woord uitspraak=\"kahm\">kam</woord><woord>vis</woord>"
+        "</lijst></niveau></zorbelin>\n");
+    FakeSpeaker speaker;
+    Program &program = fixture.start();
+    program.setSpeaker(&speaker);
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    program.settings().setTeacherPace(teacherPace);
+    program.settings().setValue(Setting::Speaking, int(SpokenWord::Mode::OnRequest));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+    QCoreApplication::sendEvent(window, &enter);
+    QVERIFY(wordUi.speakButton->isVisible());
+    QVERIFY(wordUi.Panel2->text().contains(program.texts().current().text(Text::SpeakKey)));
+
+    QCOMPARE(program.engine().wordCount(), 2);
+    program.engine().start();
+    QVERIFY(program.engine().isRunning());
+    // Past the blank a training opens with, to the first word.
+    for (int tick = 0; tick < 500 && program.engine().shownWord().isEmpty(); ++tick) {
+        program.engine().tick();
+    }
+    QCOMPARE(program.engine().shownPosition(), 1);
+    speaker.log.clear();
+    const auto request = [&] {
+        if (byButton) {
+            QTest::mouseClick(wordUi.speakButton, Qt::LeftButton);
+        } else {
+            QTest::keyRelease(window, Qt::Key_S);
+        }
+    };
+    request();
+    QCOMPARE(speaker.log, QStringList{QStringLiteral("say kahm")});
+    program.engine().next();
+    for (int tick = 0; tick < 500 && program.engine().shownPosition() != 2; ++tick) {
+        program.engine().tick();
+    }
+    QCOMPARE(program.engine().shownPosition(), 2);
+    request();
+    QCOMPARE(speaker.log.last(), QStringLiteral("say vis"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(speaker.log.last(), QStringLiteral("silence"));
+
+    // Off, the button goes, S says nothing, and the key line no longer names it.
+    program.settings().setValue(Setting::Speaking, int(SpokenWord::Mode::Off));
+    QVERIFY(!wordUi.speakButton->isVisible());
+    QVERIFY(!wordUi.Panel2->text().contains(program.texts().current().text(Text::SpeakKey)));
+    speaker.log.clear();
+    QTest::keyRelease(window, Qt::Key_S);
+    QCOMPARE(speaker.log, QStringList());
+}
+
+void TestWordWindow::voiceFailureToldOnceInTheProgressLine()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(wordFile({"kam", "vis"}));
+    FakeSpeaker speaker;
+    Program &program = fixture.start();
+    program.setSpeaker(&speaker);
+    program.settings().setValue(Setting::Speaking, int(SpokenWord::Mode::AfterWord));
+    WordWindow *window = program.wordWindow();
+    const WordWindowControls wordUi(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    MessageLog messages;
+    program.engine().start();
+    program.engine().next();
+    speaker.fail();
+    speaker.fail();
+    QVERIFY2(wordUi.Label1->text().endsWith(QStringLiteral("   voice gone")),
+             qPrintable(wordUi.Label1->text()));
+    QCOMPARE(wordUi.Label1->text().count(QStringLiteral("voice gone")), 1);
+    QVERIFY(messages.entries.isEmpty());
+    // The next training starts without it.
+    program.engine().stop();
+    program.engine().start();
+    program.engine().next();
+    QVERIFY(!wordUi.Label1->text().contains(QStringLiteral("voice gone")));
 }
 
 void TestWordWindow::keys()

@@ -23,6 +23,7 @@
 #include "core/apppaths.h"
 #include "core/displaysettings.h"
 #include "core/resourcefile.h"
+#include "core/spokenword.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "ui/colourpicker.h"
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -323,6 +325,33 @@ int main(int argc, char **argv)
         engine.stop();
         words->showNormal();
         words->hide();
+
+        // The spoken word: the practice page with the menu of its button open, then the word window
+        // with its speaker button, speaking on request, the mouse over it.
+        if (auto *speak = form->findChild<QToolButton *>(QStringLiteral("speakButton"))) {
+            QTimer::singleShot(300, speak, [&ok, base, speak] {
+                ok = saveScreen(base + QStringLiteral("speaking.png")) && ok;
+                speak->menu()->close();
+            });
+            speak->showMenu();
+        }
+        display.setValue(Setting::Speaking, int(SpokenWord::Mode::OnRequest));
+        settle(1500);
+        words->move(60, 120);
+        words->show();
+        words->raise();
+        words->activateWindow();
+        settle(300);
+        engine.start();
+        engine.tick(); // the blank that opens it
+        tickToAWord(engine);
+        QCursor::setPos(words->mapToGlobal(QPoint(words->width() / 2, words->height() / 2)));
+        QTest::mouseMove(words, QPoint(words->width() / 2, words->height() / 2));
+        settle(300);
+        ok = saveScreen(base + QStringLiteral("speaker.png")) && ok;
+        engine.stop();
+        words->hide();
+        display.setValue(Setting::Speaking, int(SpokenWord::Mode::Off));
 
         ColourPicker *colours = program.colourPicker();
         QTimer::singleShot(0, colours, [&] {
