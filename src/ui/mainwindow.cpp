@@ -44,6 +44,8 @@ constexpr int LevelBoxWidth = 97;
 constexpr int ListBoxWidth = 184;
 // The pixel size of the tabs' captions and of the button beside them.
 constexpr int TabFontSize = 13;
+// How long the start-up waits for the window's first paint once it has been shown.
+constexpr int UnpaintedStartUpMs = 100;
 
 enum Page
 {
@@ -74,13 +76,16 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
     setUpPages(std::move(colourPicker));
     connectWordLibrary();
 
+    // The start-up's files are read as soon as the window is on screen: the timer is started at
+    // its first paint, with nothing to wait for, so that the first frame comes first. Started when
+    // the window shows, it waits a moment for that paint: a window shown without one (minimised)
+    // starts up all the same.
     m_startUpTimer = new QTimer(this);
     m_startUpTimer->setObjectName(QStringLiteral("OneShot"));
-    m_startUpTimer->setInterval(100);
+    m_startUpTimer->setSingleShot(true);
     connect(m_startUpTimer, &QTimer::timeout, this, [this] {
         // Runs once, whatever happens further on.
-        m_startUpTimer->stop();
-        m_startedUp = true;
+        startUpBegun();
         emit startUpDue();
     });
 
@@ -246,9 +251,6 @@ void MainWindow::connectWordLibrary()
 
 void MainWindow::showFirstState(const QStringList &fonts)
 {
-    // The start-up is under way: a later showing starts none.
-    m_startUpTimer->stop();
-    m_startedUp = true;
     m_levelBox->selectRow(0);
     m_listBox->selectRow(0);
     setWindowTitle(m_texts.current().text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
@@ -272,11 +274,26 @@ void MainWindow::showWarning(const Wording &warning)
     }
 }
 
+void MainWindow::startUpBegun()
+{
+    m_startUpTimer->stop();
+    m_startedUp = true;
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_startedUp) {
-        m_startUpTimer->start();
+    if (!m_startedUp && !m_startUpTimer->isActive()) {
+        m_startUpTimer->start(UnpaintedStartUpMs);
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The first frame is being drawn: the start-up follows once it is on screen.
+    if (!m_startedUp && m_startUpTimer->isActive() && m_startUpTimer->interval() != 0) {
+        m_startUpTimer->start(0);
     }
 }
 

@@ -35,8 +35,8 @@ class WordLibrary;
 // Its controls, by the names they carry: Panel1 (the title panel, whose double-click, like Ctrl+E,
 // shows or hides the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the
 // list box and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2, TabSheet3 and resultsPage
-// (the last three are the teacher's, shown and hidden together), and OneShot (the timer of the
-// deferred start-up).
+// (the last three are the teacher's, shown and hidden together), and OneShot (the timer that starts
+// the start-up's files once the window's first frame is drawn).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -47,9 +47,11 @@ public:
                WordFinder &finder, std::function<ColourPicker &()> colourPicker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window as a start shows it, before any file is read: the first entries selected, the
-    // list editor empty, the editing tabs hidden, and the installed fonts to choose from.
+    // Sets the window up as a start shows it, before any file is read: the first entries selected,
+    // the list editor empty, the editing tabs hidden, and the installed fonts to choose from.
     void showFirstState(const QStringList &fonts);
+    // The start-up's files are being read: a showing from now on starts no start-up.
+    void startUpBegun();
     // The practice page, with the display options and the preview.
     PracticePage *practicePage() const { return m_practicePage; }
     // Shows the warning, if there is one, in the language in force.
@@ -72,7 +74,8 @@ public:
     void setReadingAids(ReadingAids &aids);
 
 signals:
-    // Shortly after the window was shown for the first time: the files are to be read.
+    // The window's first frame is on screen (or, shown without a paint, a moment after it was first
+    // shown): the start-up's files are to be read.
     void startUpDue();
     // The info button was pressed; the information follows.
     void infoRequested();
@@ -83,6 +86,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
