@@ -14,6 +14,7 @@ class ColourPicker;
 class DisplaySettings;
 class ListBox;
 class ListEditorPage;
+class PageOnDemand;
 class PracticePage;
 class ReadingAids;
 class ResultsPage;
@@ -72,6 +73,9 @@ public:
     bool settleListEdits(QWidget *parent = nullptr);
     // The splitter of words the list editor shows the words' splits with.
     void setReadingAids(ReadingAids &aids);
+    // Makes now the pages that are made when first shown (the translation and results pages and
+    // the word finder), for a tool or test that looks at every page.
+    void makeEveryPage();
 
 signals:
     // The window's first frame is on screen (or, shown without a paint, a moment after it was first
@@ -93,6 +97,10 @@ private:
     void setUpTitlePanel();
     void setUpPages(std::function<ColourPicker &()> colourPicker);
     void connectWordLibrary();
+    // The pages made when first asked for.
+    WordFinderPage *finderPage();
+    TranslationPage *translationPage() const;
+    ResultsPage *resultsPage() const;
     void retranslate();
     void showLanguageChoice();
 
@@ -128,8 +136,10 @@ private:
     QToolButton *m_editButton;
     PracticePage *m_practicePage;
     ListEditorPage *m_listEditorPage;
-    WordFinderPage *m_finderPage;
-    TranslationPage *m_translationPage;
-    ResultsPage *m_resultsPage;
+    WordFinderPage *m_finderPage = nullptr;
+    // The tabs of the translation and results pages, which make them when they come into view.
+    PageOnDemand *m_translationTab;
+    PageOnDemand *m_resultsTab;
+    QString m_practiceLog;
     QTimer *m_startUpTimer;
 };
