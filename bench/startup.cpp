@@ -48,17 +48,18 @@
 //   and the program to the floor (what the program's own windows and state cost).
 //
 // Table 2, the word file: the bench starts itself again in a child process that runs the program's
-// start-up as src/app/main.cpp does (a QApplication, a Program, its main window shown, the
-// deferred start-up), installed in the sample folder or in the large file's folder. The child
-// reports its times from the same moment as table 1 (just before the fork, on the monotonic clock):
+// start-up as src/app/main.cpp does (a QApplication, a Program, its settings and texts read, its
+// main window shown, the word data file read after its first paint), installed in the sample folder or in the
+// large file's folder. The child reports its times from the same moment as table 1 (just before the fork, on
+// the monotonic clock):
 //   filled  the level box has been painted with the file's levels: the end of its first paint
 //           after it received them (median, min, max). The paint comes when the start-up has
 //           returned, so this is when the user sees the levels.
 //   and the medians of the steps on the way: app (the QApplication is made), shown (show()
-//   returned), due (the start-up timer fired), texts (settings and interface texts read, the
-//   windows retranslated), levels (the word file read and parsed, the level box holds its
-//   levels), list (the first level's lists in the list box, the first list loaded into the
-//   list editor and the practice page), then filled; rss is VmRSS when filled.
+//   returned), due (the start-up timer fired, after the window's first paint), texts (settings
+//   and interface texts read, the windows retranslated: before shown), levels (the word file read and parsed,
+//   the level box holds its levels), list (the first level's lists in the list box, the first list loaded
+//   into the list editor and the practice page), then filled; rss is VmRSS when filled.
 //
 // Table 3, where a word file's time goes, measured in this process (median of N repetitions), in
 // ms: reading the bytes (read); the check that refuses entities and deep nesting, alone
@@ -741,6 +742,7 @@ int fillChild(int argc, char **argv, const QString &folder)
     });
     app.watched = levelBox->viewport();
 
+    program.readSettingsAndTexts();
     program.mainWindow()->show();
     const qint64 shown = nowNs();
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);

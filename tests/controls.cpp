@@ -5,17 +5,38 @@
 
 #include "ui/colourswatch.h"
 #include "ui/listbox.h"
+#include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/splitcolumn.h"
 #include "ui/wordlabel.h"
 
 #include <QByteArray>
 
-QWidget *namedControl(const QWidget *window, const char *name)
+namespace {
+
+QWidget *findNamed(const QWidget *window, const char *name)
 {
     const QList<QWidget *> found = window->findChildren<QWidget *>(QString::fromLatin1(name));
     for (QWidget *widget : found) {
         if (widget->window() == window || (widget->isWindow() && widget->parentWidget() == window)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *namedControl(const QWidget *window, const char *name)
+{
+    if (QWidget *widget = findNamed(window, name)) {
+        return widget;
+    }
+    // The main window makes its teacher's pages when they are first shown: a test that finds their
+    // controls has them made.
+    if (auto *mainWindow = qobject_cast<MainWindow *>(const_cast<QWidget *>(window))) {
+        mainWindow->makeEveryPage();
+        if (QWidget *widget = findNamed(window, name)) {
             return widget;
         }
     }

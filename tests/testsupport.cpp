@@ -99,7 +99,7 @@ void ProgramFixture::writeShippedResources() const
 Program &ProgramFixture::start()
 {
     m_program = std::make_unique<Program>(paths());
-    // As the start-up timer runs it: a failure ends the start-up with a message.
+    // As a start and the start-up timer run it: a failure ends the start-up with a message.
     m_program->startUp();
     return *m_program;
 }

@@ -77,8 +77,8 @@ public:
     // The bytes of the resource file the program ships.
     static QByteArray shippedResources();
 
-    // Creates the program with its three windows and runs the deferred start-up, as the first
-    // showing would.
+    // Creates the program with its three windows and runs its start-up, both parts, as a start
+    // and the window's first paint would.
     Program &start();
     Program &program() const { return *m_program; }
     // Closes the main window as the user would (writes the settings file).

@@ -523,19 +523,28 @@ void ListEditorPage::showLineCount()
     m_finderButton->setAccessibleName(m_texts.text(Text::FinderTab));
 }
 
-void ListEditorPage::setFinder(QWidget *finder)
+void ListEditorPage::setFinder(std::function<QWidget *()> make)
 {
-    // In a scroll area of its own: beside the list, on a small screen or at a large scale factor,
-    // the finder scrolls rather than making the window larger than the screen.
-    m_finder = new QScrollArea(this);
-    m_finder->setObjectName(QStringLiteral("finderScroll"));
-    m_finder->setFrameShape(QFrame::NoFrame);
-    m_finder->setWidgetResizable(true);
-    m_finder->setWidget(finder);
-    finder->hide();
-    m_finder->hide();
-    m_sides->addWidget(m_finder, 1);
+    m_makeFinder = std::move(make);
     m_finderButton->setEnabled(true);
+}
+
+QWidget *ListEditorPage::finder()
+{
+    if (!m_finder && m_makeFinder) {
+        // In a scroll area of its own: beside the list, on a small screen or at a large scale
+        // factor, the finder scrolls rather than making the window larger than the screen.
+        QWidget *const finder = m_makeFinder();
+        m_finder = new QScrollArea(this);
+        m_finder->setObjectName(QStringLiteral("finderScroll"));
+        m_finder->setFrameShape(QFrame::NoFrame);
+        m_finder->setWidgetResizable(true);
+        m_finder->setWidget(finder);
+        finder->hide();
+        m_finder->hide();
+        m_sides->addWidget(m_finder, 1);
+    }
+    return m_finder ? m_finder->widget() : nullptr;
 }
 
 bool ListEditorPage::showsFinder() const
@@ -545,7 +554,12 @@ bool ListEditorPage::showsFinder() const
 
 void ListEditorPage::showFinder(bool shown)
 {
+    if (shown) {
+        finder();
+    }
     if (!m_finder) {
+        const QSignalBlocker blocker(m_finderButton);
+        m_finderButton->setChecked(false);
         return;
     }
     const QSignalBlocker blocker(m_finderButton);

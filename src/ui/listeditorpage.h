@@ -11,6 +11,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class DisplaySettings;
 class QFrame;
 class QHBoxLayout;
@@ -96,8 +98,11 @@ public:
     // Adds `words` that the fields do not hold yet at the end of the words shown, unsaved; the
     // teacher saves them with the page's own save. False when no list is shown to add them to.
     bool addWords(const QStringList &words);
-    // The word finder's page, shown beside the editor while finderButton is down.
-    void setFinder(QWidget *finder);
+    // The word finder's page, shown beside the editor while finderButton is down; made by `make`
+    // when it is first shown.
+    void setFinder(std::function<QWidget *()> make);
+    // The word finder's page, made now if it was not; hidden until shown.
+    QWidget *finder();
     bool showsFinder() const;
     void showFinder(bool shown);
 
@@ -193,7 +198,8 @@ private:
     QPushButton *m_importButton;
     QPushButton *m_exportButton;
     QToolButton *m_finderButton;
-    QScrollArea *m_finder = nullptr; // holds the word finder
+    QScrollArea *m_finder = nullptr; // holds the word finder, made when first shown
+    std::function<QWidget *()> m_makeFinder;
     QHBoxLayout *m_sides;
     WordsEdit *m_wordsEdit;
     SplitColumn *m_splitColumn;

@@ -44,6 +44,8 @@ constexpr int LevelBoxWidth = 97;
 constexpr int ListBoxWidth = 184;
 // The pixel size of the tabs' captions and of the button beside them.
 constexpr int TabFontSize = 13;
+// How long the start-up waits for the window's first paint once it has been shown.
+constexpr int UnpaintedStartUpMs = 100;
 
 enum Page
 {
@@ -63,6 +65,40 @@ const QString WebAddress = QStringLiteral("https://zorbelin.org/");
 
 } // namespace
 
+// A tab whose page is made when it first comes into view, or when the window asks for it: the
+// teacher's pages cost a start nothing.
+class PageOnDemand : public QWidget
+{
+public:
+    explicit PageOnDemand(std::function<QWidget *(QWidget *parent)> make) : m_make(std::move(make))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    QWidget *page()
+    {
+        if (!m_page) {
+            m_page = m_make(this);
+            layout()->addWidget(m_page);
+            m_page->show();
+        }
+        return m_page;
+    }
+    bool isMade() const { return m_page != nullptr; }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        page();
+        QWidget::showEvent(event);
+    }
+
+private:
+    std::function<QWidget *(QWidget *parent)> m_make;
+    QWidget *m_page = nullptr;
+};
+
 MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySettings &settings,
                        TrainingEngine &engine, WordFinder &finder,
                        std::function<ColourPicker &()> colourPicker, QWidget *parent)
@@ -74,13 +110,16 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
     setUpPages(std::move(colourPicker));
     connectWordLibrary();
 
+    // The start-up's files are read as soon as the window is on screen: the timer is started at
+    // its first paint, with nothing to wait for, so that the first frame comes first. Started when
+    // the window shows, it waits a moment for that paint: a window shown without one (minimised)
+    // starts up all the same.
     m_startUpTimer = new QTimer(this);
     m_startUpTimer->setObjectName(QStringLiteral("OneShot"));
-    m_startUpTimer->setInterval(100);
+    m_startUpTimer->setSingleShot(true);
     connect(m_startUpTimer, &QTimer::timeout, this, [this] {
         // Runs once, whatever happens further on.
-        m_startUpTimer->stop();
-        m_startedUp = true;
+        startUpBegun();
         emit startUpDue();
     });
 
@@ -164,40 +203,34 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
     m_listEditorPage = new ListEditorPage(m_texts.current(), m_library, m_settings);
     m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
-    m_finderPage = new WordFinderPage(m_texts.current(), m_settings, m_library, m_finder);
-    m_finderPage->setObjectName(QStringLiteral("finderPage"));
-    m_listEditorPage->setFinder(m_finderPage);
+    // The word finder, the translation page and the results page are made when first shown.
+    m_listEditorPage->setFinder([this] { return finderPage(); });
     // Beside the editor the finder takes the room of the level and list boxes, as the wide pages do.
     connect(m_listEditorPage, &ListEditorPage::finderShown, this, [this](bool shown) {
         if (shown) {
-            m_finderPage->activate();
+            finderPage()->activate();
         }
         onPageChanged();
     });
-    // The found words go into the list editor, whose save writes them.
-    connect(m_finderPage, &WordFinderPage::newListRequested, this,
-            [this](const QString &name, const QStringList &words) {
-                if (m_listEditorPage->showWordsAsNewList(name, words)) {
-                    m_pages->setCurrentIndex(ListEditorTab);
-                }
-            });
-    connect(m_finderPage, &WordFinderPage::addRequested, this, [this](const QStringList &words) {
-        if (m_listEditorPage->addWords(words)) {
-            m_pages->setCurrentIndex(ListEditorTab);
-        }
+    m_translationTab = new PageOnDemand([this](QWidget *parent) {
+        auto *page = new TranslationPage(m_texts, parent);
+        // A saved translation is read again, so that the program shows it at once.
+        connect(page, &TranslationPage::saved, this, [this] { onLanguagePicked(); });
+        return page;
     });
-    m_translationPage = new TranslationPage(m_texts);
-    m_translationPage->setObjectName(QStringLiteral("TabSheet3"));
-    m_resultsPage = new ResultsPage(m_texts.current(), m_settings, m_engine);
-    m_resultsPage->setObjectName(QStringLiteral("resultsPage"));
+    m_translationTab->setObjectName(QStringLiteral("TabSheet3"));
+    m_resultsTab = new PageOnDemand([this](QWidget *parent) {
+        auto *page = new ResultsPage(m_texts.current(), m_settings, m_engine, parent);
+        page->setLogPath(m_practiceLog);
+        connect(page, &ResultsPage::practiseRequested, this, &MainWindow::practiseMostMissedRequested);
+        return page;
+    });
+    m_resultsTab->setObjectName(QStringLiteral("resultsPage"));
     m_pages->addTab(m_practicePage, QString());
     m_pages->addTab(m_listEditorPage, QString());
-    m_pages->addTab(m_translationPage, QString());
-    m_pages->addTab(m_resultsPage, QString());
-    connect(m_resultsPage, &ResultsPage::practiseRequested, this, &MainWindow::practiseMostMissedRequested);
+    m_pages->addTab(m_translationTab, QString());
+    m_pages->addTab(m_resultsTab, QString());
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
-    // A saved translation is read again, so that the program shows it at once.
-    connect(m_translationPage, &TranslationPage::saved, this, [this] { onLanguagePicked(); });
 
     m_splitter->addWidget(m_listBox);
     m_splitter->addWidget(m_pages);
@@ -215,6 +248,44 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     layout->setSpacing(0);
     layout->addWidget(m_titlePanel);
     layout->addLayout(body, 1);
+}
+
+WordFinderPage *MainWindow::finderPage()
+{
+    if (!m_finderPage) {
+        m_finderPage = new WordFinderPage(m_texts.current(), m_settings, m_library, m_finder);
+        m_finderPage->setObjectName(QStringLiteral("finderPage"));
+        // The found words go into the list editor, whose save writes them.
+        connect(m_finderPage, &WordFinderPage::newListRequested, this,
+                [this](const QString &name, const QStringList &words) {
+                    if (m_listEditorPage->showWordsAsNewList(name, words)) {
+                        m_pages->setCurrentIndex(ListEditorTab);
+                    }
+                });
+        connect(m_finderPage, &WordFinderPage::addRequested, this, [this](const QStringList &words) {
+            if (m_listEditorPage->addWords(words)) {
+                m_pages->setCurrentIndex(ListEditorTab);
+            }
+        });
+    }
+    return m_finderPage;
+}
+
+TranslationPage *MainWindow::translationPage() const
+{
+    return static_cast<TranslationPage *>(m_translationTab->page());
+}
+
+ResultsPage *MainWindow::resultsPage() const
+{
+    return static_cast<ResultsPage *>(m_resultsTab->page());
+}
+
+void MainWindow::makeEveryPage()
+{
+    translationPage();
+    resultsPage();
+    m_listEditorPage->finder();
 }
 
 void MainWindow::connectWordLibrary()
@@ -246,9 +317,6 @@ void MainWindow::connectWordLibrary()
 
 void MainWindow::showFirstState(const QStringList &fonts)
 {
-    // The start-up is under way: a later showing starts none.
-    m_startUpTimer->stop();
-    m_startedUp = true;
     m_levelBox->selectRow(0);
     m_listBox->selectRow(0);
     setWindowTitle(m_texts.current().text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
@@ -272,11 +340,26 @@ void MainWindow::showWarning(const Wording &warning)
     }
 }
 
+void MainWindow::startUpBegun()
+{
+    m_startUpTimer->stop();
+    m_startedUp = true;
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_startedUp) {
-        m_startUpTimer->start();
+    if (!m_startedUp && !m_startUpTimer->isActive()) {
+        m_startUpTimer->start(UnpaintedStartUpMs);
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The first frame is being drawn: the start-up follows once it is on screen.
+    if (!m_startedUp && m_startUpTimer->isActive() && m_startUpTimer->interval() != 0) {
+        m_startUpTimer->start(0);
     }
 }
 
@@ -350,8 +433,12 @@ void MainWindow::retranslate()
     setWindowTitle(texts.text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
     m_practicePage->retranslate();
     m_listEditorPage->retranslate();
-    m_finderPage->retranslate();
-    m_resultsPage->retranslate();
+    if (m_finderPage) {
+        m_finderPage->retranslate();
+    }
+    if (m_resultsTab->isMade()) {
+        resultsPage()->retranslate();
+    }
 }
 
 void MainWindow::showLanguageChoice()
@@ -406,14 +493,17 @@ void MainWindow::openWordListFolder()
 
 void MainWindow::setPracticeLog(const QString &path)
 {
-    m_resultsPage->setLogPath(path);
+    m_practiceLog = path;
+    if (m_resultsTab->isMade()) {
+        resultsPage()->setLogPath(path);
+    }
 }
 
 void MainWindow::practiceLogChanged()
 {
     // A page out of view reads the log when it comes into view.
     if (m_pages->currentIndex() == ResultsTab) {
-        m_resultsPage->showLog();
+        resultsPage()->showLog();
     }
 }
 
@@ -463,9 +553,9 @@ void MainWindow::onPageChanged()
         setListWidths(listBoxWidth(m_levelBox, LevelBoxWidth), listBoxWidth(m_listBox, ListBoxWidth));
     }
     if (page == TranslationTab) {
-        m_translationPage->loadRows();
+        translationPage()->loadRows();
     } else if (page == ResultsTab) {
-        m_resultsPage->showLog();
+        resultsPage()->showLog();
     }
 }
 

@@ -14,6 +14,7 @@ class ColourPicker;
 class DisplaySettings;
 class ListBox;
 class ListEditorPage;
+class PageOnDemand;
 class PracticePage;
 class ReadingAids;
 class ResultsPage;
@@ -35,8 +36,8 @@ class WordLibrary;
 // Its controls, by the names they carry: Panel1 (the title panel, whose double-click, like Ctrl+E,
 // shows or hides the editing tabs), btInfo, btWeb, cbLanguages, lbLevels, lbLijst, Splitter1 (between the
 // list box and the pages), PageControl1 (the pages) with TabSheet1, TabSheet2, TabSheet3 and resultsPage
-// (the last three are the teacher's, shown and hidden together), and OneShot (the timer of the
-// deferred start-up).
+// (the last three are the teacher's, shown and hidden together), and OneShot (the timer that starts
+// the start-up's files once the window's first frame is drawn).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -47,9 +48,11 @@ public:
                WordFinder &finder, std::function<ColourPicker &()> colourPicker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window as a start shows it, before any file is read: the first entries selected, the
-    // list editor empty, the editing tabs hidden, and the installed fonts to choose from.
+    // Sets the window up as a start shows it, before any file is read: the first entries selected,
+    // the list editor empty, the editing tabs hidden, and the installed fonts to choose from.
     void showFirstState(const QStringList &fonts);
+    // The start-up's files are being read: a showing from now on starts no start-up.
+    void startUpBegun();
     // The practice page, with the display options and the preview.
     PracticePage *practicePage() const { return m_practicePage; }
     ListEditorPage *listEditorPage() const { return m_listEditorPage; }
@@ -71,9 +74,13 @@ public:
     bool settleListEdits(QWidget *parent = nullptr);
     // The splitter of words the list editor shows the words' splits with.
     void setReadingAids(ReadingAids &aids);
+    // Makes now the pages that are made when first shown (the translation and results pages and
+    // the word finder), for a tool or test that looks at every page.
+    void makeEveryPage();
 
 signals:
-    // Shortly after the window was shown for the first time: the files are to be read.
+    // The window's first frame is on screen (or, shown without a paint, a moment after it was first
+    // shown): the start-up's files are to be read.
     void startUpDue();
     // The info button was pressed; the information follows.
     void infoRequested();
@@ -84,12 +91,17 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void setUpTitlePanel();
     void setUpPages(std::function<ColourPicker &()> colourPicker);
     void connectWordLibrary();
+    // The pages made when first asked for.
+    WordFinderPage *finderPage();
+    TranslationPage *translationPage() const;
+    ResultsPage *resultsPage() const;
     void retranslate();
     void showLanguageChoice();
 
@@ -125,8 +137,10 @@ private:
     QToolButton *m_editButton;
     PracticePage *m_practicePage;
     ListEditorPage *m_listEditorPage;
-    WordFinderPage *m_finderPage;
-    TranslationPage *m_translationPage;
-    ResultsPage *m_resultsPage;
+    WordFinderPage *m_finderPage = nullptr;
+    // The tabs of the translation and results pages, which make them when they come into view.
+    PageOnDemand *m_translationTab;
+    PageOnDemand *m_resultsTab;
+    QString m_practiceLog;
     QTimer *m_startUpTimer;
 };

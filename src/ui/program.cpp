@@ -156,7 +156,7 @@ Program::Program(const AppPaths &paths)
         }
         m_wordWindow->retranslate();
     });
-    connect(m_mainWindow.get(), &MainWindow::startUpDue, this, &Program::startUp);
+    connect(m_mainWindow.get(), &MainWindow::startUpDue, this, &Program::finishStartUp);
     connect(m_mainWindow.get(), &MainWindow::infoRequested, this, [this] {
         if (m_logo.isNull()) {
             m_logo = makeLogo();
@@ -244,22 +244,41 @@ QWidget *Program::messageParent() const
 
 void Program::startUp()
 {
-    // The window as a start shows it, with a first paint before the slower reading.
+    readSettingsAndTexts();
+    // As the window's first paint comes before the word data file in a real start.
+    QCoreApplication::processEvents();
+    finishStartUp();
+}
+
+void Program::readSettingsAndTexts()
+{
+    if (m_settingsRead) {
+        return;
+    }
+    m_settingsRead = true;
+    // The window as a start shows it, and the installed fonts.
     const QStringList fonts = FontList::families();
     m_mainWindow->showFirstState(fonts);
-    QCoreApplication::processEvents();
 
     // An installed program's first start gives the user their own word lists and texts.
-    const Wording placingProblem = UserFiles::placeMissing(m_paths);
+    m_placingProblem = UserFiles::placeMissing(m_paths);
 
     // The settings and texts, on the defaults for what they do not hold. Why the settings could not
-    // be read, or the user's files not placed, is told once the texts of the language they chose
-    // are read.
-    const Wording settingsProblem = m_settings->read(m_paths.settingsFile, fonts);
+    // be read, or the user's files not placed, is told once the window is on screen, in the texts
+    // of the language they chose.
+    m_settingsProblem = m_settings->read(m_paths.settingsFile, fonts);
     m_texts->read(m_settings->language());
     followSpeechSettings();
-    m_mainWindow->showWarning(settingsProblem);
-    m_mainWindow->showWarning(placingProblem);
+}
+
+void Program::finishStartUp()
+{
+    // Started without the first part (a window shown before it was read) it reads that first.
+    readSettingsAndTexts();
+    // A later showing of the window starts none.
+    m_mainWindow->startUpBegun();
+    m_mainWindow->showWarning(std::exchange(m_settingsProblem, {}));
+    m_mainWindow->showWarning(std::exchange(m_placingProblem, {}));
 
     // From the end of the start-up on, also when it ends in a failure, a change of the settings is
     // saved a moment later.

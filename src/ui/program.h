@@ -11,6 +11,7 @@
 #include "core/practicelog.h"
 #include "core/rewardpictures.h"
 #include "core/speaker.h"
+#include "core/wording.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -34,8 +35,9 @@ class WordWindow;
 
 // The running program: the files it works on, its state (the interface texts, the word library, the
 // display settings, the training engine and the reward pictures) and its three windows, which it
-// hands that state to. Its start-up runs shortly after the main window first shows; closing the main
-// window ends the training and saves the settings.
+// hands that state to. Its start-up reads the settings and texts before the main window first shows,
+// and the word data file as soon as it is on screen; closing the main window ends the training and
+// saves the settings.
 //
 // Only what the main window's first showing needs is made with it. The colour picker is made when
 // it is first asked for, and the logo when the info button first shows it.
@@ -71,9 +73,17 @@ public:
     // (it may fill the screen), else the main window.
     QWidget *messageParent() const;
 
-    // Reads the files: the settings, the texts of the language they choose, the word data file and
-    // the reward pictures; each problem is told in that language. A word data file that cannot be
-    // opened ends it, told as an error over the main window.
+    // The start-up in two parts. First, before the main window first shows, so that it shows in
+    // the language and at the size they choose: the installed fonts, the user's own files placed on
+    // an installed program's first start, the settings and the texts of the language they choose.
+    void readSettingsAndTexts();
+    // Then, as soon as the window is on screen (its first paint, MainWindow::startUpDue): what kept
+    // the settings from being read or the user's files from being placed is told, in the texts in
+    // force; the word data file is opened, the level and list chosen last are chosen again, and the
+    // reward pictures are found. A word data file that cannot be opened ends it, told as an error
+    // over the main window. Runs the first part first when it has not run.
+    void finishStartUp();
+    // Both parts at once, the window's events handled between them.
     void startUp();
 
     // Saves the words as a new list of the level in force, named after the list trained last, the word
@@ -137,6 +147,10 @@ private:
     WordWindow *m_wordWindow;
     // Whether texts were read: a colour picker made later starts in them.
     bool m_textsRead = false;
+    // The start-up's first part has run; what it could not do is told in its second part.
+    bool m_settingsRead = false;
+    Wording m_settingsProblem;
+    Wording m_placingProblem;
     // The picture the word window shows with the program's information; made when first shown.
     QPixmap m_logo;
     bool m_logProblemTold = false;

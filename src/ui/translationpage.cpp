@@ -126,6 +126,9 @@ TranslationPage::TranslationPage(InterfaceTexts &texts, QWidget *parent) : QWidg
             &TranslationPage::onSelectionChanged);
     connect(m_translationEdit, &QLineEdit::textChanged, this, &TranslationPage::onTranslationEdited);
     connect(m_saveButton, &QPushButton::clicked, this, &TranslationPage::onSaveClicked);
+    // Made when first shown: the languages and columns of the texts read before.
+    showLanguages();
+    showColumns();
 }
 
 void TranslationPage::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -276,11 +276,14 @@ WordFinderPage::WordFinderPage(const Texts &texts, DisplaySettings &settings, Wo
     // A level that keeps its own taught groups brings them back when it is chosen.
     connect(m_keepButton, &QPushButton::clicked, this,
             [this] { Messages::tell(this, m_library.setLevelTaughtGroups(m_taughtEdit->text()), m_texts); });
-    connect(&m_library, &WordLibrary::listLoaded, this, [this] {
+    const auto takeLevelTaughtGroups = [this] {
         const QString kept = m_library.levelTaughtGroups();
         if (!kept.isEmpty() && kept != m_taughtEdit->text().simplified())
             m_taughtEdit->setText(kept);
-    });
+    };
+    connect(&m_library, &WordLibrary::listLoaded, this, takeLevelTaughtGroups);
+    // The page is made when first shown, after the start-up chose a level: that level's own.
+    takeLevelTaughtGroups();
     // The settings file is read after the window is made, and read again.
     connect(&m_settings, &DisplaySettings::valueChanged, this, [this](Setting setting) {
         if (setting == Setting::TaughtGroups &&

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 class TestStartup : public QObject
 {
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void tabToggle();
     void stopTrainingWhenIdle();
     void startUpRunsOnceAfterShowing();
+    void showsInTheStoredLanguageBeforeTheWordFile();
+    void teachersPagesMadeWhenFirstShown();
     void getAttribute_data();
     void getAttribute();
 };
@@ -261,6 +264,67 @@ void TestStartup::startUpRunsOnceAfterShowing()
     form->hide();
     form->show();
     QVERIFY(!startUpTimer->isActive());
+}
+
+void TestStartup::showsInTheStoredLanguageBeforeTheWordFile()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau></w>");
+    fixture.writeShippedResources();
+    fixture.writeFile(QStringLiteral("appdata/zorbelin.xml"), "<zorbelin><taal>en</taal></zorbelin>\n");
+    Program program(fixture.paths());
+    MainWindow *form = program.mainWindow();
+    const auto *pages = form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const auto *levels = form->findChild<QAbstractItemView *>(QStringLiteral("lbLevels"));
+    QVERIFY(pages && levels);
+    program.readSettingsAndTexts();
+    // The window first shows in the language the settings keep, the word data file not yet read.
+    QCOMPARE(pages->tabText(0), QStringLiteral("Practise"));
+    QVERIFY(form->windowTitle().startsWith(QStringLiteral("Zorbelin - version")));
+    QCOMPARE(levels->model()->rowCount(), 4);
+    form->show();
+    QTRY_COMPARE(levels->model()->rowCount(), 1);
+    QCOMPARE(levels->model()->index(0, 0).data().toString(), QStringLiteral("A"));
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestStartup::teachersPagesMadeWhenFirstShown()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile("<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau></w>");
+    fixture.writeShippedResources();
+    Program &program = fixture.start();
+    MainWindow *form = program.mainWindow();
+    form->show();
+    auto *pages = form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QVERIFY(pages);
+    const auto made = [form](const char *name) { return form->findChild<QWidget *>(QLatin1String(name)); };
+    QVERIFY(!made("LV"));
+    QVERIFY(!made("resultsTable"));
+    QVERIFY(!made("finderPage"));
+
+    // Each comes when its tab is first in view, working as ever: the translation page with the
+    // resource file's rows, the results page with the practice log, the word finder beside the
+    // list editor.
+    QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+    pages->setCurrentIndex(2);
+    auto *rows = form->findChild<QTreeWidget *>(QStringLiteral("LV"));
+    QVERIFY(rows && rows->isVisible());
+    QVERIFY(rows->topLevelItemCount() > 0);
+    QCOMPARE(rows->headerItem()->text(1), QStringLiteral("nl"));
+    pages->setCurrentIndex(3);
+    auto *message = form->findChild<QLabel *>(QStringLiteral("resultsMessage"));
+    QVERIFY(message && message->isVisible());
+    QVERIFY(!message->text().isEmpty());
+    pages->setCurrentIndex(1);
+    auto *finderButton = form->findChild<QToolButton *>(QStringLiteral("finderButton"));
+    QVERIFY(finderButton && finderButton->isEnabled());
+    finderButton->click();
+    QWidget *finder = made("finderPage");
+    QVERIFY(finder && finder->isVisible());
+    finderButton->click();
+    QVERIFY(finder->isHidden());
+    QVERIFY(fixture.messages.entries.isEmpty());
 }
 
 void TestStartup::getAttribute_data()

@@ -40,6 +40,11 @@ const QByteArray Library = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 template<typename T> T *control(QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
+    // The word finder is made when first shown: a test that finds its controls has it made.
+    if (auto *mainWindow = qobject_cast<MainWindow *>(window); !found && mainWindow) {
+        mainWindow->makeEveryPage();
+        found = window->findChild<T *>(QString::fromLatin1(name));
+    }
     if (!found)
         qFatal("no control %s", name);
     return found;
