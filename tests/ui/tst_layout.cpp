@@ -130,6 +130,23 @@ Program &startIn(ProgramFixture &fixture, const QString &language)
     return program;
 }
 
+// A 1920 x 1080 screen at a scale factor of 2 holds 960 x 540 pixels of the program's own, less
+// a desktop panel and the window's frame and title bar.
+const QSize FullHdAtScaleTwo(960 - 16, 540 - 64);
+
+// The main window as it is now fits that room, and at its least size nothing overlaps or is cut.
+void fitsFullHdAtScaleTwo(MainWindow &form, const QString &what)
+{
+    QCoreApplication::processEvents();
+    const QSize least = form.minimumSizeHint();
+    QVERIFY2(least.width() <= FullHdAtScaleTwo.width() && least.height() <= FullHdAtScaleTwo.height(),
+             qPrintable(QStringLiteral("%1 needs %2 x %3").arg(what).arg(least.width()).arg(least.height())));
+    form.resize(least);
+    QStringList faults;
+    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(),
+                              qPrintable(what + QStringLiteral(": ") + faults.join("; ")), 2000);
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -215,9 +232,6 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo_data()
 
 void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
 {
-    // A 1920 x 1080 screen at a scale factor of 2 holds 960 x 540 pixels of the program's own, less
-    // a desktop panel and the window's frame and title bar.
-    const QSize room(960 - 16, 540 - 64);
     QFETCH(QString, language);
     ProgramFixture fixture;
     Program &program = startIn(fixture, language);
@@ -227,19 +241,10 @@ void TestLayout::fitsAFullHdScreenAtScaleFactorTwo()
     QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     for (int page = 0; page < ui.PageControl1->count(); ++page) {
         ui.PageControl1->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        const QSize least = form.minimumSizeHint();
-        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
-                 qPrintable(QStringLiteral("page %1 needs %2 x %3")
-                                .arg(page + 1)
-                                .arg(least.width())
-                                .arg(least.height())));
-        // At that size, too, nothing overlaps or is cut.
-        form.resize(least);
-        QStringList faults;
-        QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(),
-                                  qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join("; ")),
-                                  2000);
+        fitsFullHdAtScaleTwo(form, QStringLiteral("page %1").arg(page + 1));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
     // The results page was measured with its chart.
     QVERIFY(form.findChild<QWidget *>(QStringLiteral("progressChart")));
@@ -253,7 +258,6 @@ void TestLayout::listEditorWithItsMessagesFits_data()
 void TestLayout::listEditorWithItsMessagesFits()
 {
     // The lines under the split field show: a split refused, and the reading aids' files missing.
-    const QSize room(960 - 16, 540 - 64);
     QFETCH(QString, language);
     QTemporaryDir dir;
     ReadingAids aids({dir.filePath(QStringLiteral("klankgroepen.txt"))},
@@ -270,15 +274,7 @@ void TestLayout::listEditorWithItsMessagesFits()
     Q_EMIT ui.splitEdit->editingFinished();
     QTRY_VERIFY(ui.readingProblems->isVisible());
     QVERIFY(ui.splitMessage->isVisible());
-    QCoreApplication::processEvents();
-    const QSize least = form.minimumSizeHint();
-    QVERIFY2(
-        least.width() <= room.width() && least.height() <= room.height(),
-        qPrintable(QStringLiteral("the list editor needs %1 x %2").arg(least.width()).arg(least.height())));
-    form.resize(least);
-    QStringList faults;
-    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
-                              2000);
+    fitsFullHdAtScaleTwo(form, QStringLiteral("the list editor"));
 }
 
 void TestLayout::wordFinderFits_data()
@@ -288,8 +284,7 @@ void TestLayout::wordFinderFits_data()
 
 void TestLayout::wordFinderFits()
 {
-    // The word finder open beside the list editor, at a scale factor of 2 on a 1920 x 1080 screen.
-    const QSize room(960 - 16, 540 - 64);
+    // The word finder open beside the list editor.
     QFETCH(QString, language);
     ProgramFixture fixture;
     Program &program = startIn(fixture, language);
@@ -304,15 +299,7 @@ void TestLayout::wordFinderFits()
     auto *finder = form.findChild<QWidget *>(QStringLiteral("finderPage"));
     QVERIFY(finder);
     QTRY_VERIFY(finder->isVisible());
-    QCoreApplication::processEvents();
-    const QSize least = form.minimumSizeHint();
-    QVERIFY2(
-        least.width() <= room.width() && least.height() <= room.height(),
-        qPrintable(QStringLiteral("the word finder needs %1 x %2").arg(least.width()).arg(least.height())));
-    form.resize(least);
-    QStringList faults;
-    QTRY_VERIFY2_WITH_TIMEOUT((faults = layoutFaults(&form, false)).isEmpty(), qPrintable(faults.join("; ")),
-                              2000);
+    fitsFullHdAtScaleTwo(form, QStringLiteral("the word finder"));
 }
 
 QTEST_MAIN(TestLayout)
