@@ -72,7 +72,7 @@ function(zorbelin_install exe_target)
 
   install(TARGETS ${exe_target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
   # The results page's chart and print dialog, loaded when the page first needs them.
-  install(TARGETS zorbelinresults LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/zorbelin")
+  install(TARGETS zorbelinresults LIBRARY DESTINATION "${ZORBELIN_MODULE_DIR}")
   zorbelin_install_sample_content(${exe_target} "${CMAKE_INSTALL_DATADIR}/zorbelin")
   install(FILES "${root}/data/desktop/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${CMAKE_BINARY_DIR}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
