@@ -9,11 +9,36 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
+
+#include <cstring>
 
 namespace ProgramIcon {
 namespace {
 
 // Draws the icon at every size it is asked for, so it is sharp on every screen.
+// The sizes the program holds the icon's pixels in (see builtPicture()).
+constexpr int BuiltSizes[] = {16, 32, 48, 64};
+
+// The icon as the program holds it at size, drawn when the program was built: size x size pixels of
+// premultiplied red, green, blue and alpha bytes in the resource :/windowicon/<size>.pixels. Null
+// where the program holds none of that size.
+QImage builtPicture(int size)
+{
+    const QResource resource(QStringLiteral(":/windowicon/%1.pixels").arg(size));
+    if (!resource.isValid()) {
+        return QImage();
+    }
+    const QByteArray bytes = resource.uncompressedData();
+    QImage picture(size, size, QImage::Format_RGBA8888_Premultiplied);
+    if (bytes.size() != picture.sizeInBytes()) {
+        return QImage();
+    }
+    std::memcpy(picture.bits(), bytes.constData(), size_t(bytes.size()));
+    return picture;
+}
+
+// The built pictures at their sizes, and the icon drawn at any other.
 class DrawnIconEngine : public QIconEngine
 {
 public:
@@ -24,7 +49,21 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         const int side = qMin(size.width(), size.height());
-        return side > 0 ? QPixmap::fromImage(image(side)) : QPixmap();
+        if (side <= 0) {
+            return QPixmap();
+        }
+        const QImage built = builtPicture(side);
+        return QPixmap::fromImage(built.isNull() ? image(side) : built);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : BuiltSizes) {
+            if (QResource(QStringLiteral(":/windowicon/%1.pixels").arg(size)).isValid()) {
+                sizes.append(QSize(size, size));
+            }
+        }
+        return sizes;
     }
     QIconEngine *clone() const override { return new DrawnIconEngine; }
     QString key() const override { return QStringLiteral("ZorbelinDrawnIcon"); }
@@ -77,7 +116,7 @@ void paint(QPainter &p, const QRectF &rect)
 
 QImage image(int size)
 {
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(size, size, QImage::Format_RGBA8888_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     paint(painter, QRectF(0, 0, size, size));
@@ -86,7 +125,10 @@ QImage image(int size)
 
 QIcon icon()
 {
-    return QIcon::fromTheme(name(), QIcon(new DrawnIconEngine));
+    // The icon is the program's own drawing wherever it is installed: the window takes the pixels
+    // built in, which is quicker than looking through the icon theme, loading an image format or
+    // drawing them at the start.
+    return QIcon(new DrawnIconEngine);
 }
 
 } // namespace ProgramIcon

@@ -130,6 +130,14 @@ void TestResourceFile::reading_data()
         << QStringList{"sSpeed|en|<fast> & #1", "sMessage3|en|a#b"}
         << QStringList{"sSpeed=<fast> & #1", "sMessage3=a#b"} << true;
 
+    QTest::addRow("white space alone is no text, a CDATA section of it is")
+        << QByteArray("<r><data name='sTitle' id='en'><value>\n  </value></data>"
+                      "<data name='sTab1' id='en'><value>&#160;</value></data>"
+                      "<data name='sInfo' id='en'><value><![CDATA[ ]]></value></data>"
+                      "<data name='sTab2' id='en'><value> <!-- note --> </value></data></r>")
+        << "en" << true << QStringList() << QStringList() << true
+        << QStringList{"sTitle|en|", "sTab1|en|", "sInfo|en| "} << QStringList{"sInfo= "} << false;
+
     // The translation page shows the entries also while the built-in texts are in force.
     QTest::addRow("an empty id reads the entries but takes no text")
         << QByteArray("<r><languages><language id='en'>English</language></languages>"
