@@ -9,14 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -71,7 +74,59 @@ private:
     bool m_locked = false;
 };
 
+// The socket's address for path; false when the path is too long for one.
+bool socketAddress(const QString &path, sockaddr_un *address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address->sun_path) {
+        return false;
+    }
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Waits until fd is ready for events, at most waitMs; false when it is not.
+bool waitFor(int fd, short events, int waitMs)
+{
+    pollfd ready{fd, events, 0};
+    int result = 0;
+    do {
+        result = ::poll(&ready, 1, waitMs);
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+// Closes fd when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int take() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
 } // namespace
+
+// A later start that has reached this copy: what it sent so far, until its line is whole.
+struct SingleInstance::Caller
+{
+    int fd = -1;
+    QSocketNotifier *notifier = nullptr;
+    QByteArray received;
+};
 
 QString SingleInstance::serverName(const AppPaths &paths, uint userId, const QString &runtimeDir)
 {
@@ -100,7 +155,10 @@ SingleInstance::SingleInstance(const QString &serverName, QObject *parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    release();
+}
 
 SingleInstance::Role SingleInstance::claim(const QString &activationToken)
 {
@@ -111,80 +169,161 @@ SingleInstance::Role SingleInstance::claim(const QString &activationToken)
         return Role::Second;
     }
     if (lock.locked()) {
-        QLocalServer::removeServer(m_name);
+        QFile::remove(m_name);
     }
-    // Without socket options the socket is made in its place, so a name that is taken refuses it
-    // (with an option Qt makes it elsewhere and moves it over whatever is there).
-    auto *server = new QLocalServer(this);
-    if (!server->listen(m_name)) {
+    const QString reason = listen();
+    if (!reason.isEmpty()) {
         // Without the lock a simultaneous start may have taken the name just now: it is the first.
         if (askRunningCopy(activationToken)) {
-            delete server;
             return Role::Second;
         }
-        m_problem = QDir::toNativeSeparators(m_name) + QStringLiteral(": ") + server->errorString();
-        delete server;
+        m_problem = QDir::toNativeSeparators(m_name) + QStringLiteral(": ") + reason;
         return Role::First;
+    }
+    return Role::First;
+}
+
+QString SingleInstance::listen()
+{
+    sockaddr_un address;
+    if (!socketAddress(m_name, &address)) {
+        return qt_error_string(ENAMETOOLONG);
+    }
+    Descriptor server(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    // The socket is made in its place, so a name that is taken refuses it.
+    if (server.get() < 0 ||
+        ::bind(server.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        return qt_error_string(errno);
+    }
+    if (::listen(server.get(), 16) != 0) {
+        const QString reason = qt_error_string(errno);
+        QFile::remove(m_name);
+        return reason;
     }
     // For the user alone, also where the folder is not the user's own runtime folder.
     QFile::setPermissions(m_name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-                readRequest(socket);
-                socket->deleteLater();
-            });
-            readRequest(socket);
-        }
-    });
-    return Role::First;
+    m_serverFd = server.take();
+    m_server = new QSocketNotifier(m_serverFd, QSocketNotifier::Read, this);
+    connect(m_server, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+    return QString();
 }
 
 void SingleInstance::release()
 {
-    delete m_server; // which removes the socket
+    for (Caller &caller : m_callers) {
+        delete caller.notifier;
+        ::close(caller.fd);
+    }
+    m_callers.clear();
+    if (m_serverFd < 0) {
+        return;
+    }
+    delete m_server;
     m_server = nullptr;
+    ::close(std::exchange(m_serverFd, -1));
+    QFile::remove(m_name);
 }
 
 bool SingleInstance::askRunningCopy(const QString &activationToken) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(ConnectWaitMs)) {
+    sockaddr_un address;
+    if (!socketAddress(m_name, &address)) {
         return false;
+    }
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        return false;
+    }
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        // A copy whose queue of callers is full answers in a moment; no socket, or one that
+        // nobody listens on, is no running copy.
+        if (errno != EAGAIN || !waitFor(socket.get(), POLLOUT, ConnectWaitMs)) {
+            return false;
+        }
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            return false;
+        }
     }
     // A copy listens: it is the running one, whether or not it takes the request in time.
     QByteArray line = Request;
     if (!activationToken.isEmpty()) {
         line += ' ' + activationToken.toUtf8().toBase64();
     }
-    socket.write(line + '\n');
-    socket.waitForBytesWritten(ConnectWaitMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(ConnectWaitMs);
+    line += '\n';
+    qsizetype sent = 0;
+    while (sent < line.size()) {
+        const ssize_t written =
+            ::send(socket.get(), line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += written;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else if (written < 0 && errno == EAGAIN && waitFor(socket.get(), POLLOUT, ConnectWaitMs)) {
+            continue;
+        } else {
+            break;
+        }
     }
     return true;
 }
 
-void SingleInstance::readRequest(QLocalSocket *socket)
+void SingleInstance::acceptCallers()
 {
-    if (!socket->canReadLine()) {
-        // Nothing but a request comes here; what grows beyond one is not listened to.
-        if (socket->bytesAvailable() > MaxRequestBytes) {
-            socket->disconnect(this);
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(m_serverFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return; // none waiting, or the system is out of descriptors for now
         }
+        Caller caller;
+        caller.fd = fd;
+        caller.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(caller.notifier, &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
+        m_callers.append(caller);
+        readRequest(fd);
+    }
+}
+
+void SingleInstance::readRequest(int fd)
+{
+    const auto found = std::find_if(m_callers.begin(), m_callers.end(),
+                                    [fd](const Caller &caller) { return caller.fd == fd; });
+    if (found == m_callers.end()) {
         return;
     }
-    const QByteArray line = socket->readLine(MaxRequestBytes).trimmed();
-    // One request a connection.
-    socket->disconnect(this);
-    socket->disconnectFromServer();
-    socket->deleteLater();
+    bool ended = false;
+    char buffer[512];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            found->received.append(buffer, got);
+            if (found->received.size() > MaxRequestBytes) {
+                break;
+            }
+            continue;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        ended = got == 0 || errno != EAGAIN;
+        break;
+    }
+    // One request a connection: a whole line, or what came before the caller went. Nothing but a
+    // request comes here; what grows beyond one is not listened to.
+    const qsizetype end = found->received.indexOf('\n');
+    const bool tooLong = found->received.size() > MaxRequestBytes && (end < 0 || end > MaxRequestBytes);
+    if (end < 0 && !ended && !tooLong) {
+        return;
+    }
+    const QByteArray line =
+        tooLong ? QByteArray() : found->received.left(end < 0 ? found->received.size() : end).trimmed();
+    delete found->notifier;
+    ::close(found->fd);
+    m_callers.erase(found);
     const QList<QByteArray> parts = line.split(' ');
     if (parts.value(0) != Request) {
         return;

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 struct AppPaths;
 
 // One running copy of the program for each user and set of files. The first start listens on a
@@ -58,11 +58,19 @@ Q_SIGNALS:
     void activationRequested(const QString &activationToken);
 
 private:
+    struct Caller;
+
     // Connects to the socket and hands over the request; false when no copy listens there.
     bool askRunningCopy(const QString &activationToken) const;
-    void readRequest(QLocalSocket *socket);
+    // Makes the socket and listens on it; why it cannot, else empty.
+    QString listen();
+    void acceptCallers();
+    // Reads what the caller on fd sent; a whole request is taken, and the caller let go.
+    void readRequest(int fd);
 
     QString m_name;
     QString m_problem;
-    QLocalServer *m_server = nullptr;
+    int m_serverFd = -1;
+    QSocketNotifier *m_server = nullptr;
+    QList<Caller> m_callers;
 };
