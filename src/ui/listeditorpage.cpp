@@ -80,6 +80,18 @@ QHash<QString, QString> changedFrom(const QHash<QString, QString> &changes,
     return result;
 }
 
+// What a line edit needs beside its text: its frame and the margins inside it.
+constexpr int PlaceholderMargin = 16;
+
+// A line edit that asks for no more room than its least: in a tight row the field beside it, whose
+// text is longer, keeps the room, and this one grows only with what the row has left over.
+class CompactLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(minimumSize()); }
+};
+
 } // namespace
 
 ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, DisplaySettings &settings,
@@ -141,7 +153,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_computedSplitButton = new QPushButton(this);
     m_computedSplitButton->setEnabled(false);
     m_pronunciationLabel = new QLabel(this);
-    m_pronunciationEdit = new QLineEdit(this);
+    m_pronunciationEdit = new CompactLineEdit(this);
     m_pronunciationEdit->setEnabled(false);
     m_pronunciationLabel->setBuddy(m_pronunciationEdit);
     m_speakWordButton = new QToolButton(this);
@@ -159,7 +171,7 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_splitLabel->setBuddy(m_splitEdit);
     auto *splitRow = new QGridLayout;
     splitRow->setContentsMargins(8, 6, 8, 6);
-    splitRow->setHorizontalSpacing(12);
+    splitRow->setHorizontalSpacing(8);
     splitRow->setVerticalSpacing(4);
     splitRow->addWidget(m_splitLabel, 0, 0);
     splitRow->addWidget(m_splitEdit, 0, 1);
@@ -169,8 +181,8 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     splitRow->addWidget(m_speakWordButton, 0, 5);
     splitRow->addWidget(m_splitMessage, 1, 0, 1, 6);
     splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 6);
-    splitRow->setColumnStretch(1, 3);
-    splitRow->setColumnStretch(4, 2);
+    splitRow->setColumnStretch(1, 2);
+    splitRow->setColumnStretch(4, 1);
     layout->addLayout(splitRow);
 
     m_nameLabel->setBuddy(m_nameEdit);
@@ -294,7 +306,12 @@ void ListEditorPage::retranslate()
         control->setToolTip(pronunciationHint);
         control->setAccessibleDescription(pronunciationHint);
     }
-    m_pronunciationEdit->setPlaceholderText(m_texts.text(Text::PronunciationPlaceholder));
+    // Wide enough for its placeholder, which says what an empty field means; the split field beside
+    // it takes the rest of the row.
+    const QString placeholder = m_texts.text(Text::PronunciationPlaceholder);
+    m_pronunciationEdit->setPlaceholderText(placeholder);
+    m_pronunciationEdit->setMinimumWidth(m_pronunciationEdit->fontMetrics().horizontalAdvance(placeholder) +
+                                         PlaceholderMargin);
     showSplitMessages();
 }
 
