@@ -73,9 +73,10 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(Panel2), FIND(Label5), FIND(Label6),
       FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(newListButton), FIND(btImport),
       FIND(btExport), FIND(mWords), FIND(splitColumn), FIND(splitLabel), FIND(splitEdit),
-      FIND(computedSplitButton), FIND(splitMessage), FIND(readingProblems), FIND(Label13), FIND(Label14),
-      FIND(Label15), FIND(Label16), FIND(Label17), FIND(Label18), FIND(lbLanguages), FIND(btSaveResources),
-      FIND(LV), FIND(eSource), FIND(eTarget)
+      FIND(computedSplitButton), FIND(pronunciationLabel), FIND(pronunciationEdit), FIND(speakWordButton),
+      FIND(splitMessage), FIND(readingProblems), FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16),
+      FIND(Label17), FIND(Label18), FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource),
+      FIND(eTarget)
 {
 }
 

@@ -103,6 +103,9 @@ struct MainWindowControls
     QLabel *splitLabel;
     QLineEdit *splitEdit;
     QPushButton *computedSplitButton;
+    QLabel *pronunciationLabel;
+    QLineEdit *pronunciationEdit;
+    QToolButton *speakWordButton;
     QLabel *splitMessage;
     QLabel *readingProblems;
 

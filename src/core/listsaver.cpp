@@ -14,6 +14,7 @@ using WordData::Lijst;
 using WordData::Naam;
 using WordData::Soort;
 using WordData::Splitsing;
+using WordData::Uitspraak;
 using WordData::Woord;
 
 bool isLineBreak(QChar c)
@@ -59,6 +60,22 @@ QHash<QString, QList<QDomElement>> wordElements(const QDomElement &list)
     return elements;
 }
 
+// Sets the attribute of woord to what `changes` holds for word, cleaned; an empty value removes it.
+// A word that `changes` does not hold keeps what it had.
+void setChanged(QDomElement &woord, const QString &attribute, const QHash<QString, QString> &changes,
+                const QString &word)
+{
+    const auto change = changes.constFind(word);
+    if (change == changes.cend()) {
+        return;
+    }
+    if (const QString value = cleaned(*change); value.isEmpty()) {
+        woord.removeAttribute(attribute);
+    } else {
+        woord.setAttribute(attribute, value);
+    }
+}
+
 } // namespace
 
 QString cleaned(const QString &text)
@@ -98,7 +115,8 @@ QStringList lines(const QString &text)
 }
 
 SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
-               const QStringList &lines, const QHash<QString, QString> &splitChanges)
+               const QStringList &lines, const QHash<QString, QString> &splitChanges,
+               const QHash<QString, QString> &pronunciationChanges)
 {
     SavedList saved;
     saved.name = cleaned(name);
@@ -137,17 +155,12 @@ SavedList save(QDomElement level, const QDomElement &loaded, const QString &name
             woord = doc.createElement(Woord);
         }
         woord.appendChild(doc.createTextNode(word));
-        if (const auto change = splitChanges.constFind(word); change != splitChanges.cend()) {
-            if (const QString split = cleaned(*change); split.isEmpty()) {
-                woord.removeAttribute(Splitsing);
-            } else {
-                woord.setAttribute(Splitsing, split);
-            }
-        }
+        setChanged(woord, Splitsing, splitChanges, word);
+        setChanged(woord, Uitspraak, pronunciationChanges, word);
         if (const QString split = woord.attribute(Splitsing); !split.isEmpty()) {
             saved.splits.insert(word, split);
         }
-        if (const QString said = WordData::trim(woord.attribute(WordData::Uitspraak)); !said.isEmpty()) {
+        if (const QString said = WordData::trim(woord.attribute(Uitspraak)); !said.isEmpty()) {
             saved.pronunciations.insert(word, said);
         }
         list.appendChild(woord);

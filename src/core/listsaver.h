@@ -52,11 +52,16 @@ struct SavedList
 // whose text changed, gets a new element. `splitChanges` holds the teacher's split ("splitsing") of
 // the words whose split the teacher changed, by the word: an empty one takes the word back to its
 // computed split, without the attribute. Every other word keeps the split it had.
+// `pronunciationChanges` does the same for how the words are to be said ("uitspraak"): a
+// pronunciation sets the attribute, an empty one removes it, and a word not in it keeps its own. An
+// attribute that is set keeps its place among the element's attributes.
 //
 // Characters that an XML file cannot hold (control characters other than tab, line feed and
 // carriage return, unpaired surrogates, U+FFFE and U+FFFF) are dropped from the name, the kind,
-// the lines and the splits before trimming: written out, they would make the whole file unreadable.
+// the lines, the splits and the pronunciations before trimming: written out, they would make the whole file
+// unreadable.
 SavedList save(QDomElement level, const QDomElement &loaded, const QString &name, const QString &kind,
-               const QStringList &lines, const QHash<QString, QString> &splitChanges = {});
+               const QStringList &lines, const QHash<QString, QString> &splitChanges = {},
+               const QHash<QString, QString> &pronunciationChanges = {});
 
 } // namespace ListSaver

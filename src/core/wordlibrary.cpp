@@ -232,13 +232,15 @@ Outcome WordLibrary::loadList(const QDomElement &list)
 }
 
 Outcome WordLibrary::save(const QString &name, const QString &kind, const QStringList &lines,
-                          const QHash<QString, QString> &splitChanges)
+                          const QHash<QString, QString> &splitChanges,
+                          const QHash<QString, QString> &pronunciationChanges)
 {
-    return saveInto(m_current.list(), name, kind, lines, splitChanges);
+    return saveInto(m_current.list(), name, kind, lines, splitChanges, pronunciationChanges);
 }
 
 Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QStringList &lines,
-                             const QHash<QString, QString> &splitChanges)
+                             const QHash<QString, QString> &splitChanges,
+                             const QHash<QString, QString> &pronunciationChanges)
 {
     if (!m_current.level().isNull()) {
         const QString saved = ListSaver::cleaned(name);
@@ -249,7 +251,7 @@ Outcome WordLibrary::saveNew(const QString &name, const QString &kind, const QSt
             return Outcome::failure(Wording(Text::ListExists, {saved}));
         }
     }
-    return saveInto(QDomElement(), name, kind, lines, splitChanges);
+    return saveInto(QDomElement(), name, kind, lines, splitChanges, pronunciationChanges);
 }
 
 namespace {
@@ -291,14 +293,15 @@ QString WordLibrary::freeListName(const QString &base) const
 }
 
 Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
-                              const QStringList &lines, const QHash<QString, QString> &splitChanges)
+                              const QStringList &lines, const QHash<QString, QString> &splitChanges,
+                              const QHash<QString, QString> &pronunciationChanges)
 {
     emit aboutToChange();
     if (m_current.level().isNull()) {
         return Outcome::failure(Wording(Text::Message1));
     }
     const ListSaver::SavedList saved =
-        ListSaver::save(m_current.level(), loaded, name, kind, lines, splitChanges);
+        ListSaver::save(m_current.level(), loaded, name, kind, lines, splitChanges, pronunciationChanges);
     // Every kept line is in the file; a training uses the first MaxWords of them.
     m_current.setList(saved.list, saved.name, saved.kind, saved.words);
     m_current.setWrittenSplits(saved.splits);

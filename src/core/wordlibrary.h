@@ -85,15 +85,19 @@ public:
     // keeps the change then (hasUnwrittenChanges), and the next save that succeeds writes it too.
     // Warns of a list longer than a training uses. `splitChanges` holds the teacher's splits of the
     // words whose split the teacher changed, by the word, an empty one for the computed split; the
-    // other words keep theirs (ListSaver::save). The list in force then holds the splits its words
-    // carry (CurrentList::writtenSplits).
+    // other words keep theirs (ListSaver::save). `pronunciationChanges` holds in the same way how
+    // the words whose pronunciation the teacher changed are to be said, an empty one for the word
+    // itself. The list in force then holds the splits and pronunciations its words carry
+    // (CurrentList::writtenSplits, CurrentList::pronunciations).
     Outcome save(const QString &name, const QString &kind, const QStringList &lines,
-                 const QHash<QString, QString> &splitChanges = {});
+                 const QHash<QString, QString> &splitChanges = {},
+                 const QHash<QString, QString> &pronunciationChanges = {});
     // Saves the fields as a new list of the level in force, as save() does. Refused, changing
     // nothing, when the name as saved (ListSaver::cleaned) is empty, since such a list is never
     // shown, or is the name of a list of the level: a new list never replaces another.
     Outcome saveNew(const QString &name, const QString &kind, const QStringList &lines,
-                    const QHash<QString, QString> &splitChanges = {});
+                    const QHash<QString, QString> &splitChanges = {},
+                    const QHash<QString, QString> &pronunciationChanges = {});
     // Whether the document holds changes that a save could not write into the file.
     bool hasUnwrittenChanges() const { return m_unwritten; }
 
@@ -123,7 +127,8 @@ private:
     Outcome loadList(const QDomElement &list);
     Outcome loadListAt(int row);
     Outcome saveInto(const QDomElement &loaded, const QString &name, const QString &kind,
-                     const QStringList &lines, const QHash<QString, QString> &splitChanges);
+                     const QStringList &lines, const QHash<QString, QString> &splitChanges,
+                     const QHash<QString, QString> &pronunciationChanges);
 
     QString m_path;
     QDomDocument m_document;

@@ -57,15 +57,40 @@ QString fileNameFor(const QString &name, const QString &unnamed)
     return base + QStringLiteral(".txt");
 }
 
-// The teacher's splits of a list by the word as a save writes it.
-QHash<QString, QString> byKeptWord(const QHash<QString, QString> &splits)
+// The teacher's splits or pronunciations of a list by the word as a save writes it.
+QHash<QString, QString> byKeptWord(const QHash<QString, QString> &byWord)
 {
     QHash<QString, QString> result;
-    for (auto split = splits.cbegin(); split != splits.cend(); ++split) {
-        result.insert(ListSaver::cleaned(split.key()), split.value());
+    for (auto entry = byWord.cbegin(); entry != byWord.cend(); ++entry) {
+        result.insert(ListSaver::cleaned(entry.key()), entry.value());
     }
     return result;
 }
+
+// The changes that differ from what the fields were filled with.
+QHash<QString, QString> changedFrom(const QHash<QString, QString> &changes,
+                                    const QHash<QString, QString> &shown)
+{
+    QHash<QString, QString> result;
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change.value() != shown.value(change.key())) {
+            result.insert(change.key(), change.value());
+        }
+    }
+    return result;
+}
+
+// What a line edit needs beside its text: its frame and the margins inside it.
+constexpr int PlaceholderMargin = 16;
+
+// A line edit that asks for no more room than its least: in a tight row the field beside it, whose
+// text is longer, keeps the room, and this one grows only with what the row has left over.
+class CompactLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(minimumSize()); }
+};
 
 } // namespace
 
@@ -127,6 +152,10 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_splitEdit->setEnabled(false);
     m_computedSplitButton = new QPushButton(this);
     m_computedSplitButton->setEnabled(false);
+    m_pronunciationLabel = new QLabel(this);
+    m_pronunciationEdit = new CompactLineEdit(this);
+    m_pronunciationEdit->setEnabled(false);
+    m_pronunciationLabel->setBuddy(m_pronunciationEdit);
     m_speakWordButton = new QToolButton(this);
     m_speakWordButton->setIcon(DrawnIcon::speaker());
     m_speakWordButton->setEnabled(false);
@@ -142,15 +171,18 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_splitLabel->setBuddy(m_splitEdit);
     auto *splitRow = new QGridLayout;
     splitRow->setContentsMargins(8, 6, 8, 6);
-    splitRow->setHorizontalSpacing(12);
+    splitRow->setHorizontalSpacing(8);
     splitRow->setVerticalSpacing(4);
     splitRow->addWidget(m_splitLabel, 0, 0);
     splitRow->addWidget(m_splitEdit, 0, 1);
     splitRow->addWidget(m_computedSplitButton, 0, 2);
-    splitRow->addWidget(m_speakWordButton, 0, 3);
-    splitRow->addWidget(m_splitMessage, 1, 0, 1, 4);
-    splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 4);
-    splitRow->setColumnStretch(1, 1);
+    splitRow->addWidget(m_pronunciationLabel, 0, 3);
+    splitRow->addWidget(m_pronunciationEdit, 0, 4);
+    splitRow->addWidget(m_speakWordButton, 0, 5);
+    splitRow->addWidget(m_splitMessage, 1, 0, 1, 6);
+    splitRow->addWidget(m_readingProblemsLabel, 2, 0, 1, 6);
+    splitRow->setColumnStretch(1, 2);
+    splitRow->setColumnStretch(4, 1);
     layout->addLayout(splitRow);
 
     m_nameLabel->setBuddy(m_nameEdit);
@@ -174,6 +206,8 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
         {m_splitLabel, "splitLabel"},
         {m_splitEdit, "splitEdit"},
         {m_computedSplitButton, "computedSplitButton"},
+        {m_pronunciationLabel, "pronunciationLabel"},
+        {m_pronunciationEdit, "pronunciationEdit"},
         {m_speakWordButton, "speakWordButton"},
         {m_splitMessage, "splitMessage"},
         {m_readingProblemsLabel, "readingProblems"},
@@ -211,11 +245,13 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     setTabOrder(m_finderButton, m_wordsEdit);
     setTabOrder(m_wordsEdit, m_splitEdit);
     setTabOrder(m_splitEdit, m_computedSplitButton);
-    setTabOrder(m_computedSplitButton, m_speakWordButton);
+    setTabOrder(m_computedSplitButton, m_pronunciationEdit);
+    setTabOrder(m_pronunciationEdit, m_speakWordButton);
 
     connect(&library, &WordLibrary::listLoaded, this,
             [this](const QString &name, const QString &kind, const QStringList &words) {
-                showList(name, kind, words, byKeptWord(m_library.current().writtenSplits()));
+                showList(name, kind, words, byKeptWord(m_library.current().writtenSplits()),
+                         byKeptWord(m_library.current().pronunciations()));
             });
     connect(m_wordsEdit, &QPlainTextEdit::textChanged, this, [this] {
         m_lineCountShown = true;
@@ -224,9 +260,11 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     });
     connect(m_wordsEdit, &QPlainTextEdit::cursorPositionChanged, this, &ListEditorPage::showSplitOfLine);
     connect(m_splitEdit, &QLineEdit::editingFinished, this, &ListEditorPage::applySplit);
+    connect(m_pronunciationEdit, &QLineEdit::editingFinished, this, &ListEditorPage::applyPronunciation);
     connect(m_speakWordButton, &QToolButton::clicked, this, [this] {
-        if (!m_splitWord.isEmpty()) {
-            emit sayRequested(m_library.current().pronunciation(m_splitWord));
+        if (!m_lineWord.isEmpty()) {
+            const QString written = ListSaver::cleaned(m_pronunciationEdit->text());
+            emit sayRequested(written.isEmpty() ? m_lineWord : written);
         }
     });
     connect(m_computedSplitButton, &QPushButton::clicked, this, [this] {
@@ -262,12 +300,24 @@ void ListEditorPage::retranslate()
         control->setToolTip(hint);
         control->setAccessibleDescription(hint);
     }
+    const QString pronunciationHint = m_texts.text(Text::PronunciationHint);
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_pronunciationLabel), static_cast<QWidget *>(m_pronunciationEdit)}) {
+        control->setToolTip(pronunciationHint);
+        control->setAccessibleDescription(pronunciationHint);
+    }
+    // Wide enough for its placeholder, which says what an empty field means; the split field beside
+    // it takes the rest of the row.
+    const QString placeholder = m_texts.text(Text::PronunciationPlaceholder);
+    m_pronunciationEdit->setPlaceholderText(placeholder);
+    m_pronunciationEdit->setMinimumWidth(m_pronunciationEdit->fontMetrics().horizontalAdvance(placeholder) +
+                                         PlaceholderMargin);
     showSplitMessages();
 }
 
 void ListEditorPage::clear()
 {
-    showList(QString(), QString(), QStringList(), {});
+    showList(QString(), QString(), QStringList(), {}, {});
 }
 
 void ListEditorPage::setReadingAids(ReadingAids *aids)
@@ -279,7 +329,8 @@ void ListEditorPage::setReadingAids(ReadingAids *aids)
 }
 
 void ListEditorPage::showList(const QString &name, const QString &kind, const QStringList &words,
-                              const QHash<QString, QString> &splits)
+                              const QHash<QString, QString> &splits,
+                              const QHash<QString, QString> &pronunciations)
 {
     m_loadedName = name;
     m_loadedKind = kind;
@@ -287,6 +338,9 @@ void ListEditorPage::showList(const QString &name, const QString &kind, const QS
     m_loadedSplits = splits;
     m_shownSplits = splits;
     m_splitChanges.clear();
+    m_loadedPronunciations = pronunciations;
+    m_shownPronunciations = pronunciations;
+    m_pronunciationChanges.clear();
     m_splitRefusal = Wording();
     m_nameEdit->setText(name);
     m_kindEdit->setText(kind);
@@ -303,7 +357,7 @@ void ListEditorPage::showList(const QString &name, const QString &kind, const QS
 
 void ListEditorPage::showLoadedList()
 {
-    showList(m_loadedName, m_loadedKind, m_loadedWords, m_loadedSplits);
+    showList(m_loadedName, m_loadedKind, m_loadedWords, m_loadedSplits, m_loadedPronunciations);
 }
 
 void ListEditorPage::startNewList()
@@ -320,6 +374,8 @@ void ListEditorPage::showNewList(const QString &name, const QStringList &words)
     // Unsaved as soon as it holds anything a save would keep.
     m_shownSplits.clear();
     m_splitChanges.clear();
+    m_shownPronunciations.clear();
+    m_pronunciationChanges.clear();
     m_splitRefusal = Wording();
     m_nameEdit->clear();
     m_kindEdit->clear();
@@ -340,10 +396,14 @@ ListEditorPage::Fields ListEditorPage::fields() const
     Fields shown{ListSaver::cleaned(m_nameEdit->text()),
                  ListSaver::cleaned(m_kindEdit->text()),
                  ListSaver::keptWords(ListSaver::lines(memoText(m_wordsEdit))),
+                 {},
                  {}};
     for (const QString &word : std::as_const(shown.words)) {
         if (const QString split = ownSplitOf(word); !split.isEmpty()) {
             shown.splits.insert(word, split);
+        }
+        if (const QString said = ownPronunciationOf(word); !said.isEmpty()) {
+            shown.pronunciations.insert(word, said);
         }
     }
     return shown;
@@ -355,15 +415,20 @@ QString ListEditorPage::ownSplitOf(const QString &word) const
     return changed != m_splitChanges.cend() ? *changed : m_shownSplits.value(word);
 }
 
+QString ListEditorPage::ownPronunciationOf(const QString &word) const
+{
+    const auto changed = m_pronunciationChanges.constFind(word);
+    return changed != m_pronunciationChanges.cend() ? *changed : m_shownPronunciations.value(word);
+}
+
 QHash<QString, QString> ListEditorPage::splitChangesToSave() const
 {
-    QHash<QString, QString> changes;
-    for (auto change = m_splitChanges.cbegin(); change != m_splitChanges.cend(); ++change) {
-        if (change.value() != m_shownSplits.value(change.key())) {
-            changes.insert(change.key(), change.value());
-        }
-    }
-    return changes;
+    return changedFrom(m_splitChanges, m_shownSplits);
+}
+
+QHash<QString, QString> ListEditorPage::pronunciationChangesToSave() const
+{
+    return changedFrom(m_pronunciationChanges, m_shownPronunciations);
 }
 
 WordSplit ListEditorPage::splitOf(const QString &word)
@@ -388,10 +453,16 @@ WordSplit ListEditorPage::splitOf(const QString &word)
 
 void ListEditorPage::showSplitOfLine()
 {
-    // Nothing is split before the page is on screen: the field waits, empty, for its showing.
-    const QString word = isVisible() && m_readingAids
-                             ? ListSaver::cleaned(m_wordsEdit->textCursor().block().text())
-                             : QString();
+    // Nothing is split before the page is on screen: the fields wait, empty, for its showing.
+    m_lineWord = isVisible() ? ListSaver::cleaned(m_wordsEdit->textCursor().block().text()) : QString();
+    const QString said = m_lineWord.isEmpty() ? QString() : ownPronunciationOf(m_lineWord);
+    if (m_pronunciationEdit->text() != said) {
+        m_pronunciationEdit->setText(said);
+    }
+    m_pronunciationEdit->setEnabled(!m_lineWord.isEmpty());
+    m_speakWordButton->setEnabled(!m_lineWord.isEmpty());
+
+    const QString word = m_readingAids ? m_lineWord : QString();
     m_splitWord = word;
     const QString own = word.isEmpty() ? QString() : ownSplitOf(word);
     m_splitFieldText = word.isEmpty() ? QString() : own.isEmpty() ? splitOf(word).written() : own;
@@ -400,7 +471,22 @@ void ListEditorPage::showSplitOfLine()
     }
     m_splitEdit->setEnabled(!word.isEmpty());
     m_computedSplitButton->setEnabled(!own.isEmpty());
-    m_speakWordButton->setEnabled(!word.isEmpty());
+}
+
+void ListEditorPage::applyPronunciation()
+{
+    if (m_lineWord.isEmpty()) {
+        return;
+    }
+    QString said = ListSaver::cleaned(m_pronunciationEdit->text());
+    // The word itself written there is said as the word is: no pronunciation of its own.
+    if (said == m_lineWord) {
+        said.clear();
+    }
+    if (said != ownPronunciationOf(m_lineWord)) {
+        m_pronunciationChanges.insert(m_lineWord, said);
+    }
+    showSplitOfLine();
 }
 
 void ListEditorPage::applySplit()
@@ -475,8 +561,9 @@ bool ListEditorPage::settleEditsBeforeClosing(QWidget *parent)
 
 bool ListEditorPage::settle(QWidget *parent, bool unwrittenToo)
 {
-    // A split written in the field and not yet taken counts as written.
+    // A split or pronunciation written in its field and not yet taken counts as written.
     applySplit();
+    applyPronunciation();
     if (!hasUnsavedEdits() && !(unwrittenToo && m_library.hasUnwrittenChanges())) {
         return true;
     }
@@ -516,6 +603,7 @@ void ListEditorPage::showLineCount()
         {m_exportButton, m_texts.text(Text::Export)},
         {m_splitLabel, m_texts.text(Text::SplitLabel)},
         {m_computedSplitButton, m_texts.text(Text::ComputedSplit)},
+        {m_pronunciationLabel, m_texts.text(Text::PronunciationLabel)},
     });
     m_speakWordButton->setToolTip(m_texts.text(Text::SayListWord));
     m_speakWordButton->setAccessibleName(m_texts.text(Text::SayListWord));
@@ -572,12 +660,15 @@ void ListEditorPage::showFinder(bool shown)
 bool ListEditorPage::save()
 {
     // Without a level in force the save fails, and the failure is shown. A split written in the
-    // field and not yet taken is saved too.
+    // field and not yet taken is saved too, and so is a pronunciation.
     applySplit();
+    applyPronunciation();
     const QStringList lines = ListSaver::lines(memoText(m_wordsEdit));
     const QHash<QString, QString> splits = splitChangesToSave();
-    const Outcome saved = m_newList ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines, splits)
-                                    : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines, splits);
+    const QHash<QString, QString> said = pronunciationChangesToSave();
+    const Outcome saved = m_newList
+                              ? m_library.saveNew(m_nameEdit->text(), m_kindEdit->text(), lines, splits, said)
+                              : m_library.save(m_nameEdit->text(), m_kindEdit->text(), lines, splits, said);
     return Messages::tell(this, saved, m_texts);
 }
 

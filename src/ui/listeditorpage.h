@@ -45,11 +45,17 @@ class WordsEdit;
 // split before the page is on screen. What the reading aids could not read is told once, in a line
 // under the field.
 //
+// Beside the split field, the pronunciation field holds how the voice is to say the word on the
+// cursor's line ("uitspraak", such as "kahm" for kam), empty for the word itself; the speaker button
+// after it says what the field holds, else the word. A changed pronunciation is an edit as a changed
+// split is; a save stores it on the word.
+//
 // Its controls, by the names they carry: Panel2 (the fields' panel), Label5 and eLijst (name),
 // Label6 and eSoort (kind), Label7 (the memo's line count), btSave, newListButton, btImport and
 // btExport, finderButton (shows the word finder beside the editor), mWords (the words, one a
 // line), splitColumn (beside it), splitLabel and splitEdit (the split of the cursor's word),
-// computedSplitButton, splitMessage (why a split was refused) and readingProblems (what the reading
+// computedSplitButton, pronunciationLabel and pronunciationEdit (how the cursor's word is said),
+// speakWordButton, splitMessage (why a split was refused) and readingProblems (what the reading
 // aids could not read).
 class ListEditorPage : public QWidget
 {
@@ -109,8 +115,9 @@ public:
 signals:
     // The word finder came into view or went.
     void finderShown(bool shown);
-    // The speaker button beside the split field asks the voice to say the word on the cursor's
-    // line: `text` is how it is to be said (its "uitspraak", else the word).
+    // The speaker button beside the pronunciation field asks the voice to say the word on the
+    // cursor's line: `text` is how it is to be said (what the field holds, taken or not, else the
+    // word).
     void sayRequested(const QString &text);
 
 public:
@@ -128,27 +135,34 @@ private:
         QString name;
         QString kind;
         QStringList words;
-        QHash<QString, QString> splits; // the teacher's splits of the words
+        QHash<QString, QString> splits;         // the teacher's splits of the words
+        QHash<QString, QString> pronunciations; // how the words are to be said
         bool operator==(const Fields &other) const
         {
-            return name == other.name && kind == other.kind && words == other.words && splits == other.splits;
+            return name == other.name && kind == other.kind && words == other.words &&
+                   splits == other.splits && pronunciations == other.pronunciations;
         }
     };
     Fields fields() const;
     void showNewList(const QString &name, const QStringList &words);
     bool settle(QWidget *parent, bool unwrittenToo);
     void showList(const QString &name, const QString &kind, const QStringList &words,
-                  const QHash<QString, QString> &splits);
+                  const QHash<QString, QString> &splits, const QHash<QString, QString> &pronunciations);
     // The teacher's split of a word as the fields hold it; empty for the computed one.
     QString ownSplitOf(const QString &word) const;
     // The split of a word, the teacher's winning, worked out once for each word and split.
     WordSplit splitOf(const QString &word);
-    // The splits changed since the fields were filled, for a save.
+    // The teacher's pronunciation of a word as the fields hold it; empty for the word itself.
+    QString ownPronunciationOf(const QString &word) const;
+    // The splits and pronunciations changed since the fields were filled, for a save.
     QHash<QString, QString> splitChangesToSave() const;
+    QHash<QString, QString> pronunciationChangesToSave() const;
     void showSplitOfLine();
     // Takes the split field's text for the word it shows, or refuses it with a message.
     void applySplit();
     void setOwnSplit(const QString &word, const QString &split);
+    // Takes the pronunciation field's text for the word it shows.
+    void applyPronunciation();
     void showSplitMessages();
     void showReadingProblems();
     void showLineCount();
@@ -181,6 +195,12 @@ private:
     // The splits worked out, by the word and the teacher's split of it: typing in a list of a
     // thousand words splits only the line typed in.
     QHash<QString, WordSplit> m_splitCache;
+    // The pronunciations of the list loaded last, those the fields were filled with and those the
+    // teacher changed since, as the splits are kept.
+    QHash<QString, QString> m_loadedPronunciations;
+    QHash<QString, QString> m_shownPronunciations;
+    QHash<QString, QString> m_pronunciationChanges;
+    QString m_lineWord;       // the word on the cursor's line, while the page is on screen
     QString m_splitWord;      // the word whose split the field shows
     QString m_splitFieldText; // what the field showed for it
     Wording m_splitRefusal;
@@ -206,6 +226,8 @@ private:
     QLabel *m_splitLabel;
     QLineEdit *m_splitEdit;
     QPushButton *m_computedSplitButton;
+    QLabel *m_pronunciationLabel;
+    QLineEdit *m_pronunciationEdit;
     QToolButton *m_speakWordButton;
     QLabel *m_splitMessage;
     QLabel *m_readingProblemsLabel;

@@ -343,9 +343,11 @@ void Program::saveMissedWords(const QStringList &words)
     const QString name = m_library->freeListName(m_trainedList + QStringLiteral(" - ") +
                                                  texts.text(Text::MissedList) + QLatin1Char(' ') +
                                                  QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    // A teacher's split of a word goes with it into the new list.
+    // A teacher's split and pronunciation of a word go with it into the new list.
     const QHash<QString, QString> splits = m_library->current().writtenSplits();
-    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words, splits), texts)) {
+    const QHash<QString, QString> pronunciations = m_library->current().pronunciations();
+    if (Messages::tell(parent, m_library->saveNew(name, m_trainedKind, words, splits, pronunciations),
+                       texts)) {
         Messages::information(parent, Wording(Text::MissedSaved, {name}).toString(texts));
     }
 }

@@ -75,8 +75,8 @@ private slots:
     void newListNeverReplacesAnother();
     void freeListName_data();
     void freeListName();
-    void splitsThroughASaveAndAReload_data();
-    void splitsThroughASaveAndAReload();
+    void splitsAndPronunciationsThroughASaveAndAReload_data();
+    void splitsAndPronunciationsThroughASaveAndAReload();
 
 private:
     QTemporaryDir m_dir;
@@ -334,51 +334,74 @@ const QByteArray SplitsBefore = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 </woorden>
 )xml";
 
+// Splits or pronunciations by the word.
 using Splits = QHash<QString, QString>;
 
-void TestWordLibrary::splitsThroughASaveAndAReload_data()
+void TestWordLibrary::splitsAndPronunciationsThroughASaveAndAReload_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<Splits>("changes");
-    QTest::addColumn<QByteArray>("words"); // the list's words as the file holds them after the save
-    QTest::addColumn<Splits>("splits");    // the splits the list holds, after the save and read again
+    QTest::addColumn<Splits>("sayChanges"); // the pronunciations changed
+    QTest::addColumn<QByteArray>("words");  // the list's words as the file holds them after the save
+    QTest::addColumn<Splits>("splits");     // the splits the list holds, after the save and read again
+    QTest::addColumn<Splits>("said");       // its pronunciations, likewise
 
     const QStringList same{"kamer", "maan", "boom"};
     const QByteArray kamer = R"(<woord uitspraak="kaamer" splitsing="kam-er" klank="2">kamer</woord>)";
     const QByteArray maan = R"(<woord splitsing="m|a|a|n">maan</woord>)";
     const Splits before{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}};
+    const Splits saidBefore{{"kamer", "kaamer"}};
     QTest::newRow("untouched: every attribute stays, in its order")
-        << same << Splits() << kamer + maan + "<woord>boom</woord>" << before;
-    QTest::newRow("a split given") << same << Splits{{"boom", " b|o|o|m "}}
+        << same << Splits() << Splits() << kamer + maan + "<woord>boom</woord>" << before << saidBefore;
+    QTest::newRow("a split given") << same << Splits{{"boom", " b|o|o|m "}} << Splits()
                                    << kamer + maan + R"(<woord splitsing="b|o|o|m">boom</woord>)"
-                                   << Splits{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}, {"boom", "b|o|o|m"}};
+                                   << Splits{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}, {"boom", "b|o|o|m"}}
+                                   << saidBefore;
     QTest::newRow("a split changed: in its place among the others")
-        << same << Splits{{"kamer", "ka-m|er"}}
+        << same << Splits{{"kamer", "ka-m|er"}} << Splits()
         << QByteArray(R"(<woord uitspraak="kaamer" splitsing="ka-m|er" klank="2">kamer</woord>)") + maan +
                "<woord>boom</woord>"
-        << Splits{{"kamer", "ka-m|er"}, {"maan", "m|a|a|n"}};
+        << Splits{{"kamer", "ka-m|er"}, {"maan", "m|a|a|n"}} << saidBefore;
     QTest::newRow("back to the computed split")
-        << same << Splits{{"maan", ""}, {"kamer", ""}}
+        << same << Splits{{"maan", ""}, {"kamer", ""}} << Splits()
         << QByteArray(
                R"(<woord uitspraak="kaamer" klank="2">kamer</woord><woord>maan</woord><woord>boom</woord>)")
-        << Splits();
+        << Splits() << saidBefore;
+    QTest::newRow("a pronunciation given") << same << Splits() << Splits{{"boom", " bohm "}}
+                                           << kamer + maan + R"(<woord uitspraak="bohm">boom</woord>)"
+                                           << before << Splits{{"kamer", "kaamer"}, {"boom", "bohm"}};
+    QTest::newRow("a pronunciation changed: in its place among the others")
+        << same << Splits() << Splits{{"kamer", "kahmer"}}
+        << QByteArray(R"(<woord uitspraak="kahmer" splitsing="kam-er" klank="2">kamer</woord>)") + maan +
+               "<woord>boom</woord>"
+        << before << Splits{{"kamer", "kahmer"}};
+    QTest::newRow("a pronunciation removed")
+        << same << Splits() << Splits{{"kamer", ""}, {"boom", ""}}
+        << QByteArray(R"(<woord splitsing="kam-er" klank="2">kamer</woord>)") + maan + "<woord>boom</woord>"
+        << before << Splits();
+    QTest::newRow("a split and a pronunciation of one word: after the attributes it had")
+        << same << Splits{{"maan", "m|aa|n"}} << Splits{{"maan", "mahn"}}
+        << kamer + R"(<woord splitsing="m|aa|n" uitspraak="mahn">maan</woord><woord>boom</woord>)"
+        << Splits{{"kamer", "kam-er"}, {"maan", "m|aa|n"}} << Splits{{"kamer", "kaamer"}, {"maan", "mahn"}};
     QTest::newRow("the words in another order, blanks around one")
-        << QStringList{"boom", " maan ", "kamer"} << Splits() << "<woord>boom</woord>" + maan + kamer
-        << before;
+        << QStringList{"boom", " maan ", "kamer"} << Splits() << Splits()
+        << "<woord>boom</woord>" + maan + kamer << before << saidBefore;
     QTest::newRow("a word changed: a new word without them")
-        << QStringList{"kamers", "maan", "boom"} << Splits{{"kamer", "ka-mer"}}
-        << "<woord>kamers</woord>" + maan + "<woord>boom</woord>" << Splits{{"maan", "m|a|a|n"}};
+        << QStringList{"kamers", "maan", "boom"} << Splits{{"kamer", "ka-mer"}} << Splits{{"kamer", "kahmer"}}
+        << "<woord>kamers</woord>" + maan + "<woord>boom</woord>" << Splits{{"maan", "m|a|a|n"}} << Splits();
     QTest::newRow("a word twice: the second is a new word")
-        << QStringList{"maan", "maan"} << Splits() << maan + "<woord>maan</woord>"
-        << Splits{{"maan", "m|a|a|n"}};
+        << QStringList{"maan", "maan"} << Splits() << Splits() << maan + "<woord>maan</woord>"
+        << Splits{{"maan", "m|a|a|n"}} << Splits();
 }
 
-void TestWordLibrary::splitsThroughASaveAndAReload()
+void TestWordLibrary::splitsAndPronunciationsThroughASaveAndAReload()
 {
     QFETCH(QStringList, lines);
     QFETCH(Splits, changes);
+    QFETCH(Splits, sayChanges);
     QFETCH(QByteArray, words);
     QFETCH(Splits, splits);
+    QFETCH(Splits, said);
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(SplitsBefore);
@@ -387,8 +410,9 @@ void TestWordLibrary::splitsThroughASaveAndAReload()
     QVERIFY(library.open(m_path).isEmpty());
     QCOMPARE(library.current().writtenSplits(), (Splits{{"kamer", "kam-er"}, {"maan", "m|a|a|n"}}));
 
-    QVERIFY(library.save(QStringLiteral("Week 1"), QString(), lines, changes).isEmpty());
+    QVERIFY(library.save(QStringLiteral("Week 1"), QString(), lines, changes, sayChanges).isEmpty());
     QCOMPARE(library.current().writtenSplits(), splits);
+    QCOMPARE(library.current().pronunciations(), said);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     QByteArray expected = SplitsBefore;
@@ -402,6 +426,7 @@ void TestWordLibrary::splitsThroughASaveAndAReload()
     WordLibrary again;
     QVERIFY(again.open(m_path).isEmpty());
     QCOMPARE(again.current().writtenSplits(), splits);
+    QCOMPARE(again.current().pronunciations(), said);
     // Saved again untouched, the file stays as it is.
     QVERIFY(again.save(QStringLiteral("Week 1"), QString(), again.current().words()).isEmpty());
     file.close();

@@ -210,6 +210,19 @@ QStringList splitsInFile(const QByteArray &xml)
     return splits;
 }
 
+// Words with pronunciations among other attributes, laid out as the program writes a file, so that
+// a save that changes nothing writes it byte for byte again.
+const QByteArray PronunciationLibrary = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<zorbelin>
+  <niveau naam="Niveau 1">
+    <lijst naam="Week 1" soort="">
+      <woord klank="2" uitspraak="kahm" splitsing="k|a|m">kam</woord>
+      <woord splitsing="p|o|t" klank="1">pot</woord>
+    </lijst>
+  </niveau>
+</zorbelin>
+)xml";
+
 } // namespace
 
 class TestListEditor : public QObject
@@ -238,6 +251,8 @@ private Q_SLOTS:
     void speakerSaysTheWordOfTheLine();
     void teacherCorrectsASplit_data();
     void teacherCorrectsASplit();
+    void teacherWritesAPronunciation_data();
+    void teacherWritesAPronunciation();
     void readingProblemsToldOnTheEditor();
 };
 
@@ -1059,6 +1074,82 @@ void TestListEditor::teacherCorrectsASplit()
     QVERIFY(!ui.splitMessage->isVisible());
     // Shown again from the file, the same.
     QTEST(ui.splitColumn->textOfLine(line), "shown");
+}
+
+void TestListEditor::teacherWritesAPronunciation_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed");      // into the pronunciation field, then Enter
+    QTest::addColumn<QString>("said");       // what the speaker button says then, before the save
+    QTest::addColumn<QByteArray>("element"); // the word's element in the file after the save
+
+    QTest::addRow("added, after the attributes it had")
+        << 1 << "poht"
+        << "poht" << QByteArray(R"(<woord splitsing="p|o|t" klank="1" uitspraak="poht">pot</woord>)");
+    QTest::addRow("changed, in its place")
+        << 0 << " kaam "
+        << "kaam" << QByteArray(R"(<woord klank="2" uitspraak="kaam" splitsing="k|a|m">kam</woord>)");
+    QTest::addRow("emptied: removed, the word itself said")
+        << 0 << ""
+        << "kam" << QByteArray(R"(<woord klank="2" splitsing="k|a|m">kam</woord>)");
+    QTest::addRow("the word itself written: removed")
+        << 0 << "kam"
+        << "kam" << QByteArray(R"(<woord klank="2" splitsing="k|a|m">kam</woord>)");
+    QTest::addRow("written again as it was: the file as it was")
+        << 0 << "kahm"
+        << "kahm" << QByteArray(R"(<woord klank="2" uitspraak="kahm" splitsing="k|a|m">kam</woord>)");
+}
+
+void TestListEditor::teacherWritesAPronunciation()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QFETCH(QByteArray, element);
+    ProgramFixture fixture;
+    fixture.writeWordFile(PronunciationLibrary);
+    FakeSpeaker speaker;
+    Program &program = fixture.start();
+    program.setSpeaker(&speaker);
+    const MainWindowControls ui(program.mainWindow());
+    showListEditor(program.mainWindow(), ui);
+    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+
+    // The field shows the pronunciation of the cursor's word, and is empty for a word without one.
+    QCOMPARE(ui.pronunciationEdit->text(), QStringLiteral("kahm"));
+    putCursorOnLine(ui, 1);
+    QCOMPARE(ui.pronunciationEdit->text(), QString());
+    QVERIFY(!ui.pronunciationEdit->placeholderText().isEmpty());
+    QCOMPARE(ui.pronunciationLabel->buddy(), ui.pronunciationEdit);
+
+    putCursorOnLine(ui, line);
+    ui.pronunciationEdit->setFocus();
+    ui.pronunciationEdit->selectAll();
+    QTest::keyClick(ui.pronunciationEdit, Qt::Key_Backspace);
+    QTest::keyClicks(ui.pronunciationEdit, typed);
+    QTest::keyClick(ui.pronunciationEdit, Qt::Key_Return);
+    ui.speakWordButton->click();
+    QCOMPARE(speaker.log, QStringList{QStringLiteral("say ") + said});
+    const QByteArray before = PronunciationLibrary.split('\n').at(4 + line).trimmed();
+    QCOMPARE(page->hasUnsavedEdits(), element != before);
+    // Another line and back: the field keeps what was taken.
+    putCursorOnLine(ui, 1 - line);
+    putCursorOnLine(ui, line);
+    QCOMPARE(ui.pronunciationEdit->text(), said == QStringLiteral("kam") ? QString() : said);
+
+    ui.btSave->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QByteArray expected = PronunciationLibrary;
+    expected.replace(before, element);
+    QCOMPARE(fixture.readFile(QStringLiteral("zorbelin.xml")), expected);
+    QVERIFY(!page->hasUnsavedEdits());
+    // Read back from the file, the word is said as saved.
+    QCOMPARE(
+        program.library().current().pronunciation(line == 0 ? QStringLiteral("kam") : QStringLiteral("pot")),
+        said);
+    putCursorOnLine(ui, line);
+    ui.speakWordButton->click();
+    QCOMPARE(speaker.log.last(), QStringLiteral("say ") + said);
 }
 
 void TestListEditor::readingProblemsToldOnTheEditor()

@@ -236,9 +236,10 @@ void TestMarks::teacherMarksAfterSpaceLandOnTheWordShown()
 
 void TestMarks::saveTheMissedWordsAsAList()
 {
-    // The teacher wrote a split of pan, which goes with it.
-    const QByteArray source =
-        QByteArray(WordFile).replace("<woord>pan</woord>", "<woord splitsing=\"p|an\">pan</woord>");
+    // The teacher wrote a split of pan and a pronunciation of dak, which go with them.
+    const QByteArray source = QByteArray(WordFile)
+                                  .replace("<woord>pan</woord>", "<woord splitsing=\"p|an\">pan</woord>")
+                                  .replace("<woord>dak</woord>", "<woord uitspraak=\"dahk\">dak</woord>");
     ProgramFixture fixture;
     fixture.writeWordFile(source);
     Program &program = fixture.start();
@@ -258,8 +259,8 @@ void TestMarks::saveTheMissedWordsAsAList()
     QVERIFY2(start > after.indexOf("Week 2") && start < after.indexOf("Niveau 2"), after.constData());
     const qsizetype end = after.indexOf("</lijst>", start) + int(strlen("</lijst>"));
     const QByteArray list = after.mid(start, end - start);
-    QVERIFY2(list.contains("<woord splitsing=\"p|an\">pan</woord>") && list.contains("<woord>dak</woord>") &&
-                 !list.contains("kam"),
+    QVERIFY2(list.contains("<woord splitsing=\"p|an\">pan</woord>") &&
+                 list.contains("<woord uitspraak=\"dahk\">dak</woord>") && !list.contains("kam"),
              list.constData());
     // The list with its line: its indentation before it, its line break after it.
     const qsizetype lineStart = after.lastIndexOf('\n', start) + 1;

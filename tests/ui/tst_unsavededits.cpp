@@ -319,7 +319,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
 
 void TestUnsavedEdits::whichEditsAsk_data()
 {
-    QTest::addColumn<QString>("field"); // eLijst, eSoort, mWords or splitEdit
+    QTest::addColumn<QString>("field"); // eLijst, eSoort, mWords, splitEdit or pronunciationEdit
     QTest::addColumn<QString>("typed"); // after the field's text; "\b" deletes a character
     QTest::addColumn<bool>("asks");
 
@@ -351,6 +351,15 @@ void TestUnsavedEdits::whichEditsAsk_data()
     QTest::addRow("the computed split written again") << "splitEdit"
                                                       << "\b\b|m\n"
                                                       << false;
+    // The pronunciation field holds kam's, empty: it has none.
+    QTest::addRow("a pronunciation written") << "pronunciationEdit"
+                                             << "kahm\n"
+                                             << true;
+    QTest::addRow("a pronunciation written, not yet taken") << "pronunciationEdit"
+                                                            << "kahm" << true;
+    QTest::addRow("a pronunciation written and deleted again") << "pronunciationEdit"
+                                                               << "kahm\b\b\b\b\n"
+                                                               << false;
 }
 
 void TestUnsavedEdits::whichEditsAsk()
