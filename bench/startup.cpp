@@ -48,17 +48,20 @@
 //   and the program to the floor (what the program's own windows and state cost).
 //
 // Table 2, the word file: the bench starts itself again in a child process that runs the program's
-// start-up as src/app/main.cpp does (a QApplication, a Program, its settings and texts read, its
-// main window shown, the word data file read after its first paint), installed in the sample folder or in the
-// large file's folder. The child reports its times from the same moment as table 1 (just before the fork, on
-// the monotonic clock):
+// start-up as src/app/main.cpp does (a QApplication, a Program, Program::showMainWindow: its
+// settings and texts read, its main window shown, and the word data file read at once when it is
+// small, else after the window's first paint), installed in the sample folder or in the large
+// file's folder. The child reports its times from the same moment as table 1 (just before the fork,
+// on the monotonic clock):
 //   filled  the level box has been painted with the file's levels: the end of its first paint
 //           after it received them (median, min, max). The paint comes when the start-up has
 //           returned, so this is when the user sees the levels.
-//   and the medians of the steps on the way: app (the QApplication is made), shown (show()
-//   returned), due (the start-up timer fired, after the window's first paint), texts (settings
-//   and interface texts read, the windows retranslated: before shown), levels (the word file read and parsed,
-//   the level box holds its levels), list (the first level's lists in the list box, the first list loaded
+//   and the medians of the steps on the way: app (the QApplication is made), shown
+//   (showMainWindow() returned, with the word file read if it reads it at once), due (the start-up
+//   timer fired, after the window's first paint, for a larger file; "-" where it never fired),
+//   texts (settings and interface texts read, the windows retranslated: before shown), levels (the
+//   word file read and parsed, the level box holds its levels), list (the first level's lists in
+//   the list box, the first list loaded
 //   into the list editor and the practice page), then filled; rss is VmRSS when filled.
 //
 // Table 3, where a word file's time goes, measured in this process (median of N repetitions), in
@@ -656,7 +659,9 @@ std::optional<FillRun> measureFill(const QString &self, const QString &folder, Q
     }
     FillRun run;
     for (int i = 0; i < FillStepCount; ++i) {
-        run.stepsMs.push_back(double(fields.at(i).toLongLong() - launch.started()) / 1e6);
+        // A step the child never reached (the start-up timer of a file read at once) is 0.
+        const qint64 at = fields.at(i).toLongLong();
+        run.stepsMs.push_back(at == 0 ? -1 : double(at - launch.started()) / 1e6);
     }
     run.rssMb = double(fields.at(FillStepCount).toLongLong()) / 1024;
     run.levels = fields.at(FillStepCount + 1).toInt();
@@ -742,8 +747,7 @@ int fillChild(int argc, char **argv, const QString &folder)
     });
     app.watched = levelBox->viewport();
 
-    program.readSettingsAndTexts();
-    program.mainWindow()->show();
+    program.showMainWindow();
     const qint64 shown = nowNs();
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     app.exec();
@@ -1006,7 +1010,12 @@ int main(int argc, char **argv)
             std::printf("%-7s %6d %7.1f %7.1f %7.1f   ", names[which], fills[which].front().levels,
                         filled.median, filled.min, filled.max);
             for (int step = 0; step < FillStepCount - 1; ++step) {
-                std::printf("%7.1f ", spread(steps[step]).median);
+                const double median = spread(steps[step]).median;
+                if (median < 0) {
+                    std::printf("%7s ", "-");
+                } else {
+                    std::printf("%7.1f ", median);
+                }
             }
             std::printf("%7.1f\n", spread(rssValues).median);
         }

@@ -5,6 +5,7 @@
 
 #include "ui/colourswatch.h"
 #include "ui/listbox.h"
+#include "ui/listeditorpage.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/splitcolumn.h"
@@ -70,9 +71,9 @@ MainWindowControls::MainWindowControls(const QWidget *window)
       FIND(cbFonts), FIND(Label10), FIND(cbTonen), FIND(Label11), FIND(Image1), FIND(Button2), FIND(Label12),
       FIND(Image2), FIND(Button3), FIND(pWord), FIND(btStartStop), FIND(Label8), FIND(paceLabel),
       FIND(wordTimeBox), FIND(wordTimeSpin), FIND(teacherPaceBox), FIND(fitWordBox), FIND(randomOrderBox),
-      FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(Panel2), FIND(Label5), FIND(Label6),
-      FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(newListButton), FIND(btImport),
-      FIND(btExport), FIND(mWords), FIND(splitColumn), FIND(splitLabel), FIND(splitEdit),
+      FIND(learnerLabel), FIND(learnerBox), FIND(boldBox), FIND(listEditor), FIND(Panel2), FIND(Label5),
+      FIND(Label6), FIND(Label7), FIND(eLijst), FIND(eSoort), FIND(btSave), FIND(newListButton),
+      FIND(btImport), FIND(btExport), FIND(mWords), FIND(splitColumn), FIND(splitLabel), FIND(splitEdit),
       FIND(computedSplitButton), FIND(pronunciationLabel), FIND(pronunciationEdit), FIND(speakWordButton),
       FIND(splitMessage), FIND(readingProblems), FIND(Label13), FIND(Label14), FIND(Label15), FIND(Label16),
       FIND(Label17), FIND(Label18), FIND(lbLanguages), FIND(btSaveResources), FIND(LV), FIND(eSource),

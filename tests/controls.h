@@ -21,6 +21,8 @@
 
 #include <array>
 
+class ListEditorPage;
+
 class ListBox;
 class PictureBox;
 class SplitColumn;
@@ -87,7 +89,8 @@ struct MainWindowControls
     QComboBox *learnerBox;
     QCheckBox *boldBox;
 
-    // The list editor.
+    // The list editor, in its tab TabSheet2.
+    ListEditorPage *listEditor;
     QFrame *Panel2;
     QLabel *Label5;
     QLabel *Label6;

@@ -39,9 +39,8 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::comeToFront);
     app.setTexts([&program]() -> const Texts & { return program.texts().current(); });
     // The window shows in the language and at the size the settings choose; the word data file is
-    // read as soon as it is on screen.
-    program.readSettingsAndTexts();
-    program.mainWindow()->show();
+    // read as soon as it is shown.
+    program.showMainWindow();
     const int status = app.exec();
     // Closing has saved the files: a start from now on opens the program anew.
     instance.release();

@@ -23,7 +23,8 @@ void CurrentList::setList(const QDomElement &list, const QString &name, const QS
 
 void CurrentList::setWords(const QStringList &words)
 {
-    m_words = words.mid(0, MaxWords);
+    m_allWords = words;
+    m_words = words.size() > MaxWords ? words.mid(0, MaxWords) : words;
 }
 
 void CurrentList::clearList()
@@ -32,6 +33,7 @@ void CurrentList::clearList()
     m_listName.clear();
     m_kind.clear();
     m_words.clear();
+    m_allWords.clear();
     m_writtenSplits.clear();
     m_pronunciations.clear();
 }

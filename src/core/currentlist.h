@@ -27,6 +27,8 @@ public:
     // The words a training takes, in the list's order, each as the file holds it: at most MaxWords.
     const QStringList &words() const { return m_words; }
     int wordCount() const { return int(m_words.size()); }
+    // Every word of the list, also past MaxWords, as the list editor shows them.
+    const QStringList &allWords() const { return m_allWords; }
     // The splits a teacher wrote for words of the list ("splitsing"), by the word's text, for every
     // word of the list (also past MaxWords); a word without one is not in it.
     const QHash<QString, QString> &writtenSplits() const { return m_writtenSplits; }
@@ -57,6 +59,7 @@ private:
     QString m_listName;
     QString m_kind;
     QStringList m_words;
+    QStringList m_allWords;
     QHash<QString, QString> m_writtenSplits;
     QHash<QString, QString> m_pronunciations;
 };

@@ -288,6 +288,11 @@ ListEditorPage::ListEditorPage(const Texts &texts, WordLibrary &library, Display
     m_wordsEdit->setSplitOffer([this](const QStringList &words) { return offerToSplit(words); });
 
     retranslate();
+    // Made while a list is in force (the page is made when first shown), it shows that list.
+    if (const CurrentList &current = m_library.current(); !current.list().isNull()) {
+        showList(current.listName(), current.kind(), current.allWords(), byKeptWord(current.writtenSplits()),
+                 byKeptWord(current.pronunciations()));
+    }
 }
 
 void ListEditorPage::retranslate()

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -199,19 +200,37 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     m_editButton->setAutoRaise(true);
     m_pages->setCornerWidget(m_editButton, Qt::TopRightCorner);
     connect(m_editButton, &QToolButton::clicked, this, &MainWindow::toggleEditingTabs);
-    m_practicePage = new PracticePage(m_texts.current(), m_settings, m_engine, std::move(colourPicker));
+    // The pages are made in the tab widget's page stack, where a tab puts them: a page made
+    // elsewhere and moved there would have every control in it take the tabs' font anew.
+    QWidget *pageStack = m_pages->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                              Qt::FindDirectChildrenOnly);
+    if (!pageStack) {
+        pageStack = m_pages;
+    }
+    m_practicePage =
+        new PracticePage(m_texts.current(), m_settings, m_engine, std::move(colourPicker), pageStack);
     m_practicePage->setObjectName(QStringLiteral("TabSheet1"));
-    m_listEditorPage = new ListEditorPage(m_texts.current(), m_library, m_settings);
-    m_listEditorPage->setObjectName(QStringLiteral("TabSheet2"));
-    // The word finder, the translation page and the results page are made when first shown.
-    m_listEditorPage->setFinder([this] { return finderPage(); });
-    // Beside the editor the finder takes the room of the level and list boxes, as the wide pages do.
-    connect(m_listEditorPage, &ListEditorPage::finderShown, this, [this](bool shown) {
-        if (shown) {
-            finderPage()->activate();
+    // The list editor, the word finder, the translation page and the results page are made when
+    // first shown.
+    m_listEditorTab = new PageOnDemand([this](QWidget *parent) {
+        auto *page = new ListEditorPage(m_texts.current(), m_library, m_settings, parent);
+        page->setObjectName(QStringLiteral("listEditor"));
+        page->setFinder([this] { return finderPage(); });
+        // Beside the editor the finder takes the room of the level and list boxes, as the wide
+        // pages do.
+        connect(page, &ListEditorPage::finderShown, this, [this](bool shown) {
+            if (shown) {
+                finderPage()->activate();
+            }
+            onPageChanged();
+        });
+        connect(page, &ListEditorPage::sayRequested, this, &MainWindow::listWordSayRequested);
+        if (m_readingAids) {
+            page->setReadingAids(m_readingAids);
         }
-        onPageChanged();
+        return page;
     });
+    m_listEditorTab->setObjectName(QStringLiteral("TabSheet2"));
     m_translationTab = new PageOnDemand([this](QWidget *parent) {
         auto *page = new TranslationPage(m_texts, parent);
         // A saved translation is read again, so that the program shows it at once.
@@ -227,7 +246,7 @@ void MainWindow::setUpPages(std::function<ColourPicker &()> colourPicker)
     });
     m_resultsTab->setObjectName(QStringLiteral("resultsPage"));
     m_pages->addTab(m_practicePage, QString());
-    m_pages->addTab(m_listEditorPage, QString());
+    m_pages->addTab(m_listEditorTab, QString());
     m_pages->addTab(m_translationTab, QString());
     m_pages->addTab(m_resultsTab, QString());
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
@@ -258,12 +277,12 @@ WordFinderPage *MainWindow::finderPage()
         // The found words go into the list editor, whose save writes them.
         connect(m_finderPage, &WordFinderPage::newListRequested, this,
                 [this](const QString &name, const QStringList &words) {
-                    if (m_listEditorPage->showWordsAsNewList(name, words)) {
+                    if (listEditorPage()->showWordsAsNewList(name, words)) {
                         m_pages->setCurrentIndex(ListEditorTab);
                     }
                 });
         connect(m_finderPage, &WordFinderPage::addRequested, this, [this](const QStringList &words) {
-            if (m_listEditorPage->addWords(words)) {
+            if (listEditorPage()->addWords(words)) {
                 m_pages->setCurrentIndex(ListEditorTab);
             }
         });
@@ -285,7 +304,7 @@ void MainWindow::makeEveryPage()
 {
     translationPage();
     resultsPage();
-    m_listEditorPage->finder();
+    listEditorPage()->finder();
 }
 
 void MainWindow::connectWordLibrary()
@@ -320,7 +339,9 @@ void MainWindow::showFirstState(const QStringList &fonts)
     m_levelBox->selectRow(0);
     m_listBox->selectRow(0);
     setWindowTitle(m_texts.current().text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
-    m_listEditorPage->clear();
+    if (m_listEditorTab->isMade()) {
+        listEditorPage()->clear();
+    }
     {
         const QSignalBlocker blocker(m_pages);
         m_pages->setTabVisible(ListEditorTab, false);
@@ -365,7 +386,9 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_listEditorPage->settleEditsBeforeClosing(this)) {
+    // Unwritten changes of the word file are asked about in the editor, made for it.
+    if ((m_listEditorTab->isMade() || m_library.hasUnwrittenChanges()) &&
+        !listEditorPage()->settleEditsBeforeClosing(this)) {
         event->ignore();
         return;
     }
@@ -375,12 +398,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::settleListEdits(QWidget *parent)
 {
-    return m_listEditorPage->settleEdits(parent ? parent : this);
+    return !m_listEditorTab->isMade() || listEditorPage()->settleEdits(parent ? parent : this);
 }
 
 void MainWindow::setReadingAids(ReadingAids &aids)
 {
-    m_listEditorPage->setReadingAids(&aids);
+    m_readingAids = &aids;
+    if (m_listEditorTab->isMade()) {
+        listEditorPage()->setReadingAids(&aids);
+    }
+}
+
+ListEditorPage *MainWindow::listEditorPage() const
+{
+    return static_cast<ListEditorPage *>(m_listEditorTab->page());
 }
 
 void MainWindow::onLevelPicked()
@@ -388,7 +419,7 @@ void MainWindow::onLevelPicked()
     // The level in force again loads nothing, and loses no edit. Levels keep their places when a
     // list is saved.
     const int row = m_levelBox->selectedRow();
-    if (row != m_library.levelRow() && !m_listEditorPage->settleEdits(this)) {
+    if (row != m_library.levelRow() && !settleListEdits(this)) {
         m_levelBox->selectRow(m_library.levelRow());
         return;
     }
@@ -403,12 +434,13 @@ void MainWindow::onListPicked()
     const int row = m_listBox->selectedRow();
     const WordLibrary::ListKey chosen = m_library.listKey(row);
     const bool inForce = row == m_library.listRow();
-    if ((!inForce || m_listEditorPage->showsNewList()) && !m_listEditorPage->settleEdits(this)) {
+    const bool newList = m_listEditorTab->isMade() && listEditorPage()->showsNewList();
+    if ((!inForce || newList) && !settleListEdits(this)) {
         m_listBox->selectRow(m_library.listRow());
         return;
     }
-    if (inForce && m_listEditorPage->showsNewList()) {
-        m_listEditorPage->showLoadedList();
+    if (inForce && newList) {
+        listEditorPage()->showLoadedList();
     }
     Messages::tell(this, m_library.chooseList(chosen), m_texts.current());
 }
@@ -432,7 +464,9 @@ void MainWindow::retranslate()
     m_pages->setTabText(ResultsTab, texts.text(Text::Results));
     setWindowTitle(texts.text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
     m_practicePage->retranslate();
-    m_listEditorPage->retranslate();
+    if (m_listEditorTab->isMade()) {
+        listEditorPage()->retranslate();
+    }
     if (m_finderPage) {
         m_finderPage->retranslate();
     }
@@ -541,7 +575,8 @@ void MainWindow::onLanguagePicked()
 
 bool MainWindow::isWide(int page) const
 {
-    return isWidePage(page) || (page == ListEditorTab && m_listEditorPage->showsFinder());
+    return isWidePage(page) ||
+           (page == ListEditorTab && m_listEditorTab->isMade() && listEditorPage()->showsFinder());
 }
 
 void MainWindow::onPageChanged()

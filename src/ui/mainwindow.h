@@ -55,7 +55,8 @@ public:
     void startUpBegun();
     // The practice page, with the display options and the preview.
     PracticePage *practicePage() const { return m_practicePage; }
-    ListEditorPage *listEditorPage() const { return m_listEditorPage; }
+    // Made at the first call, as when its tab is first shown.
+    ListEditorPage *listEditorPage() const;
     // Shows the warning, if there is one, in the language in force.
     void showWarning(const Wording &warning);
     // The folder of the word lists, which the info box names and can open.
@@ -88,6 +89,8 @@ signals:
     void closing();
     // The results page asks for a training of exactly these words, the ones missed most often.
     void practiseMostMissedRequested(const QStringList &words);
+    // The list editor's speaker button asks for text to be said (ListEditorPage::sayRequested).
+    void listWordSayRequested(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -136,7 +139,8 @@ private:
     QTabWidget *m_pages;
     QToolButton *m_editButton;
     PracticePage *m_practicePage;
-    ListEditorPage *m_listEditorPage;
+    PageOnDemand *m_listEditorTab;
+    ReadingAids *m_readingAids = nullptr;
     WordFinderPage *m_finderPage = nullptr;
     // The tabs of the translation and results pages, which make them when they come into view.
     PageOnDemand *m_translationTab;

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -111,7 +112,7 @@ Program::Program(const AppPaths &paths)
     connect(m_spokenWord, &SpokenWord::problem, m_wordWindow, &WordWindow::tellSpeechProblem);
     // The list editor's word is said whatever the mode; the first press starts the voice, which
     // says it once it is ready.
-    connect(m_mainWindow->listEditorPage(), &ListEditorPage::sayRequested, this, [this](const QString &text) {
+    connect(m_mainWindow.get(), &MainWindow::listWordSayRequested, this, [this](const QString &text) {
         Speaker *speaker = makeSpeaker();
         m_wordToSay.clear();
         if (speaker->isAvailable()) {
@@ -240,6 +241,15 @@ QWidget *Program::messageParent() const
         return m_wordWindow;
     }
     return m_mainWindow.get();
+}
+
+void Program::showMainWindow()
+{
+    readSettingsAndTexts();
+    m_mainWindow->show();
+    if (QFileInfo(m_paths.wordFile).size() <= QuickWordFileBytes) {
+        finishStartUp();
+    }
 }
 
 void Program::startUp()

@@ -77,7 +77,8 @@ public:
     // the language and at the size they choose: the installed fonts, the user's own files placed on
     // an installed program's first start, the settings and the texts of the language they choose.
     void readSettingsAndTexts();
-    // Then, as soon as the window is on screen (its first paint, MainWindow::startUpDue): what kept
+    // Then, as soon as the window is shown (see showMainWindow(); for a window shown otherwise, at
+    // its first paint, MainWindow::startUpDue): what kept
     // the settings from being read or the user's files from being placed is told, in the texts in
     // force; the word data file is opened, the level and list chosen last are chosen again, and the
     // reward pictures are found. A word data file that cannot be opened ends it, told as an error
@@ -85,6 +86,12 @@ public:
     void finishStartUp();
     // Both parts at once, the window's events handled between them.
     void startUp();
+    // The start-up as the program runs it: the first part, the main window shown, and then the
+    // second part at once when the word data file reads in moments (QuickWordFileBytes), so that
+    // the window's first frame holds the levels; a larger file is read after that frame, so that
+    // the window is on screen while it is read.
+    void showMainWindow();
+    static constexpr qint64 QuickWordFileBytes = 256 * 1024;
 
     // Saves the words as a new list of the level in force, named after the list trained last, the word
     // for missed and today's date (made unique in the level), through the list editor's save.

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void startUpRunsOnceAfterShowing();
     void showsInTheStoredLanguageBeforeTheWordFile();
     void teachersPagesMadeWhenFirstShown();
+    void smallWordFileFillsTheFirstFrame_data();
+    void smallWordFileFillsTheFirstFrame();
     void getAttribute_data();
     void getAttribute();
 };
@@ -299,6 +301,7 @@ void TestStartup::teachersPagesMadeWhenFirstShown()
     auto *pages = form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QVERIFY(pages);
     const auto made = [form](const char *name) { return form->findChild<QWidget *>(QLatin1String(name)); };
+    QVERIFY(!made("listEditor"));
     QVERIFY(!made("LV"));
     QVERIFY(!made("resultsTable"));
     QVERIFY(!made("finderPage"));
@@ -317,6 +320,10 @@ void TestStartup::teachersPagesMadeWhenFirstShown()
     QVERIFY(message && message->isVisible());
     QVERIFY(!message->text().isEmpty());
     pages->setCurrentIndex(1);
+    // The editor made after the start shows the list in force, as one made at the start would.
+    auto *words = form->findChild<QPlainTextEdit *>(QStringLiteral("mWords"));
+    QVERIFY(words && words->isVisible());
+    QCOMPARE(words->toPlainText(), QStringLiteral("x"));
     auto *finderButton = form->findChild<QToolButton *>(QStringLiteral("finderButton"));
     QVERIFY(finderButton && finderButton->isEnabled());
     finderButton->click();
@@ -324,6 +331,44 @@ void TestStartup::teachersPagesMadeWhenFirstShown()
     QVERIFY(finder && finder->isVisible());
     finderButton->click();
     QVERIFY(finder->isHidden());
+    QVERIFY(fixture.messages.entries.isEmpty());
+}
+
+void TestStartup::smallWordFileFillsTheFirstFrame_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("filledAtOnce");
+    // The sample file and a teacher's file of some hundred lists read in moments: the levels come
+    // with the window's first frame. A larger file is read once that frame is on screen.
+    QTest::newRow("small") << 0 << true;
+    QTest::newRow("at the limit") << 1 << true;
+    QTest::newRow("larger") << 2 << false;
+}
+
+void TestStartup::smallWordFileFillsTheFirstFrame()
+{
+    QFETCH(int, padding);
+    QFETCH(bool, filledAtOnce);
+    const QByteArray start = "<w><niveau naam='A'><lijst naam='L'><woord>x</woord></lijst></niveau>";
+    const QByteArray end = "</w>";
+    QByteArray xml = start;
+    if (padding > 0) {
+        // A comment brings the file to the limit, or one byte past it.
+        const qsizetype size = Program::QuickWordFileBytes + (padding - 1);
+        xml += "<!--" + QByteArray(size - xml.size() - end.size() - 7, 'w') + "-->";
+    }
+    xml += end;
+    QCOMPARE(xml.size() == Program::QuickWordFileBytes + 1, padding == 2);
+    ProgramFixture fixture;
+    fixture.writeWordFile(xml);
+    Program program(fixture.paths());
+    const auto *levels = program.mainWindow()->findChild<QAbstractItemView *>(QStringLiteral("lbLevels"));
+    QVERIFY(levels);
+    program.showMainWindow();
+    // No event has been handled yet: nothing has been painted.
+    QCOMPARE(levels->model()->rowCount(), filledAtOnce ? 1 : 4);
+    QTRY_COMPARE(levels->model()->rowCount(), 1);
+    QCOMPARE(levels->model()->index(0, 0).data().toString(), QStringLiteral("A"));
     QVERIFY(fixture.messages.entries.isEmpty());
 }
 

@@ -266,7 +266,7 @@ void TestLayout::listEditorWithItsMessagesFits()
     Program &program = startIn(fixture, language);
     MainWindow &form = *program.mainWindow();
     const MainWindowControls ui(&form);
-    qobject_cast<ListEditorPage *>(ui.TabSheet2)->setReadingAids(&aids);
+    ui.listEditor->setReadingAids(&aids);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseDClick(ui.Panel1, Qt::LeftButton);
     ui.PageControl1->setCurrentWidget(ui.TabSheet2);

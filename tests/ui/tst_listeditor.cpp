@@ -878,7 +878,7 @@ void TestListEditor::newListSavesAsANewList()
         QCOMPARE(file, EditorLibrary);
         QCOMPARE(ui.eLijst->text(), name);
         QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mus\nuil"));
-        QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+        QVERIFY(ui.listEditor->showsNewList());
         return;
     }
     QVERIFY(fixture.messages.entries.isEmpty());
@@ -887,7 +887,7 @@ void TestListEditor::newListSavesAsANewList()
                           "lijst[naam=Dieren]{'aap' 'beer'}", "lijst[naam=Vogels,soort=dier]{'mus' 'uil'}"}));
     QCOMPARE(program.library().current().listName(), QStringLiteral("Vogels"));
     QCOMPARE(ui.lbLijst->selectedRow(), 2);
-    QVERIFY(!qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+    QVERIFY(!ui.listEditor->showsNewList());
 }
 
 void TestListEditor::fromANewListBackToTheListInForce()
@@ -982,7 +982,7 @@ void TestListEditor::splitsFollowTheMemo()
     QTest::keyClick(ui.mWords, Qt::Key_Return);
     QTest::keyClicks(ui.mWords, QStringLiteral("de boeken"));
     QCOMPARE(columnTexts(ui).last(), QStringLiteral("d|e b|oe-k|e|n"));
-    QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->hasUnsavedEdits());
+    QVERIFY(ui.listEditor->hasUnsavedEdits());
 
     // A click beside a word takes its line, and the field to write its split in.
     const int middle =
@@ -1044,7 +1044,7 @@ void TestListEditor::teacherCorrectsASplit()
     Program &program = fixture.start();
     const MainWindowControls ui(program.mainWindow());
     showListEditor(program.mainWindow(), ui);
-    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+    auto *page = ui.listEditor;
 
     putCursorOnLine(ui, line);
     if (typed.isNull()) {
@@ -1113,7 +1113,7 @@ void TestListEditor::teacherWritesAPronunciation()
     program.setSpeaker(&speaker);
     const MainWindowControls ui(program.mainWindow());
     showListEditor(program.mainWindow(), ui);
-    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+    auto *page = ui.listEditor;
 
     // The field shows the pronunciation of the cursor's word, and is empty for a word without one.
     QCOMPARE(ui.pronunciationEdit->text(), QStringLiteral("kahm"));
@@ -1168,7 +1168,7 @@ void TestListEditor::readingProblemsToldOnTheEditor()
     fixture.writeWordFile(SplitLibrary);
     Program &program = fixture.start();
     const MainWindowControls ui(program.mainWindow());
-    qobject_cast<ListEditorPage *>(ui.TabSheet2)->setReadingAids(&aids);
+    ui.listEditor->setReadingAids(&aids);
     QVERIFY(!ui.readingProblems->isVisible());
     showListEditor(program.mainWindow(), ui);
 

@@ -43,9 +43,9 @@ const QString WordFile = QStringLiteral("zorbelin.xml");
 
 ListEditorPage *listEditor(const MainWindowControls &ui)
 {
-    auto *page = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+    auto *page = ui.listEditor;
     if (!page) {
-        qFatal("TabSheet2 is no list editor");
+        qFatal("the main window has no list editor");
     }
     return page;
 }

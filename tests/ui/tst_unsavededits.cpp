@@ -234,7 +234,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
         break;
     case Action::Import:
         fixture.writeFile(QStringLiteral("dieren.txt"), "vis\nuil\n");
-        qobject_cast<ListEditorPage *>(ui.TabSheet2)
+        ui.listEditor
             ->importFile(fixture.dir() + QStringLiteral("/dieren.txt"));
         break;
     }
@@ -266,7 +266,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
         // A new list, and the list in force stays what a training trains.
         QCOMPARE(ui.eLijst->text(), action == Action::Import ? QStringLiteral("dieren") : QString());
         QCOMPARE(ui.mWords->toPlainText(), action == Action::Import ? QStringLiteral("vis\nuil") : QString());
-        QVERIFY(qobject_cast<ListEditorPage *>(ui.TabSheet2)->showsNewList());
+        QVERIFY(ui.listEditor->showsNewList());
         QCOMPARE(library.current().listName(), QStringLiteral("Week 1"));
     } else {
         QCOMPARE(ui.eLijst->text(), library.current().listName());
@@ -313,7 +313,7 @@ void TestUnsavedEdits::everyActionAsksFirst()
     }
     if (answer == Messages::SaveAnswer::Discard && action != Action::Import) {
         // Nothing unsaved is left to ask about.
-        QVERIFY(!qobject_cast<ListEditorPage *>(ui.TabSheet2)->hasUnsavedEdits());
+        QVERIFY(!ui.listEditor->hasUnsavedEdits());
     }
 }
 

@@ -135,7 +135,7 @@ void TestWordFinderPage::foundWordsGoIntoTheListEditor()
     // The ticked word as a new list, in the editor, not yet saved.
     words->model()->setData(words->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     control<QPushButton>(window, "finderNewListButton")->click();
-    auto *editor = qobject_cast<ListEditorPage *>(ui.TabSheet2);
+    auto *editor = ui.listEditor;
     QVERIFY(editor->showsNewList());
     QCOMPARE(ui.eLijst->text(), QStringLiteral("gevonden woorden"));
     QCOMPARE(ui.mWords->toPlainText(), QStringLiteral("mis"));
