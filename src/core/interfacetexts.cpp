@@ -15,16 +15,28 @@ void InterfaceTexts::read(const QString &id)
     m_language = id;
     TextTable::setDefaults(m_current);
 
-    // Its reading is silent; whatever it found before a failure stays.
+    // Its reading is silent; whatever it found before a failure stays. The user's texts come over
+    // the shared file's; the user's file, where there is one, gives the languages and entries.
     bool languagesFound = false;
-    const bool own = QFileInfo(m_path).isFile();
-    const bool shared = !m_sharedPath.isEmpty() && m_sharedPath != m_path && QFileInfo(m_sharedPath).isFile();
-    ResourceReading reading;
-    if (shared) {
-        reading = ResourceFile::read(m_sharedPath, id, m_current);
+    Readings readings;
+    if (m_readAhead.valid()) {
+        readings = m_readAhead.get();
     }
-    if (own) {
-        reading = ResourceFile::read(m_path, id, m_current);
+    // Read again when there was no reading ahead, or when a file came or went since (the user's
+    // own files are placed on a first start).
+    if (readings.path != m_path || readings.sharedPath != m_sharedPath ||
+        readings.own != QFileInfo(m_path).isFile() ||
+        readings.sharedThere != QFileInfo(m_sharedPath).isFile()) {
+        readings = readFiles(m_path, m_sharedPath);
+    }
+    ResourceReading reading;
+    if (readings.shared) {
+        reading = readings.sharedReading;
+        ResourceFile::applyTexts(reading, id, m_current);
+    }
+    if (readings.own) {
+        reading = readings.ownReading;
+        ResourceFile::applyTexts(reading, id, m_current);
     }
     if (reading.languagesRead) {
         languagesFound = true;
@@ -44,6 +56,30 @@ void InterfaceTexts::read(const QString &id)
         emit languagesRead();
     }
     emit changed(m_current);
+}
+
+void InterfaceTexts::readAhead()
+{
+    m_readAhead = std::async(std::launch::async, &InterfaceTexts::readFiles, m_path, m_sharedPath);
+}
+
+InterfaceTexts::Readings InterfaceTexts::readFiles(const QString &path, const QString &sharedPath)
+{
+    // Read without a language: the texts of one are taken from the entries (applyTexts).
+    Readings readings;
+    Texts untouched;
+    readings.path = path;
+    readings.sharedPath = sharedPath;
+    readings.own = QFileInfo(path).isFile();
+    readings.sharedThere = QFileInfo(sharedPath).isFile();
+    readings.shared = !sharedPath.isEmpty() && sharedPath != path && readings.sharedThere;
+    if (readings.shared) {
+        readings.sharedReading = ResourceFile::read(sharedPath, QString(), untouched);
+    }
+    if (readings.own) {
+        readings.ownReading = ResourceFile::read(path, QString(), untouched);
+    }
+    return readings;
 }
 
 bool InterfaceTexts::canSave() const

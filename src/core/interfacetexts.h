@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <future>
+
 // The interface texts in force and the resource file they come from: the languages it offers, its
 // entries for the translation page, and the save of a translation back into it.
 //
@@ -47,6 +49,10 @@ public:
 
     // Reads the texts of language id from the resource file and puts them in force. Never throws.
     void read(const QString &id);
+    // Starts reading the resource files (as set now) on a thread of its own, for the next read(),
+    // which then waits for it instead of reading them itself: the start-up builds its windows
+    // meanwhile.
+    void readAhead();
 
     // Whether there is a resource file to save a translation into.
     bool canSave() const;
@@ -61,6 +67,19 @@ signals:
     void changed(const Texts &texts);
 
 private:
+    // What the files gave: the shared one's reading, then the user's, each when the file is there.
+    struct Readings
+    {
+        QString path;
+        QString sharedPath;
+        bool sharedThere = false; // the shared file is there (it may be the user's)
+        bool shared = false;
+        ResourceReading sharedReading;
+        bool own = false;
+        ResourceReading ownReading;
+    };
+    static Readings readFiles(const QString &path, const QString &sharedPath);
+
     QString m_path;
     QString m_sharedPath;
     Texts m_current;
@@ -69,4 +88,5 @@ private:
     QStringList m_languageItems;
     QStringList m_offeredItems;
     QList<ResourceEntry> m_entries;
+    std::future<Readings> m_readAhead;
 };

@@ -17,14 +17,12 @@ namespace {
 class Scan
 {
 public:
-    explicit Scan(const QString &languageId) : m_languageId(languageId) {}
-
     // Takes the reader's token: called for each one, in order.
     void take(const QXmlStreamReader &reader);
 
     // What the reading gives: nothing for a file that is not well-formed; else as far as the
-    // languages and then the entries could be read, the texts of the language assigned.
-    ResourceReading reading(Texts &texts) const;
+    // languages and then the entries could be read.
+    ResourceReading reading() const;
 
 private:
     // An element whose text is taken: an empty element gives the empty text, an element holding
@@ -54,7 +52,6 @@ private:
 
     void addNode(const QXmlStreamReader &reader, bool isText);
 
-    QString m_languageId;
     bool m_broken = false;
     int m_depth = 0;
     Inside m_inside = Inside::Other;
@@ -148,7 +145,7 @@ void Scan::take(const QXmlStreamReader &reader)
     }
 }
 
-ResourceReading Scan::reading(Texts &texts) const
+ResourceReading Scan::reading() const
 {
     ResourceReading reading;
     if (m_broken || m_depth != 0) {
@@ -175,16 +172,25 @@ ResourceReading Scan::reading(Texts &texts) const
         }
         const QString value = data.value.value();
         reading.entries.append({data.name, data.id, value});
-        // An empty value is kept in the table for the editor but leaves the built-in text in force.
-        if (!m_languageId.isEmpty() && data.id == m_languageId && !value.isEmpty()) {
-            TextTable::assign(texts, data.name, value);
-        }
     }
     reading.complete = true;
     return reading;
 }
 
 } // namespace
+
+void applyTexts(const ResourceReading &reading, const QString &languageId, Texts &texts)
+{
+    if (languageId.isEmpty()) {
+        return;
+    }
+    for (const ResourceEntry &entry : reading.entries) {
+        // An empty value is kept in the table for the editor but leaves the built-in text in force.
+        if (entry.languageId == languageId && !entry.text.isEmpty()) {
+            TextTable::assign(texts, entry.name, entry.text);
+        }
+    }
+}
 
 ResourceReading read(const QString &path, const QString &languageId, Texts &texts)
 {
@@ -199,13 +205,15 @@ ResourceReading readContent(const QByteArray &content, const QString &languageId
 {
     // One pass: the check that refuses entities and too deep nesting, as every file the program
     // reads is, reads the languages and entries on its way.
-    Scan scan(languageId);
+    Scan scan;
     if (!XmlFile::refusal(content, XmlFile::MaxSize, [&scan](const QXmlStreamReader &reader) {
              scan.take(reader);
          }).isEmpty()) {
         return ResourceReading();
     }
-    return scan.reading(texts);
+    const ResourceReading reading = scan.reading();
+    applyTexts(reading, languageId, texts);
+    return reading;
 }
 
 QString languageItem(const QString &name, const QString &id)

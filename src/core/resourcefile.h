@@ -50,6 +50,11 @@ ResourceReading read(const QString &path, const QString &languageId, Texts &text
 // The same reading, of a file's content.
 ResourceReading readContent(const QByteArray &content, const QString &languageId, Texts &texts);
 
+// Puts the texts of language languageId that reading's entries hold in force, as reading the file
+// with that language does: an entry with an empty value leaves the text as it is, a later entry of
+// the same text wins.
+void applyTexts(const ResourceReading &reading, const QString &languageId, Texts &texts);
+
 // The text a language is shown with: "Nederlands (nl)".
 QString languageItem(const QString &name, const QString &id);
 

@@ -138,11 +138,12 @@ MainWindow::MainWindow(InterfaceTexts &texts, WordLibrary &library, DisplaySetti
     });
 
     // The default size on a screen with room for it; on a smaller screen (or at a larger scale
-    // factor) as much of that as the screen holds.
+    // factor) as much of that as the screen holds. The window's layout makes it no smaller than its
+    // pages need once it shows, in the texts it shows.
     QSize size(DefaultWidth, DefaultHeight);
     if (const QScreen *screen = this->screen()) {
         // Room for the window's frame and title bar.
-        size = size.boundedTo(screen->availableSize() - QSize(16, 48)).expandedTo(minimumSizeHint());
+        size = size.boundedTo(screen->availableSize() - QSize(16, 48));
     }
     resize(size);
 }

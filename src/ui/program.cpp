@@ -54,6 +54,8 @@ Program::Program(const AppPaths &paths)
 {
     m_texts->setPath(m_paths.resourceFile);
     m_texts->setSharedPath(m_paths.sharedResourceFile());
+    // Read while the windows are built, for the texts read before the main window shows.
+    m_texts->readAhead();
 
     // The engine ticks at the speed's interval (the word window moves the word as the motion
     // says). A training never runs over a list that changes under it.

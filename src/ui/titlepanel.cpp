@@ -49,7 +49,6 @@ TitlePanel::TitlePanel(QWidget *parent) : QLabel(parent)
     m_languageBox->setObjectName(QStringLiteral("cbLanguages"));
     m_languageBox->setFixedHeight(24);
     m_languageBox->setMinimumWidth(145);
-    m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_languageBox->setFont(formFont(13, true));
     m_languageBox->setPalette(buttonPalette);
     m_languageBox->hide(); // until the resource file offers a choice
@@ -67,6 +66,11 @@ TitlePanel::TitlePanel(QWidget *parent) : QLabel(parent)
 
 void TitlePanel::offerLanguages(const QStringList &items, int index)
 {
+    // The box takes the width of its languages when it first shows (the box's first size, which
+    // costs the start nothing); a language offered later widens it as it comes.
+    if (m_languageBox->isVisible() && items.size() > m_languageBox->count()) {
+        m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     for (qsizetype i = m_languageBox->count(); i < items.size(); ++i) {
         m_languageBox->addItem(items.at(i));
     }

@@ -4,6 +4,7 @@
 // Reading the resource file: languages, entries, the texts of one language, and what a broken file
 // leaves behind; the language items and the id taken back from them.
 
+#include "core/interfacetexts.h"
 #include "core/resourcefile.h"
 #include "core/texts.h"
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void reading_data();
     void reading();
     void missingFile();
+    void readingAhead_data();
+    void readingAhead();
     void idFromItem_data();
     void idFromItem();
     void itemToSelect_data();
@@ -203,6 +206,50 @@ void TestResourceFile::missingFile()
     QVERIFY(!reading.languagesRead);
     QVERIFY(!reading.entriesRead);
     QVERIFY(changedFields(texts).isEmpty());
+}
+
+void TestResourceFile::readingAhead_data()
+{
+    QTest::addColumn<bool>("ownAtFirst");
+    QTest::addColumn<bool>("ownPlacedMeanwhile");
+    QTest::addColumn<QString>("expected");
+    // The texts read ahead are the texts a reading then gives; a user's file placed in between (a
+    // first start) is read, over the shared one.
+    QTest::newRow("shared file only") << false << false << "shared";
+    QTest::newRow("the user's file") << true << false << "own";
+    QTest::newRow("the user's file placed meanwhile") << false << true << "own";
+}
+
+void TestResourceFile::readingAhead()
+{
+    QFETCH(bool, ownAtFirst);
+    QFETCH(bool, ownPlacedMeanwhile);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [](const QString &path, const QByteArray &info) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<r><languages><language id='en'>English</language></languages>"
+                   "<data name='sInfo' id='en'><value>" +
+                   info + "</value></data></r>");
+    };
+    const QString own = dir.filePath(QStringLiteral("own.xml"));
+    const QString shared = dir.filePath(QStringLiteral("shared.xml"));
+    write(shared, "shared");
+    if (ownAtFirst) {
+        write(own, "own");
+    }
+    InterfaceTexts texts;
+    texts.setPath(own);
+    texts.setSharedPath(shared);
+    texts.readAhead();
+    if (ownPlacedMeanwhile) {
+        write(own, "own");
+    }
+    texts.read(QStringLiteral("en"));
+    QCOMPARE(texts.current().text(Text::Info), expected);
+    QCOMPARE(texts.languageItems(), QStringList{QStringLiteral("English (en)")});
 }
 
 void TestResourceFile::idFromItem_data()

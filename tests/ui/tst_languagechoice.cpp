@@ -97,6 +97,7 @@ private Q_SLOTS:
     void languageLists_data();
     void languageLists();
     void itemsAreCollectedSinceStartUp();
+    void aLanguageOfferedLaterWidensTheBox();
     void switchingLanguage();
     void switchingKeepsWhatTheUserSet_data();
     void switchingKeepsWhatTheUserSet();
@@ -184,6 +185,32 @@ void TestLanguageChoice::itemsAreCollectedSinceStartUp()
     QCOMPARE(ui.cbLanguages->currentText(), QStringLiteral("English (en)"));
     QCOMPARE(itemsOf(ui.lbLanguages), QStringList({"English (en)", "Deutsch (de)"}));
     QCOMPARE(program.texts().languageIds(), QStringList({"en", "de"}));
+}
+
+void TestLanguageChoice::aLanguageOfferedLaterWidensTheBox()
+{
+    ProgramFixture fixture;
+    fixture.writeWordFile(WordFile);
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"), resourceFile(ThreeLanguages));
+    Program &program = fixture.start();
+    MainWindow &form = *program.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainWindowControls ui(&form);
+    const auto fits = [&ui](const QString &item) {
+        return ui.cbLanguages->sizeHint().width() > ui.cbLanguages->fontMetrics().horizontalAdvance(item);
+    };
+    QVERIFY(fits(QStringLiteral("Vlaams (België) (nl-BE)")));
+
+    // A translation saved with a language of a long name, read as the window shows.
+    const QString longItem = QStringLiteral("Nederlands zoals in Suriname gesproken (nl-SR)");
+    QVERIFY(!fits(longItem));
+    fixture.writeFile(QStringLiteral("zorbelin Resources.xml"),
+                      resourceFile("<language id='nl'>Nederlands</language><language id='nl-SR'>Nederlands "
+                                   "zoals in Suriname gesproken</language>"));
+    pick(form, QStringLiteral("Nederlands (nl)"));
+    QCOMPARE(ui.cbLanguages->itemText(ui.cbLanguages->count() - 1), longItem);
+    QVERIFY(fits(longItem));
 }
 
 void TestLanguageChoice::switchingLanguage()
