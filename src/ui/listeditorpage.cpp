@@ -519,10 +519,18 @@ void ListEditorPage::setOwnSplit(const QString &word, const QString &split)
     showSplitOfLine();
 }
 
+void ListEditorPage::tellSpeechProblem(const Wording &problem)
+{
+    m_speechProblem = problem;
+    showSplitMessages();
+}
+
 void ListEditorPage::showSplitMessages()
 {
-    m_splitMessage->setText(m_splitRefusal.isEmpty() ? QString() : m_splitRefusal.toString(m_texts));
-    m_splitMessage->setVisible(!m_splitRefusal.isEmpty());
+    // One line: a refused split is about the text in the field, and comes first.
+    const Wording &message = m_splitRefusal.isEmpty() ? m_speechProblem : m_splitRefusal;
+    m_splitMessage->setText(message.isEmpty() ? QString() : message.toString(m_texts));
+    m_splitMessage->setVisible(!message.isEmpty());
     QStringList problems;
     for (const Wording &problem : std::as_const(m_readingProblems)) {
         problems.append(problem.toString(m_texts));

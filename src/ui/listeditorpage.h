@@ -71,6 +71,9 @@ public:
     void clear();
     // The splitter of the words; until it is given, the column and the split field show nothing.
     void setReadingAids(ReadingAids *aids);
+    // Why the speaker button's word cannot be said (no voice, or none for the words' language),
+    // shown in the line under the split; empty when it can be.
+    void tellSpeechProblem(const Wording &problem);
 
     // Empties the fields for a new list, once unsaved edits are settled; the list in force stays
     // what a training trains.
@@ -204,6 +207,7 @@ private:
     QString m_splitWord;      // the word whose split the field shows
     QString m_splitFieldText; // what the field showed for it
     Wording m_splitRefusal;
+    Wording m_speechProblem;
     QList<Wording> m_readingProblems;
     bool m_readingProblemsAsked = false;
 

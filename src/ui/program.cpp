@@ -122,6 +122,9 @@ Program::Program(const AppPaths &paths)
         } else if (speaker->isStarting()) {
             m_wordToSay = text;
         }
+        // Without a voice the teacher is told why the button says nothing.
+        m_mainWindow->listEditorPage()->tellSpeechProblem(
+            speaker->isAvailable() || speaker->isStarting() ? Wording() : speaker->problem());
     });
 
     // What the summary's buttons bring is told over the word window.
@@ -219,8 +222,10 @@ void Program::showSpeechState()
     const bool cannot = m_speaker && !m_speaker->isAvailable() && !m_speaker->isStarting();
     if (m_speaker && m_speaker->isAvailable() && !m_wordToSay.isEmpty()) {
         m_speaker->say(std::exchange(m_wordToSay, QString()));
-    } else if (cannot) {
+    } else if (cannot && !m_wordToSay.isEmpty()) {
+        // The list editor's word waited for a voice that did not come: the editor tells why.
         m_wordToSay.clear();
+        m_mainWindow->listEditorPage()->tellSpeechProblem(m_speaker->problem());
     }
     m_mainWindow->practicePage()->tellSpeechProblem(cannot ? m_speaker->problem() : Wording());
 }

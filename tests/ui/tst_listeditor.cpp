@@ -946,6 +946,20 @@ void TestListEditor::speakerSaysTheWordOfTheLine()
     putCursorOnLine(ui, 0);
     button->click();
     QCOMPARE(speaker.log.last(), QStringLiteral("say kahm"));
+    // Without a voice the line under the split says why nothing is heard, until a word is said.
+    auto *message = program.mainWindow()->findChild<QLabel *>(QStringLiteral("splitMessage"));
+    QVERIFY(message);
+    QVERIFY(message->isHidden());
+    speaker.setAvailable(false);
+    const QStringList said = speaker.log;
+    button->click();
+    QCOMPARE(speaker.log, said);
+    QVERIFY(message->isVisibleTo(program.mainWindow()));
+    QCOMPARE(message->text(), QStringLiteral("no voice"));
+    speaker.setAvailable(true);
+    button->click();
+    QCOMPARE(speaker.log.last(), QStringLiteral("say kahm"));
+    QVERIFY(message->isHidden());
     // A blank line has no word to say.
     ui.mWords->moveCursor(QTextCursor::End);
     ui.mWords->insertPlainText(QStringLiteral("\n"));
