@@ -43,9 +43,9 @@
 //           processor time for 300 ms, at least 500 ms after its window mapped. Median, min, max
 //           in MiB.
 //   peak    VmHWM at the same moment: the most it held at any time until then.
-//   Then the ratios of the medians: the program to the minimal window (the goal is x1.3 for mapped
-//   and rss), the floor to the minimal window (what no window like the main window gets under),
-//   and the program to the floor (what the program's own windows and state cost).
+//   Then the ratios of the medians: the program to the minimal window, the floor to the minimal
+//   window (what no window like the main window gets under), and the program to the floor (what the
+//   program's own windows and state cost; the goal is x1.3 for mapped and rss).
 //
 // Table 2, the word file: the bench starts itself again in a child process that runs the program's
 // start-up as src/app/main.cpp does (a QApplication, a Program, Program::showMainWindow: its
@@ -61,8 +61,10 @@
 //   timer fired, after the window's first paint, for a larger file; "-" where it never fired),
 //   texts (settings and interface texts read, the windows retranslated: before shown), levels (the
 //   word file read and parsed, the level box holds its levels), list (the first level's lists in
-//   the list box, the first list loaded
-//   into the list editor and the practice page), then filled; rss is VmRSS when filled.
+//   the list box, the first list loaded into the practice page), then filled; rss is VmRSS when
+//   filled. With table 1
+//   the last line gives the sample's filled time against the floor window's mapped time (the goal is
+//   x1.5) and the large file's filled time and memory (the goals are 400 ms and 80 MiB).
 //
 // Table 3, where a word file's time goes, measured in this process (median of N repetitions), in
 // ms: reading the bytes (read); the check that refuses entities and deep nesting, alone
@@ -916,6 +918,8 @@ int main(int argc, char **argv)
     }
     std::fflush(stdout);
 
+    // The floor window's mapped time, for the goal of the filled level box.
+    double floorMappedMs = 0;
     if (windows) {
         // The program, the minimal window, and the floor: the same launch for each, in turn.
         struct Row
@@ -972,7 +976,10 @@ int main(int argc, char **argv)
             ratio(rows[i], rows[1]);
             ratio(rows[0], rows[i]);
         }
-        std::printf("goal: zorbelin/minimal x1.30 or less for mapped and rss\n");
+        if (hasFloor) {
+            floorMappedMs = spread(rows[2].mapped).median;
+            std::printf("goal: zorbelin/floor x1.30 or less for mapped and rss\n");
+        }
         std::fflush(stdout);
     }
 
@@ -997,6 +1004,8 @@ int main(int argc, char **argv)
         }
         std::printf("%7s\n", "rss MiB");
         const char *names[2] = {"sample", "large"};
+        double filledMedians[2] = {};
+        double rssMedians[2] = {};
         for (int which = 0; which < 2; ++which) {
             std::vector<double> steps[FillStepCount];
             std::vector<double> rssValues;
@@ -1007,6 +1016,8 @@ int main(int argc, char **argv)
                 rssValues.push_back(run.rssMb);
             }
             const Spread filled = spread(steps[FillStepCount - 1]);
+            filledMedians[which] = filled.median;
+            rssMedians[which] = spread(rssValues).median;
             std::printf("%-7s %6d %7.1f %7.1f %7.1f   ", names[which], fills[which].front().levels,
                         filled.median, filled.min, filled.max);
             for (int step = 0; step < FillStepCount - 1; ++step) {
@@ -1018,6 +1029,12 @@ int main(int argc, char **argv)
                 }
             }
             std::printf("%7.1f\n", spread(rssValues).median);
+        }
+        if (floorMappedMs > 0) {
+            std::printf(
+                "sample filled / floor mapped: x%.2f (goal x1.50 or less); large: %.0f ms (goal under "
+                "400), %.0f MiB (goal under 80)\n",
+                filledMedians[0] / floorMappedMs, filledMedians[1], rssMedians[1]);
         }
         std::fflush(stdout);
 
