@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/failure.h"
 #include "core/listsaver.h"
 #include "core/texts.h"
@@ -12,6 +16,7 @@
 #include "core/xmlfile.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QXmlStreamReader>
 
 WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
@@ -23,12 +28,15 @@ Outcome WordLibrary::open(const QString &path)
     // the pass that checks them before parsing: a large file is read twice instead of three times.
     XmlDocumentWriter writer = WordFileWriter::toNote();
     try {
-        const QByteArray source = XmlFile::readBytes(path);
+        QByteArray source = XmlFile::readBytes(path);
         m_document =
             XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+        m_source = std::move(source);
     } catch (const Failure &failure) {
         return Outcome::failure(failure.wording());
     }
+    m_held = QDomElement();
+    m_heldNotes = {};
     m_open = true;
     m_unwritten = false;
     m_writer = std::move(writer);
@@ -83,7 +91,10 @@ Outcome WordLibrary::chooseLevel(int row)
         return Outcome::failure(Wording(Text::NoWordFile, {QDir::toNativeSeparators(m_path)}));
     }
     // The entry's place says which level it is, whatever its name.
-    if (row < m_levels.size() && m_levels.at(row).element != m_current.level()) {
+    if (row < m_levels.size() && (row != m_levelRow || m_current.level().isNull())) {
+        if (const Outcome held = holdLevel(row); held.failed()) {
+            return held;
+        }
         m_levelRow = row;
         const QDomElement level = m_levels.at(row).element;
         m_current.setLevel(level, m_levels.at(row).text);
@@ -178,6 +189,100 @@ Outcome WordLibrary::loadListAt(int row)
         emit wordCountShown(m_current.wordCount());
     }
     return outcome;
+}
+
+Outcome WordLibrary::holdLevel(int row)
+{
+    const QDomElement level = m_levels.at(row).element;
+    if (m_held.isNull() || level == m_held) {
+        // Every level is in the document, or this one is.
+        return Outcome();
+    }
+    QDomDocument whole;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!whole.setContent(m_source, &message, &line, &column)) {
+        return Outcome::failure(Wording(Text::NotXml, {QDir::toNativeSeparators(m_path),
+                                                       XmlFile::atLineAndColumn(line, column, message)}));
+    }
+    m_current.setLevel(QDomElement(), QString());
+    m_document = whole;
+    m_levels = WordData::levels(m_document.documentElement());
+    keepOnly(m_levels.at(row).element);
+    return Outcome();
+}
+
+void WordLibrary::keepOnly(const QDomElement &level)
+{
+    for (QDomNode node = m_document.documentElement().firstChild(); !node.isNull();
+         node = node.nextSibling()) {
+        if (node != level && node.isElement()) {
+            while (node.hasChildNodes()) {
+                node.removeChild(node.firstChild());
+            }
+        }
+    }
+    m_held = level;
+    m_heldNotes = m_writer.notesWithin(m_held);
+#ifdef __GLIBC__
+    // The other levels' nodes were many small blocks, which glibc keeps for the process unless
+    // asked to give them back.
+    malloc_trim(0);
+#endif
+}
+
+void WordLibrary::releaseOtherLevels()
+{
+    if (m_open && m_held.isNull() && !m_current.level().isNull()) {
+        keepOnly(m_current.level());
+    }
+}
+
+Outcome WordLibrary::writeDocument()
+{
+    releaseOtherLevels();
+    // The level in force takes the place of its element in the whole document while that is
+    // written, found by its place among the document element's children.
+    QDomElement root = m_document.documentElement();
+    int place = 0;
+    for (QDomNode node = root.firstChild(); !node.isNull() && node != m_held; node = node.nextSibling()) {
+        ++place;
+    }
+    QDomDocument whole;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!whole.setContent(m_source, &message, &line, &column)) {
+        return Outcome::failure(XmlFile::cannotWrite(
+            m_path, Wording(Text::NotXml, {QDir::toNativeSeparators(m_path),
+                                           XmlFile::atLineAndColumn(line, column, message)})));
+    }
+    QDomElement wholeRoot = whole.documentElement();
+    const QDomNode old = wholeRoot.childNodes().at(place);
+    if (!old.isElement() || old.nodeName() != m_held.nodeName()) {
+        return Outcome::failure(XmlFile::cannotWrite(
+            m_path, Wording(Text::NotXml, {QDir::toNativeSeparators(m_path), QString()})));
+    }
+    const QDomNode next = m_held.nextSibling();
+    wholeRoot.replaceChild(m_held, old);
+    XmlDocumentWriter::Carried carried;
+    Result<QByteArray> text = m_writer.toXml(whole, m_held, m_heldNotes, &carried);
+    if (next.isNull()) {
+        root.appendChild(m_held);
+    } else {
+        root.insertBefore(m_held, next);
+    }
+    whole = QDomDocument();
+    if (text.failed()) {
+        return Outcome::failure(XmlFile::cannotWrite(m_path, text.outcome().message()));
+    }
+    m_source = std::move(text).value();
+    m_writer = m_writer.written(m_source, std::move(carried));
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return XmlFile::save(m_source, m_path);
 }
 
 void WordLibrary::showLevel(const QDomElement &level)
@@ -277,7 +382,7 @@ Outcome WordLibrary::setLevelTaughtGroups(const QString &groups)
     } else {
         level.setAttribute(TaughtAttribute, kept);
     }
-    const Outcome written = m_writer.write(m_document, m_path);
+    const Outcome written = writeDocument();
     m_unwritten = written.failed();
     return written;
 }
@@ -327,7 +432,7 @@ Outcome WordLibrary::saveInto(const QDomElement &loaded, const QString &name, co
         const Outcome loaded = loadListAt(0);
         return loaded.failed() ? loaded : Outcome();
     };
-    if (const Outcome written = m_writer.write(m_document, m_path); written.failed()) {
+    if (const Outcome written = writeDocument(); written.failed()) {
         m_unwritten = true;
         const Outcome shown = showSaved();
         return shown.failed() ? shown : written;

@@ -101,6 +101,11 @@ public:
     // Whether the document holds changes that a save could not write into the file.
     bool hasUnwrittenChanges() const { return m_unwritten; }
 
+    // Keeps of the file's document model only the level in force, when it still holds every level
+    // (as after open()). The other levels are read again from the file's text when one is chosen
+    // or a save writes the whole file.
+    void releaseOtherLevels();
+
     // The sound groups taught at the level in force, as the word finder keeps them on its element
     // (the attribute `geleerd`, which older programs pass by); empty when it keeps none.
     QString levelTaughtGroups() const;
@@ -123,6 +128,14 @@ signals:
     void wordCountShown(int count);
 
 private:
+    // Makes the document hold the level of entry row (the document is read again from the text
+    // when it holds another one). Fails when the text cannot be read again.
+    Outcome holdLevel(int row);
+    // Keeps of the document only the content of level.
+    void keepOnly(const QDomElement &level);
+    // The whole document as the text holds it, read again; the level held in force replaces its
+    // element there while it is written, and goes back after.
+    Outcome writeDocument();
     void showLevel(const QDomElement &level);
     Outcome loadList(const QDomElement &list);
     Outcome loadListAt(int row);
@@ -131,9 +144,16 @@ private:
                      const QHash<QString, QString> &pronunciationChanges);
 
     QString m_path;
+    // The file's text: as it was read, or as the last save wrote it (also when the file could not
+    // be written). The document model holds every level only right after reading it; else only the
+    // level held (m_held), each other level as its element without content.
+    QByteArray m_source;
     QDomDocument m_document;
+    QDomElement m_held; // null while the document holds every level
     bool m_open = false;
-    XmlDocumentWriter m_writer; // writes the document back with the attribute order of the file
+    XmlDocumentWriter m_writer; // writes a document parsed from m_source with the file's attribute order
+    // The writer's notes of the held level, from the text it was parsed from.
+    XmlDocumentWriter::Notes m_heldNotes;
     CurrentList m_current;
     QList<WordData::Entry> m_levels;
     QList<WordData::Entry> m_lists;

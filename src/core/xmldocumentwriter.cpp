@@ -45,10 +45,19 @@ class NodeWriter
 public:
     // fewestToSpread: how many children an element holding no text needs to have them on lines of
     // their own.
-    NodeWriter(QXmlStreamWriter &out, const XmlDocumentWriter &writer, int fewestToSpread)
-        : m_out(out), m_writer(writer), m_fewestToSpread(fewestToSpread)
+    NodeWriter(QXmlStreamWriter &out, const XmlDocumentWriter &writer, int fewestToSpread,
+               const XmlDocumentWriter::Notes &notes)
+        : m_out(out), m_writer(writer), m_fewestToSpread(fewestToSpread), m_notes(&notes)
     {
     }
+
+    // The element written with other notes than the rest, and what the writing carries over.
+    void setInner(const QDomElement *inner, const XmlDocumentWriter::Notes *notes)
+    {
+        m_inner = inner;
+        m_innerNotes = notes;
+    }
+    void setCarried(XmlDocumentWriter::Carried *carried) { m_carried = carried; }
 
     // mayIndent: white space may go between node's children. It may not inside an element that
     // holds text, where it would become part of that text, nor inside an entry kept on one line.
@@ -101,9 +110,16 @@ private:
 
     void writeElement(const QDomElement &element, int depth, bool mayIndent)
     {
+        const XmlDocumentWriter::Notes *outer = m_notes;
+        if (m_inner && m_innerNotes && element == *m_inner) {
+            m_notes = m_innerNotes;
+        }
+        if (m_carried) {
+            carry(element);
+        }
         // An element without children comes out as <name/>.
         m_out.writeStartElement(element.nodeName());
-        for (const QString &name : m_writer.attributeNames(element)) {
+        for (const QString &name : m_writer.attributeNames(element, *m_notes)) {
             m_out.writeAttribute(name, element.attribute(name));
         }
         const bool spread = mayIndent && spreadsOverLines(element);
@@ -119,11 +135,43 @@ private:
             m_out.writeCharacters(indent);
         }
         m_out.writeEndElement();
+        m_notes = outer;
+    }
+
+    // Tells the writer of the text what element, the next one written, had in the first text.
+    void carry(const QDomElement &element)
+    {
+        const qsizetype place = m_written++;
+        // An element the program created has no position, and so nothing of its own to carry.
+        if (element.lineNumber() < 0) {
+            return;
+        }
+        const qint64 key = positionKey(element.lineNumber(), element.columnNumber());
+        XmlDocumentWriter::ElementNote note{m_notes->order.value(key), m_notes->defaults.value(key), {}};
+        if (m_notes == m_innerNotes) {
+            // The element as the program may have changed it: a default it lacks was removed.
+            for (auto it = note.defaults.cbegin(); it != note.defaults.cend(); ++it) {
+                if (!element.hasAttribute(it.key())) {
+                    note.absent.append(it.key());
+                }
+            }
+        } else {
+            // As read, with the document type's defaults filled in again.
+            note.absent = m_notes->absent.value(key);
+        }
+        if (!note.order.isEmpty() || !note.defaults.isEmpty() || !note.absent.isEmpty()) {
+            m_carried->notes.insert(place, std::move(note));
+        }
     }
 
     QXmlStreamWriter &m_out;
     const XmlDocumentWriter &m_writer;
     int m_fewestToSpread;
+    const XmlDocumentWriter::Notes *m_notes;
+    const QDomElement *m_inner = nullptr;
+    const XmlDocumentWriter::Notes *m_innerNotes = nullptr;
+    XmlDocumentWriter::Carried *m_carried = nullptr;
+    qsizetype m_written = 0;
 };
 
 } // namespace
@@ -178,17 +226,86 @@ void XmlDocumentWriter::note(const QXmlStreamReader &reader)
     for (const QXmlStreamAttribute &attribute : attributes) {
         if (attribute.isDefault()) {
             defaults.insert(attribute.qualifiedName().toString(), attribute.value().toString());
-        } else {
+        } else if (!m_carried) {
             names.append(attribute.qualifiedName().toString());
         }
     }
     const qint64 key = positionKey(reader.lineNumber(), reader.columnNumber());
+    const qsizetype place = m_elementsNoted++;
+    if (m_carried) {
+        // A text this program wrote: each element has the order and the defaults of the text it
+        // came from; what the document type fills in here, the writing left out.
+        if (!defaults.isEmpty()) {
+            m_notes.filled.insert(key, defaults);
+        }
+        const auto carried = m_carried->notes.constFind(place);
+        if (carried == m_carried->notes.cend()) {
+            return;
+        }
+        names = carried->order;
+        defaults = carried->defaults;
+        if (!carried->absent.isEmpty()) {
+            m_notes.absent.insert(key, carried->absent);
+        }
+    }
     if (!names.isEmpty()) {
-        m_order.insert(key, names);
+        m_notes.order.insert(key, names);
     }
     if (!defaults.isEmpty()) {
-        m_defaults.insert(key, defaults);
+        m_notes.defaults.insert(key, defaults);
     }
+}
+
+XmlDocumentWriter XmlDocumentWriter::written(const QByteArray &text, Carried carried) const
+{
+    XmlDocumentWriter writer(m_leading, m_layout);
+    writer.m_carried = std::move(carried);
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        writer.note(reader);
+    }
+    writer.m_carried.reset();
+    return writer;
+}
+
+XmlDocumentWriter::Notes XmlDocumentWriter::notesWithin(QDomElement top) const
+{
+    Notes notes;
+    QDomNode node = top;
+    while (!node.isNull()) {
+        if (QDomElement element = node.toElement(); !element.isNull() && element.lineNumber() >= 0) {
+            const qint64 key = positionKey(element.lineNumber(), element.columnNumber());
+            const QHash<QString, QString> defaults = m_notes.defaults.value(key);
+            if (const auto filled = m_notes.filled.constFind(key); filled != m_notes.filled.cend()) {
+                for (auto it = filled->cbegin(); it != filled->cend(); ++it) {
+                    if (!defaults.contains(it.key())) {
+                        element.removeAttribute(it.key());
+                    }
+                }
+            }
+            for (const QString &name : m_notes.absent.value(key)) {
+                element.removeAttribute(name);
+            }
+            if (const auto order = m_notes.order.constFind(key); order != m_notes.order.cend()) {
+                notes.order.insert(key, *order);
+            }
+            if (!defaults.isEmpty()) {
+                notes.defaults.insert(key, defaults);
+            }
+        }
+        // The next node in document order inside top.
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != top && node.nextSibling().isNull()) {
+            node = node.parentNode();
+        }
+        node = node.isNull() || node == top ? QDomNode() : node.nextSibling();
+    }
+    return notes;
 }
 
 bool XmlDocumentWriter::insideDoctype(const QDomNode &node) const
@@ -212,6 +329,11 @@ QString XmlDocumentWriter::doctypeText(const QDomDocumentType &type) const
 
 QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
 {
+    return attributeNames(element, m_notes);
+}
+
+QStringList XmlDocumentWriter::attributeNames(const QDomElement &element, const Notes &notes) const
+{
     QStringList present;
     const QDomNamedNodeMap attributes = element.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -222,13 +344,15 @@ QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
     // An element the program created has no position, and so no order of its own.
     if (element.lineNumber() >= 0) {
         const qint64 key = positionKey(element.lineNumber(), element.columnNumber());
-        const QHash<QString, QString> defaults = m_defaults.value(key);
-        for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
-            if (element.attribute(it.key()) == it.value()) {
-                present.removeOne(it.key());
+        for (const auto *filledIn : {&notes.defaults, &notes.filled}) {
+            const QHash<QString, QString> defaults = filledIn->value(key);
+            for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+                if (element.attribute(it.key()) == it.value()) {
+                    present.removeOne(it.key());
+                }
             }
         }
-        const QStringList noted = m_order.value(key);
+        const QStringList noted = notes.order.value(key);
         for (const QString &name : noted) {
             if (present.removeOne(name)) {
                 names.append(name);
@@ -246,8 +370,14 @@ QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const
 
 Result<QByteArray> XmlDocumentWriter::toXml(const QDomDocument &doc) const
 {
+    return toXml(doc, QDomElement(), Notes(), nullptr);
+}
+
+Result<QByteArray> XmlDocumentWriter::toXml(const QDomDocument &doc, const QDomElement &inner,
+                                            const Notes &innerNotes, Carried *carried) const
+{
     Wording problem;
-    QByteArray bytes = serialize(doc, &problem);
+    QByteArray bytes = serialize(doc, &problem, inner.isNull() ? nullptr : &inner, &innerNotes, carried);
     if (!problem.isEmpty()) {
         return Outcome::failure(problem);
     }
@@ -257,14 +387,15 @@ Result<QByteArray> XmlDocumentWriter::toXml(const QDomDocument &doc) const
 Outcome XmlDocumentWriter::write(const QDomDocument &doc, const QString &path) const
 {
     Wording problem;
-    const QByteArray bytes = serialize(doc, &problem);
+    const QByteArray bytes = serialize(doc, &problem, nullptr, nullptr, nullptr);
     if (!problem.isEmpty()) {
         return Outcome::failure(XmlFile::cannotWrite(path, problem));
     }
     return XmlFile::save(bytes, path);
 }
 
-QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, Wording *problem) const
+QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, Wording *problem, const QDomElement *inner,
+                                        const Notes *innerNotes, Carried *carried) const
 {
     // The declaration always names UTF-8, whatever the file said before: that is what is written.
     // Only "standalone" is kept.
@@ -281,7 +412,9 @@ QByteArray XmlDocumentWriter::serialize(const QDomDocument &doc, Wording *proble
         }
     }
     XmlOutput output(QStringLiteral("1.0"), standalone);
-    NodeWriter nodes(output.writer(), *this, m_layout == Layout::CompactEntries ? 2 : 1);
+    NodeWriter nodes(output.writer(), *this, m_layout == Layout::CompactEntries ? 2 : 1, m_notes);
+    nodes.setInner(inner, innerNotes);
+    nodes.setCarried(carried);
     // The document type is not among the document's children; it follows the declaration.
     const QDomDocumentType type = doc.doctype();
     if (!type.isNull() && !type.name().isEmpty()) {

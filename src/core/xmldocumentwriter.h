@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 class QByteArray;
@@ -50,6 +51,37 @@ public:
         CompactEntries
     };
 
+    // What the writer knows of elements: the order of each one's attributes and the attributes the
+    // document type filled in, by the place at which the parser reported the element in one text.
+    struct Notes
+    {
+        QHash<qint64, QStringList> order;
+        QHash<qint64, QHash<QString, QString>> defaults;
+        // Attributes the document type filled in that the first text did not have either: a
+        // writer made after writing() knows them apart from the defaults the first text had.
+        QHash<qint64, QHash<QString, QString>> filled;
+        // Attributes with a default that the program removed: the first document model no longer
+        // had them, though the document type fills them in again.
+        QHash<qint64, QStringList> absent;
+    };
+
+    // What the first text had of one element: its attributes' order, those the document type filled
+    // in, and those of them since removed.
+    struct ElementNote
+    {
+        QStringList order;
+        QHash<QString, QString> defaults;
+        QStringList absent;
+    };
+
+    // What a writing tells the writer of the text it wrote (written()), so that this text, parsed
+    // again and written again, comes out as the first writer would write it: the order and the
+    // defaults each element had in the first text, by the element's place among the elements written.
+    struct Carried
+    {
+        QHash<qsizetype, ElementNote> notes;
+    };
+
     XmlDocumentWriter() = default;
     // source: the text that the document to be written was parsed from.
     explicit XmlDocumentWriter(const QByteArray &source, const QStringList &leadingAttributes = {},
@@ -64,6 +96,21 @@ public:
 
     // The file's text; a failure, saying why, when the document cannot make an XML file.
     Result<QByteArray> toXml(const QDomDocument &doc) const;
+    // The same, where the element `inner` of doc (and everything inside it) was parsed from another
+    // text than the rest and is written with the notes of that text (notesWithin()). `carried`
+    // receives what written() needs to make the writer of the text that comes out.
+    Result<QByteArray> toXml(const QDomDocument &doc, const QDomElement &inner, const Notes &innerNotes,
+                             Carried *carried) const;
+
+    // The writer of text, which toXml() wrote and told `carried` of: it writes a document parsed
+    // from text as this writer would have written the document that text was written from.
+    XmlDocumentWriter written(const QByteArray &text, Carried carried) const;
+
+    // The notes of top and every element inside it, for writing top later inside a document parsed
+    // again (toXml() with inner). The attributes that the document type filled in and that the first
+    // text neither had nor had as defaults are removed from these elements, as they were never in
+    // the first document model.
+    Notes notesWithin(QDomElement top) const;
 
     // Replaces the file at path whole (XmlFile::save): a failed write leaves the previous file as it
     // was. Fails with the path and the reason.
@@ -72,6 +119,7 @@ public:
     // The attribute names of element in the order they are written; an attribute the document type
     // filled in with its default is not among them.
     QStringList attributeNames(const QDomElement &element) const;
+    QStringList attributeNames(const QDomElement &element, const Notes &notes) const;
 
     // The document type declaration to write: as the source text had it.
     QString doctypeText(const QDomDocumentType &type) const;
@@ -80,12 +128,15 @@ public:
 
 private:
     // The text, or an empty array with the reason in *problem.
-    QByteArray serialize(const QDomDocument &doc, Wording *problem) const;
+    QByteArray serialize(const QDomDocument &doc, Wording *problem, const QDomElement *inner,
+                         const Notes *innerNotes, Carried *carried) const;
 
-    // Keyed by the line and column at which the parser reported the element.
-    QHash<qint64, QStringList> m_order;
-    QHash<qint64, QHash<QString, QString>> m_defaults; // attributes the document type filled in
-    QString m_doctype;                                 // the declaration as the text had it
+    Notes m_notes;
+    // While learning a text written by another writer: what that writer carried over, and how many
+    // elements were noted.
+    std::optional<Carried> m_carried;
+    qsizetype m_elementsNoted = 0;
+    QString m_doctype; // the declaration as the text had it
     // The places of the comments and processing instructions of its internal subset, which the
     // document model also lists among the document's children.
     QSet<qint64> m_insideDoctype;

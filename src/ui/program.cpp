@@ -323,6 +323,8 @@ void Program::finishStartUp()
             return;
         }
     }
+    // Only the level chosen stays in memory; another one is read from the file's text when chosen.
+    m_library->releaseOtherLevels();
 
     m_pictures.scan(m_paths.pictureDirs());
 }
