@@ -72,7 +72,9 @@
 // has it do (+order); the document model's parse (QDomDocument::setContent: parse); the writer's
 // scan of the attribute order as a pass of its own (WordFileWriter::forSource: order, which open
 // no longer makes); the level entries, the first level's list entries, the first list's words
-// (WordData::wordText); and WordLibrary::open as a whole.
+// (WordData::wordText); WordLibrary::open as a whole; then, with that library, keeping only the level
+// in force (WordLibrary::releaseOtherLevels: release), choosing the last level (level), and saving
+// its first list unchanged into a copy of the file (save).
 //
 // The machine's load average is printed at the start and the end: other programs on a shared
 // machine delay launches; repeat a run whose load was high.
@@ -775,10 +777,11 @@ int fillChild(int argc, char **argv, const QString &folder)
 void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int runs)
 {
     std::printf("\nword file phases in this process (median of %d, ms)\n", runs);
-    std::printf("%-8s %6s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "file", "MiB", "read", "check", "+order",
-                "parse", "order", "levels", "lists", "words", "open");
+    std::printf("%-8s %6s %7s %7s %7s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "file", "MiB", "read", "check",
+                "+order", "parse", "order", "levels", "lists", "words", "open", "release", "level", "save");
     for (const auto &[name, path] : files) {
-        std::vector<double> reading, check, checkNoting, parse, order, levels, lists, words, opening;
+        std::vector<double> reading, check, checkNoting, parse, order, levels, lists, words, opening,
+            releasing, choosing, saving;
         double size = 0;
         for (int run = 0; run < runs; ++run) {
             qint64 t = nowNs();
@@ -830,12 +833,31 @@ void printWordFilePhases(const QList<std::pair<QString, QString>> &files, int ru
                     return;
                 }
                 lap(opening);
+                library.releaseOtherLevels();
+                lap(releasing);
+                if (library.chooseLevel(int(library.levelEntries().size()) - 1).failed()) {
+                    std::fprintf(stderr, "startup: the last level of %s cannot be chosen\n",
+                                 qPrintable(path));
+                    return;
+                }
+                lap(choosing);
+                // The list in force saved as it is, into a copy of the file.
+                QTemporaryDir dir;
+                library.setPath(dir.filePath(QStringLiteral("zorbelin.xml")));
+                t = nowNs();
+                const CurrentList &current = library.current();
+                if (library.save(current.listName(), current.kind(), current.allWords()).failed()) {
+                    std::fprintf(stderr, "startup: %s cannot be saved\n", qPrintable(path));
+                    return;
+                }
+                lap(saving);
             }
         }
-        std::printf("%-8s %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", qPrintable(name),
-                    size, spread(reading).median, spread(check).median, spread(checkNoting).median,
-                    spread(parse).median, spread(order).median, spread(levels).median, spread(lists).median,
-                    spread(words).median, spread(opening).median);
+        std::printf("%-8s %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n",
+                    qPrintable(name), size, spread(reading).median, spread(check).median,
+                    spread(checkNoting).median, spread(parse).median, spread(order).median,
+                    spread(levels).median, spread(lists).median, spread(words).median, spread(opening).median,
+                    spread(releasing).median, spread(choosing).median, spread(saving).median);
     }
 }
 

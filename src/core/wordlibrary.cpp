@@ -19,6 +19,124 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
+namespace {
+
+// Notes, token by token, where the content of each element child of the document element begins
+// and ends, in characters of the text as the reader counts them (UTF-16 units).
+class ContentPlaces
+{
+public:
+    void note(const QXmlStreamReader &reader)
+    {
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::StartDocument: {
+            const QStringView encoding = reader.documentEncoding();
+            m_utf8 = encoding.isEmpty() || encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+            break;
+        }
+        case QXmlStreamReader::StartElement:
+            // The reader stands just after the start tag.
+            if (++m_depth == 2) {
+                m_start = reader.characterOffset();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            // The reader stands just after the end tag, which begins at the last '<' before it; an
+            // empty element's start and end tag are one.
+            if (m_depth-- == 2) {
+                m_places.append({m_start, reader.characterOffset()});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The places in bytes of text: each from the first byte of the content to the '<' of the end
+    // tag, an empty element's empty. Empty when text is not in UTF-8 without a byte order mark.
+    QList<std::pair<qsizetype, qsizetype>> inBytes(const QByteArray &text) const
+    {
+        const auto startsWith = [&text](const char *bytes, qsizetype size) {
+            return text.size() >= size && text.startsWith(QByteArrayView(bytes, size));
+        };
+        if (!m_utf8 || startsWith("\xEF\xBB\xBF", 3) || startsWith("\xFE\xFF", 2) ||
+            startsWith("\xFF\xFE", 2) || text.left(4).contains('\0')) {
+            return {};
+        }
+        QList<std::pair<qsizetype, qsizetype>> places;
+        qsizetype byte = 0;
+        qint64 character = 0;
+        // The byte at which character `at` begins.
+        const auto advanceTo = [&](qint64 at) {
+            while (character < at && byte < text.size()) {
+                const auto lead = static_cast<unsigned char>(text.at(byte));
+                const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+                character += length == 4 ? 2 : 1; // beyond the BMP a surrogate pair
+                byte += length;
+            }
+            return byte;
+        };
+        for (const auto &[start, end] : m_places) {
+            const qsizetype from = advanceTo(start);
+            const qsizetype after = advanceTo(end);
+            qsizetype to = after;
+            if (end > start) {
+                to = text.lastIndexOf('<', after - 1);
+            }
+            // Each place lies between the '>' of a start tag and the "</" of an end tag; text whose
+            // characters the reader counted otherwise is read whole.
+            const bool between =
+                from > 0 && text.at(from - 1) == '>' &&
+                (to == from || (to >= from && to + 1 < text.size() && text.at(to + 1) == '/'));
+            if (!between) {
+                return {};
+            }
+            places.append({from, to});
+        }
+        return places;
+    }
+
+private:
+    QList<std::pair<qint64, qint64>> m_places;
+    qint64 m_start = 0;
+    int m_depth = 0;
+    bool m_utf8 = false;
+};
+
+// text with the bytes in `places` but the one at `kept` blanked out, so that each place holds
+// white space alone: every character becomes a blank and line breaks stay, so every line and
+// column outside the places, and in the one kept, is where it was.
+QByteArray blankedOut(const QByteArray &text, const QList<std::pair<qsizetype, qsizetype>> &places,
+                      qsizetype kept)
+{
+    QByteArray result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (i == kept) {
+            continue;
+        }
+        const auto [from, to] = places.at(i);
+        result.append(text.constData() + copied, from - copied);
+        for (qsizetype byte = from; byte < to; ++byte) {
+            const char c = text.at(byte);
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '\n' || c == '\r') {
+                result.append(c);
+            } else if (u < 0x80 || (u >= 0xC0 && u < 0xF0)) {
+                result.append(' ');
+            } else if (u >= 0xF0) {
+                result.append("  ", 2); // a surrogate pair
+            }                           // else a continuation byte
+        }
+        copied = to;
+    }
+    result.append(text.constData() + copied, text.size() - copied);
+    return result;
+}
+
+} // namespace
+
 WordLibrary::WordLibrary(QObject *parent) : QObject(parent) {}
 
 Outcome WordLibrary::open(const QString &path)
@@ -27,10 +145,14 @@ Outcome WordLibrary::open(const QString &path)
     // The writer learns the attribute order from the very bytes the document is parsed from, in
     // the pass that checks them before parsing: a large file is read twice instead of three times.
     XmlDocumentWriter writer = WordFileWriter::toNote();
+    ContentPlaces places;
     try {
         QByteArray source = XmlFile::readBytes(path);
-        m_document =
-            XmlFile::parse(source, path, [&writer](const QXmlStreamReader &reader) { writer.note(reader); });
+        m_document = XmlFile::parse(source, path, [&writer, &places](const QXmlStreamReader &reader) {
+            writer.note(reader);
+            places.note(reader);
+        });
+        m_contents = places.inBytes(source);
         m_source = std::move(source);
     } catch (const Failure &failure) {
         return Outcome::failure(failure.wording());
@@ -198,16 +320,24 @@ Outcome WordLibrary::holdLevel(int row)
         // Every level is in the document, or this one is.
         return Outcome();
     }
-    QDomDocument whole;
+    // The level's place among the element children of the document element.
+    qsizetype place = 0;
+    for (QDomElement element = m_document.documentElement().firstChildElement(); element != level;
+         element = element.nextSiblingElement()) {
+        ++place;
+    }
+    QDomDocument document;
     QString message;
     int line = 0;
     int column = 0;
-    if (!whole.setContent(m_source, &message, &line, &column)) {
+    const bool inParts = place < m_contents.size();
+    if (!document.setContent(inParts ? blankedOut(m_source, m_contents, place) : m_source, &message, &line,
+                             &column)) {
         return Outcome::failure(Wording(Text::NotXml, {QDir::toNativeSeparators(m_path),
                                                        XmlFile::atLineAndColumn(line, column, message)}));
     }
     m_current.setLevel(QDomElement(), QString());
-    m_document = whole;
+    m_document = document;
     m_levels = WordData::levels(m_document.documentElement());
     keepOnly(m_levels.at(row).element);
     return Outcome();
@@ -278,7 +408,10 @@ Outcome WordLibrary::writeDocument()
         return Outcome::failure(XmlFile::cannotWrite(m_path, text.outcome().message()));
     }
     m_source = std::move(text).value();
-    m_writer = m_writer.written(m_source, std::move(carried));
+    ContentPlaces places;
+    m_writer = m_writer.written(m_source, std::move(carried),
+                                [&places](const QXmlStreamReader &reader) { places.note(reader); });
+    m_contents = places.inBytes(m_source);
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -154,6 +154,10 @@ private:
     XmlDocumentWriter m_writer; // writes a document parsed from m_source with the file's attribute order
     // The writer's notes of the held level, from the text it was parsed from.
     XmlDocumentWriter::Notes m_heldNotes;
+    // Where the content of each element child of the document element lies in m_source, in bytes,
+    // in their order: a level is read by reading the text with the others' content blanked out.
+    // Empty when the text is not in UTF-8 without a byte order mark; then the whole text is read.
+    QList<std::pair<qsizetype, qsizetype>> m_contents;
     CurrentList m_current;
     QList<WordData::Entry> m_levels;
     QList<WordData::Entry> m_lists;

@@ -256,7 +256,9 @@ void XmlDocumentWriter::note(const QXmlStreamReader &reader)
     }
 }
 
-XmlDocumentWriter XmlDocumentWriter::written(const QByteArray &text, Carried carried) const
+XmlDocumentWriter
+XmlDocumentWriter::written(const QByteArray &text, Carried carried,
+                           const std::function<void(const QXmlStreamReader &)> &observe) const
 {
     XmlDocumentWriter writer(m_leading, m_layout);
     writer.m_carried = std::move(carried);
@@ -265,6 +267,9 @@ XmlDocumentWriter XmlDocumentWriter::written(const QByteArray &text, Carried car
     while (!reader.atEnd()) {
         reader.readNext();
         writer.note(reader);
+        if (observe) {
+            observe(reader);
+        }
     }
     writer.m_carried.reset();
     return writer;

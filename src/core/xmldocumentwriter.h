@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -104,7 +105,9 @@ public:
 
     // The writer of text, which toXml() wrote and told `carried` of: it writes a document parsed
     // from text as this writer would have written the document that text was written from.
-    XmlDocumentWriter written(const QByteArray &text, Carried carried) const;
+    // `observe` sees every token of text as the writer learns it.
+    XmlDocumentWriter written(const QByteArray &text, Carried carried,
+                              const std::function<void(const QXmlStreamReader &)> &observe = {}) const;
 
     // The notes of top and every element inside it, for writing top later inside a document parsed
     // again (toXml() with inner). The attributes that the document type filled in and that the first

@@ -139,6 +139,12 @@ inline QList<Walk> walks()
          "rich.xml",
          {"release", "block", "save Dieren||hond||", "level 2", "taught ij ei", "level 1", "unblock",
           "level 0", "taught oo", "level 2"}},
+        // Line breaks of two characters, letters beyond the BMP and levels that share a line.
+        {"crlf-and-shared-lines",
+         "crlf.xml",
+         {"release", "level 1", "save b|k|be,ce|ce=c-e|", "level 3", "level 0", "taught ee", "level 2",
+          "new nieuw||x||", "level 3", "save c||cé,dé||dé=dee", "level 1", "level 0", "level 3",
+          "save c||cé,dé|dé=d-é|"}},
         // A file in another encoding: written as UTF-8, then read again for another level.
         {"latin-1",
          "latin1.xml",
