@@ -314,17 +314,23 @@ void Program::finishStartUp()
     // A word data file that cannot be opened ends the start-up here. Else the level and list chosen
     // last are chosen again.
     const DisplaySettings::ListChoice last = m_settings->lastList();
-    if (!Messages::tell(m_mainWindow.get(), m_library->open(m_paths.wordFile), m_texts->current())) {
+    const Outcome opened = m_library->open(m_paths.wordFile);
+    if (opened.failed()) {
+        // Open, with a first list that could not be read.
+        m_library->releaseOtherLevels();
+    }
+    if (!Messages::tell(m_mainWindow.get(), opened, m_texts->current())) {
         return;
     }
-    if (last.levelRow >= 0 || !last.level.isEmpty()) {
-        const Outcome chosen = m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list);
-        if (!Messages::tell(m_mainWindow.get(), chosen, m_texts->current())) {
-            return;
-        }
-    }
-    // Only the level chosen stays in memory; another one is read from the file's text when chosen.
+    const Outcome chosen = last.levelRow >= 0 || !last.level.isEmpty()
+                               ? m_library->chooseAgain(last.levelRow, last.level, last.listRow, last.list)
+                               : Outcome();
+    // Only the level chosen stays in memory, also when its list could not be read; another level is
+    // read from the file's text when chosen.
     m_library->releaseOtherLevels();
+    if (!Messages::tell(m_mainWindow.get(), chosen, m_texts->current())) {
+        return;
+    }
 
     m_pictures.scan(m_paths.pictureDirs());
 }
