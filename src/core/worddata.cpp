@@ -66,6 +66,11 @@ QDomElement findList(const QDomElement &level, const QString &name)
 
 QString wordText(const QDomElement &woord)
 {
+    return wordText(woord, woord.lineNumber());
+}
+
+QString wordText(const QDomElement &woord, qint64 line)
+{
     const QDomNodeList children = woord.childNodes();
     if (children.isEmpty()) {
         return QString();
@@ -73,7 +78,7 @@ QString wordText(const QDomElement &woord)
     if (children.size() == 1 && (children.at(0).isText() || children.at(0).isCDATASection())) {
         return children.at(0).nodeValue();
     }
-    throw Failure(Wording(Text::WordNotText, {woord.nodeName(), QString::number(woord.lineNumber())}));
+    throw Failure(Wording(Text::WordNotText, {woord.nodeName(), QString::number(line)}));
 }
 
 } // namespace WordData

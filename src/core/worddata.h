@@ -55,5 +55,7 @@ QDomElement findList(const QDomElement &level, const QString &name);
 // instruction of that name is none): empty without content, the text of a single text or CDATA node,
 // and a Failure (naming the element's line) for anything else.
 QString wordText(const QDomElement &woord);
+// The same, naming `line` as the element's line in a Failure.
+QString wordText(const QDomElement &woord, qint64 line);
 
 } // namespace WordData

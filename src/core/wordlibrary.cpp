@@ -436,7 +436,8 @@ Outcome WordLibrary::loadList(const QDomElement &list)
          woord = woord.nextSiblingElement(WordData::Woord)) {
         QString word;
         try {
-            word = WordData::wordText(woord);
+            // A word's line is the one the file had when it was read, also after saves.
+            word = WordData::wordText(woord, XmlDocumentWriter::firstLine(woord, m_heldNotes));
         } catch (const Failure &failure) {
             // A word that cannot be read ends the loading; the words before it stay loaded and shown.
             m_current.setWords(words);

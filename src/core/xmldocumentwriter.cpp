@@ -27,6 +27,13 @@ bool isDeclaration(const QDomNode &node)
     return node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml");
 }
 
+// Whether element holds nothing, or a single text or CDATA section: what a word holds.
+bool holdsOneText(const QDomElement &element)
+{
+    const QDomNode first = element.firstChild();
+    return first.isNull() || (first.nextSibling().isNull() && (first.isText() || first.isCDATASection()));
+}
+
 bool isTextual(const QDomNode &node)
 {
     switch (node.nodeType()) {
@@ -159,7 +166,10 @@ private:
             // As read, with the document type's defaults filled in again.
             note.absent = m_notes->absent.value(key);
         }
-        if (!note.order.isEmpty() || !note.defaults.isEmpty() || !note.absent.isEmpty()) {
+        if (!holdsOneText(element)) {
+            note.line = XmlDocumentWriter::firstLine(element, *m_notes);
+        }
+        if (!note.order.isEmpty() || !note.defaults.isEmpty() || !note.absent.isEmpty() || note.line >= 0) {
             m_carried->notes.insert(place, std::move(note));
         }
     }
@@ -247,6 +257,9 @@ void XmlDocumentWriter::note(const QXmlStreamReader &reader)
         if (!carried->absent.isEmpty()) {
             m_notes.absent.insert(key, carried->absent);
         }
+        if (carried->line >= 0) {
+            m_notes.lines.insert(key, carried->line);
+        }
     }
     if (!names.isEmpty()) {
         m_notes.order.insert(key, names);
@@ -293,6 +306,9 @@ XmlDocumentWriter::Notes XmlDocumentWriter::notesWithin(QDomElement top) const
             for (const QString &name : m_notes.absent.value(key)) {
                 element.removeAttribute(name);
             }
+            if (const auto line = m_notes.lines.constFind(key); line != m_notes.lines.cend()) {
+                notes.lines.insert(key, *line);
+            }
             if (const auto order = m_notes.order.constFind(key); order != m_notes.order.cend()) {
                 notes.order.insert(key, *order);
             }
@@ -330,6 +346,14 @@ QString XmlDocumentWriter::doctypeText(const QDomDocumentType &type) const
     type.save(stream, 0);
     stream.flush();
     return text.trimmed();
+}
+
+qint64 XmlDocumentWriter::firstLine(const QDomElement &element, const Notes &notes)
+{
+    if (element.lineNumber() < 0) {
+        return -1;
+    }
+    return notes.lines.value(positionKey(element.lineNumber(), element.columnNumber()), element.lineNumber());
 }
 
 QStringList XmlDocumentWriter::attributeNames(const QDomElement &element) const

@@ -64,6 +64,9 @@ public:
         // Attributes with a default that the program removed: the first document model no longer
         // had them, though the document type fills them in again.
         QHash<qint64, QStringList> absent;
+        // The line at which the first text had an element that holds more than one text: a message
+        // about its content names that line (firstLine()).
+        QHash<qint64, qint64> lines;
     };
 
     // What the first text had of one element: its attributes' order, those the document type filled
@@ -73,6 +76,7 @@ public:
         QStringList order;
         QHash<QString, QString> defaults;
         QStringList absent;
+        qint64 line = -1;
     };
 
     // What a writing tells the writer of the text it wrote (written()), so that this text, parsed
@@ -114,6 +118,10 @@ public:
     // text neither had nor had as defaults are removed from these elements, as they were never in
     // the first document model.
     Notes notesWithin(QDomElement top) const;
+
+    // The line at which the first text had element, which notes (notesWithin()) were taken of: its
+    // own line unless it holds more than a single text and came from a text this program wrote.
+    static qint64 firstLine(const QDomElement &element, const Notes &notes);
 
     // Replaces the file at path whole (XmlFile::save): a failed write leaves the previous file as it
     // was. Fails with the path and the reason.

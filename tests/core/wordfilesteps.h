@@ -7,7 +7,7 @@
 // after each of them: the bytes of the file, headed by a line that says how the step went. The
 // word file tests compare these records with ones kept beside them.
 //
-// Steps:
+// A step's message is recorded in the built-in texts. Steps:
 //   level N                    choose the level of entry N
 //   list N                     choose the list of entry N
 //   save NAME|KIND|WORDS|SPLITS|SAID   save the fields into the list (WORDS a,b,c; SPLITS and SAID
@@ -17,10 +17,12 @@
 //   block / unblock            saves fail (the file's folder cannot be made) / write again
 //   release                    keep only the level in force in memory, where the library can
 
+#include "core/texts.h"
 #include "core/wordlibrary.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,8 @@ inline QHash<QString, QString> changes(const QString &field)
 inline QByteArray run(WordLibrary &library, const QStringList &steps, const QString &path,
                       const QString &blocked, const std::function<void()> &release)
 {
+    Texts texts;
+    TextTable::setDefaults(texts);
     QByteArray record;
     for (const QString &step : steps) {
         const qsizetype blank = step.indexOf(u' ');
@@ -79,12 +83,15 @@ inline QByteArray run(WordLibrary &library, const QStringList &steps, const QStr
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
         record += "=== " + step.toUtf8() + (outcome.failed() ? " | failed" : " | done") +
+                  (outcome.message().isEmpty() ? QByteArray()
+                                               : " | " + outcome.message().toString(texts).toUtf8()) +
                   (library.hasUnwrittenChanges() ? " | unwritten" : "") + " | level " +
                   library.current().levelName().toUtf8() + " | list " +
                   library.current().listName().toUtf8() + " | taught " +
                   library.levelTaughtGroups().toUtf8() + '\n' + bytes;
     }
-    return record;
+    // The messages name the walk's own folder.
+    return record.replace(QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toUtf8(), "FOLDER");
 }
 
 // A file and the steps taken over it; the record of the steps is kept as NAME.steps beside it.
@@ -128,8 +135,9 @@ inline QList<Walk> walks()
         {"whole-document",
          "rich.xml",
          {"save Week 1|mkm|kaam,pot|kaam=|kaam=", "level 2", "save Tweeklanken||ei|ei=e-i|", "level 0",
-          "taught oo", "release", "level 1", "save Lange klanken||boom||", "level 0",
-          "save Week 1|mkm|kaam,pot|kaam=k-aa-m|kaam=kaam", "taught ", "level 1", "level 0"}},
+          "taught oo", "release", "level 1", "list 1", "level 0", "level 1", "list 1",
+          "save Lange klanken||boom||", "level 0", "save Week 1|mkm|kaam,pot|kaam=k-aa-m|kaam=kaam",
+          "taught ", "level 1", "level 0"}},
         // A change that could not be written goes along with the next save, on another level.
         {"failed-write-then-another-level",
          "rich.xml",
