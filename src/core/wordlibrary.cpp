@@ -38,7 +38,14 @@ public:
             // The reader stands just after the start tag.
             if (++m_depth == 2) {
                 m_start = reader.characterOffset();
+                if (m_firstLevel < 0 && reader.name() == WordData::Niveau &&
+                    !reader.attributes().value(WordData::Naam).isEmpty()) {
+                    m_firstLevel = m_places.size();
+                }
             }
+            break;
+        case QXmlStreamReader::Invalid:
+            m_invalid = true;
             break;
         case QXmlStreamReader::EndElement:
             // The reader stands just after the end tag, which begins at the last '<' before it; an
@@ -96,8 +103,15 @@ public:
         return places;
     }
 
+    // The place of the first level that the level box shows; -1 for none.
+    qsizetype firstLevel() const { return m_firstLevel; }
+    // Whether the reader found the text not well-formed.
+    bool invalid() const { return m_invalid; }
+
 private:
     QList<std::pair<qint64, qint64>> m_places;
+    qsizetype m_firstLevel = -1;
+    bool m_invalid = false;
     qint64 m_start = 0;
     int m_depth = 0;
     bool m_utf8 = false;
@@ -144,25 +158,41 @@ Outcome WordLibrary::open(const QString &path)
     m_path = path;
     // The writer learns the attribute order from the very bytes the document is parsed from, in
     // the pass that checks them before parsing: a large file is read twice instead of three times.
+    // The document model holds only the first level's content, parsed from the text with the
+    // other content blanked out, after the check has found the whole text well-formed.
     XmlDocumentWriter writer = WordFileWriter::toNote();
     ContentPlaces places;
+    QList<std::pair<qsizetype, qsizetype>> contents;
+    bool partly = false;
     try {
         QByteArray source = XmlFile::readBytes(path);
-        m_document = XmlFile::parse(source, path, [&writer, &places](const QXmlStreamReader &reader) {
-            writer.note(reader);
-            places.note(reader);
-        });
-        m_contents = places.inBytes(source);
+        m_document = XmlFile::parse(
+            source, path,
+            [&writer, &places](const QXmlStreamReader &reader) {
+                writer.note(reader);
+                places.note(reader);
+            },
+            [&]() -> QByteArray {
+                contents = places.inBytes(source);
+                const qsizetype first = places.firstLevel();
+                if (places.invalid() || first < 0 || first >= contents.size()) {
+                    return {};
+                }
+                return blankedOut(source, contents, first);
+            },
+            &partly);
         m_source = std::move(source);
     } catch (const Failure &failure) {
         return Outcome::failure(failure.wording());
     }
-    m_held = QDomElement();
-    m_heldNotes = {};
+    m_contents = std::move(contents);
     m_open = true;
     m_unwritten = false;
     m_writer = std::move(writer);
     m_levels = WordData::levels(m_document.documentElement());
+    // Else the document holds every level until the start-up has chosen one (releaseOtherLevels).
+    m_held = partly && !m_levels.isEmpty() ? m_levels.first().element : QDomElement();
+    m_heldNotes = m_held.isNull() ? XmlDocumentWriter::Notes() : m_writer.notesWithin(m_held);
     m_levelRow = -1;
     emit levelsChanged();
     return chooseLevel(0);

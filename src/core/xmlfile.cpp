@@ -97,8 +97,26 @@ Wording refusal(const QByteArray &data, qsizetype maxSize, const TokenObserver &
 
 QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe)
 {
+    return parse(data, path, observe, {}, nullptr);
+}
+
+QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe,
+                   const std::function<QByteArray()> &partly, bool *parsedPartly)
+{
     if (const Wording reason = refusal(data, MaxSize, observe); !reason.isEmpty()) {
         throw Failure(Wording(Text::FileRefused, {QDir::toNativeSeparators(path), reason}));
+    }
+    if (parsedPartly) {
+        *parsedPartly = false;
+    }
+    if (partly) {
+        QDomDocument part;
+        if (const QByteArray text = partly(); !text.isEmpty() && part.setContent(text)) {
+            if (parsedPartly) {
+                *parsedPartly = true;
+            }
+            return part;
+        }
     }
     QDomDocument doc;
     QString message;

@@ -34,6 +34,13 @@ using TokenObserver = std::function<void(const QXmlStreamReader &reader)>;
 // parsing, for a document that refusal() refuses; observe sees the tokens of that check.
 QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe = {});
 
+// As parse(), but once the check has passed, `partly` may give a text to parse instead (a part of
+// data with every line and column of that part where data has it); *parsedPartly tells whether the
+// document came from it. When that text is empty or does not parse, data is parsed, so that a
+// failure says where data is not well-formed.
+QDomDocument parse(const QByteArray &data, const QString &path, const TokenObserver &observe,
+                   const std::function<QByteArray()> &partly, bool *parsedPartly);
+
 // The deepest nesting of elements a file may have. The program's files nest a few levels; a
 // document nested a hundred thousand deep takes the document model minutes to parse, and every
 // recursive walk over such a tree (writing, copying, freeing it) can run out of stack.

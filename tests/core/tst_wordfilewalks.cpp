@@ -49,11 +49,9 @@ void TestWordFileWalks::everyStepWritesWhatTheWholeDocumentWrote()
     blocker.close();
 
     WordLibrary library;
-    const Outcome opened = library.open(path);
-    QByteArray walked =
+    const QByteArray walked =
         WordFileSteps::run(library, steps, path, dir.filePath(QStringLiteral("blocker/zorbelin.xml")),
                            [&library] { library.releaseOtherLevels(); });
-    walked.prepend(QByteArray("=== open") + (opened.failed() ? " | failed" : " | done") + "\n");
 
     QFile expected(record);
     QVERIFY(expected.open(QIODevice::ReadOnly));

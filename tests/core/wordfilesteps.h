@@ -41,14 +41,18 @@ inline QHash<QString, QString> changes(const QString &field)
     return result;
 }
 
-// Runs steps over the library, which has the file at path open, and records the file after each.
+// Opens the file at path in the library, runs steps over it, and records the file after each.
 // `blocked` is a path whose folder cannot be made; `release` keeps only the level in force.
 inline QByteArray run(WordLibrary &library, const QStringList &steps, const QString &path,
                       const QString &blocked, const std::function<void()> &release)
 {
     Texts texts;
     TextTable::setDefaults(texts);
-    QByteArray record;
+    const Outcome opened = library.open(path);
+    QByteArray record =
+        QByteArray("=== open") + (opened.failed() ? " | failed" : " | done") +
+        (opened.message().isEmpty() ? QByteArray() : " | " + opened.message().toString(texts).toUtf8()) +
+        "\n";
     for (const QString &step : steps) {
         const qsizetype blank = step.indexOf(u' ');
         const QString verb = blank < 0 ? step : step.left(blank);
@@ -131,7 +135,7 @@ inline QList<Walk> walks()
           "level 2",
           "level 1",
           "taught ee"}},
-        // The first saves while the document still holds every level.
+        // The first saves before the start-up's choice of a level.
         {"whole-document",
          "rich.xml",
          {"save Week 1|mkm|kaam,pot|kaam=|kaam=", "level 2", "save Tweeklanken||ei|ei=e-i|", "level 0",
@@ -158,6 +162,12 @@ inline QList<Walk> walks()
          "latin1.xml",
          {"release", "level 1", "save b||ab,cd|cd=c-d|", "level 0", "save café||caé,thé||", "level 1",
           "save b||ab,cd,ef||ab="}},
+        // A level that is not well-formed after one that is: the file does not open.
+        {"not-well-formed", "broken.xml", {"level 1"}},
+        // Such a file is read whole: saves and a level while the document holds every level.
+        {"latin-1-whole",
+         "latin1.xml",
+         {"save café||caé,thé||", "level 1", "save b||ab||ab=a-b", "release", "level 0", "level 1"}},
     };
 }
 
