@@ -193,6 +193,11 @@ Outcome WordLibrary::open(const QString &path)
     // Else the document holds every level until the start-up has chosen one (releaseOtherLevels).
     m_held = partly && !m_levels.isEmpty() ? m_levels.first().element : QDomElement();
     m_heldNotes = m_held.isNull() ? XmlDocumentWriter::Notes() : m_writer.notesWithin(m_held);
+#ifdef __GLIBC__
+    // What the check and the parse read, blanks included, was many blocks, which glibc keeps for the
+    // process unless asked to give them back.
+    malloc_trim(0);
+#endif
     m_levelRow = -1;
     emit levelsChanged();
     return chooseLevel(0);
