@@ -545,7 +545,8 @@ Outcome WordLibrary::setLevelTaughtGroups(const QString &groups)
     if (level.isNull()) {
         return Outcome::failure(Wording(Text::Message1));
     }
-    const QString kept = groups.simplified();
+    // Without the characters an XML file cannot hold (pasted ones among them), as a list's name.
+    const QString kept = ListSaver::cleaned(groups).simplified();
     if (kept.isEmpty()) {
         level.removeAttribute(TaughtAttribute);
     } else {

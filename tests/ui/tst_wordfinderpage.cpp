@@ -211,6 +211,13 @@ void TestWordFinderPage::taughtGroupsKeptOnALevel()
     QCOMPARE(taught->text(), QStringLiteral("m r"));
     QVERIFY(!program.library().chooseLevel(0).failed());
     QCOMPARE(taught->text(), QStringLiteral("m r v i s aa p e"));
+
+    // A character no XML file can hold (pasted with the groups) is left out, and the file is written.
+    taught->setText(QStringLiteral("m r\x01 v"));
+    control<QPushButton>(window, "finderKeepOnLevelButton")->click();
+    QVERIFY(fixture.messages.entries.isEmpty());
+    QVERIFY(!program.library().hasUnwrittenChanges());
+    QVERIFY(fixture.readFile(QStringLiteral("zorbelin.xml")).contains("geleerd=\"m r v\""));
 }
 
 void TestWordFinderPage::unitsFillTheTaughtGroups()
