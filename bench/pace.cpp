@@ -6,7 +6,7 @@
 // screen compared with 50 intervals, and how long a tick's own work takes.
 //
 //   pace [--words N] [--speeds 1,10,70-80] [--word-times 200,10000] [--sizes 24,120] [--motion 0-4]
-//        [--full-screen] [--reading]
+//        [--full-screen] [--reading] [--speaking]
 //
 //   --word-times  word times in milliseconds (a word and the blank after it together), each measured
 //                 as a row like a speed, with the word time chosen instead of the speed. Given
@@ -21,6 +21,13 @@
 //   --reading     marks the sound groups (the long ones in colour) and the syllables (with a middle
 //                 dot) and shows every word first in its parts for half its time, so the rows measure
 //                 the tick with the words split as a reading lesson shows them.
+//
+//   --speaking    says every word after its flash through the real voice (Qt TextToSpeech and
+//                 speech-dispatcher, "na het woord"), so the rows measure the tick while the words
+//                 are said: a tick never waits for the voice. The bench waits up to 10 s for the
+//                 voice to start and prints whether it could speak and how many words it said; a
+//                 speech-dispatcher whose sound goes nowhere does for a machine without a sound card
+//                 (see tests/core/tst_textspeaker.cpp).
 //
 // Run it under a real X server (xvfb-run -a ./pace) and under the offscreen platform
 // (./pace -platform offscreen). Every training begins with a blank, as one does after a training
@@ -51,7 +58,9 @@
 #include "core/apppaths.h"
 #include "core/displaysettings.h"
 #include "core/pacetimer.h"
+#include "core/spokenword.h"
 #include "core/texts.h"
+#include "core/textspeaker.h"
 #include "core/trainingengine.h"
 #include "core/wordlibrary.h"
 #include "ui/mainwindow.h"
@@ -78,6 +87,31 @@
 #include <vector>
 
 namespace {
+
+// The voice the program speaks through, and how many words it was asked to say.
+class CountingSpeaker : public Speaker
+{
+public:
+    CountingSpeaker(Speaker &voice, QObject *parent) : Speaker(parent), m_voice(voice)
+    {
+        connect(&voice, &Speaker::availabilityChanged, this, &Speaker::availabilityChanged);
+        connect(&voice, &Speaker::failed, this, &Speaker::failed);
+    }
+    bool isAvailable() const override { return m_voice.isAvailable(); }
+    Wording problem() const override { return m_voice.problem(); }
+    bool isStarting() const override { return m_voice.isStarting(); }
+    void say(const QString &text) override
+    {
+        ++said;
+        m_voice.say(text);
+    }
+    void silence() override { m_voice.silence(); }
+
+    int said = 0;
+
+private:
+    Speaker &m_voice;
+};
 
 // Processor time of this thread: what a piece of work costs itself, whatever else the machine runs.
 qint64 threadCpuNs()
@@ -234,6 +268,7 @@ int main(int argc, char **argv)
     int motion = 3;
     bool fullScreen = false;
     bool reading = false;
+    bool speaking = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -241,6 +276,8 @@ int main(int argc, char **argv)
             fullScreen = true;
         } else if (arg == QLatin1String("--reading")) {
             reading = true;
+        } else if (arg == QLatin1String("--speaking")) {
+            speaking = true;
         } else if (i + 1 == args.size()) {
             break;
         } else if (arg == QLatin1String("--words")) {
@@ -323,6 +360,21 @@ int main(int argc, char **argv)
         settings.setValue(Setting::InPartsShare, 50);
     }
 
+    // The real voice, counted: every word is said as its blank begins.
+    TextSpeaker *voice = nullptr;
+    CountingSpeaker *counted = nullptr;
+    if (speaking) {
+        voice = new TextSpeaker(settings.value(Setting::WordLanguage).toString(), &program);
+        counted = new CountingSpeaker(*voice, &program);
+        program.setSpeaker(counted);
+        settings.setValue(Setting::Speaking, int(SpokenWord::Mode::AfterWord));
+        QElapsedTimer waited;
+        waited.start();
+        while (voice->isStarting() && waited.elapsed() < 10000) {
+            runEventsFor(20);
+        }
+    }
+
     // The bench takes the place of the program's own connection to the timer, to time the tick.
     std::vector<Tick> ticks;
     QEventLoop *running = nullptr;
@@ -399,6 +451,12 @@ int main(int argc, char **argv)
     std::printf("pace: %d words, motion \"%s\", platform %s, %s, load average %.2f\n", words,
                 qPrintable(motionName), qPrintable(QGuiApplication::platformName()),
                 reading ? "sound groups, syllables and parts shown" : "words plain", Bench::loadAverage());
+    if (speaking) {
+        std::printf("speaking: each word after its flash, voice %s\n",
+                    voice->isAvailable() ? "ready"
+                                         : qPrintable(QStringLiteral("not ready: ") +
+                                                      voice->problem().toString(TextTable::defaults())));
+    }
     if (fullScreen) {
         std::printf("full screen: window %dx%d, word fitted at %d pt (the size column changes nothing)\n",
                     window->width(), window->height(), fittedPoints);
@@ -517,6 +575,9 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
+    }
+    if (counted) {
+        std::printf("words said: %d\n", counted->said);
     }
     std::printf("load average at the end %.2f\n", Bench::loadAverage());
     program.mainWindow()->close();
