@@ -11,6 +11,8 @@ SpokenWord::SpokenWord(const TrainingEngine &engine, Speaker *speaker, QObject *
 {
     setSpeaker(speaker);
     connect(&engine, &TrainingEngine::blankBegan, this, &SpokenWord::onBlankBegan);
+    // The list's last word has no blank after it: the list ends with it, and it is said then.
+    connect(&engine, &TrainingEngine::listEnded, this, &SpokenWord::onListEnded);
     // The next word cuts off the one before it; a stop or a pause silences the voice.
     connect(&engine, &TrainingEngine::wordBegan, this, &SpokenWord::silence);
     connect(&engine, &TrainingEngine::pausedChanged, this, [this](bool paused) {
@@ -90,6 +92,14 @@ void SpokenWord::say(const QString &word)
     }
     m_speaking = true;
     m_speaker->say(text);
+}
+
+void SpokenWord::onListEnded()
+{
+    if (m_mode != Mode::AfterWord || m_engine.isTeacherPace()) {
+        return;
+    }
+    say(m_engine.wordAt(m_engine.shownPosition()));
 }
 
 void SpokenWord::onBlankBegan()

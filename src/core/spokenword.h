@@ -60,6 +60,7 @@ signals:
 private:
     void say(const QString &word);
     void onBlankBegan();
+    void onListEnded();
     void onFailed(const Wording &reason);
 
     const TrainingEngine &m_engine;

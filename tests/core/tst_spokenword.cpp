@@ -133,6 +133,12 @@ void TestSpokenWord::whatIsSaid_data()
     QTest::newRow("after: S says the word on screen")
         << M::AfterWord << false << "start 1 S" << QStringList{"say maan"};
     QTest::newRow("after: stopped at once") << M::AfterWord << false << "start stop 60" << none;
+    QTest::newRow("after: the last word as the list ends")
+        << M::AfterWord << false << "start 300"
+        << QStringList{"say maan", "silence", "say vis", "silence", "say boom"};
+    QTest::newRow("after: stopped on the last word")
+        << M::AfterWord << false << "start 160 stop 100"
+        << QStringList{"say maan", "silence", "say vis", "silence"};
 
     QTest::newRow("request: nothing by itself") << M::OnRequest << false << "start 126" << none;
     QTest::newRow("request: S on the word")
@@ -158,6 +164,8 @@ void TestSpokenWord::whatIsSaid_data()
         << M::OnRequest << true << "start 1 S next 40" << QStringList{"say maan", "silence"};
     QTest::newRow("teacher: S on the next word")
         << M::OnRequest << true << "start 1 next 40 S" << QStringList{"say vis"};
+    QTest::newRow("teacher: the list's end says nothing by itself")
+        << M::AfterWord << true << "start 1 next 1 next 1 next 30" << none;
 }
 
 void TestSpokenWord::whatIsSaid()
