@@ -3,10 +3,11 @@
 
 // floorwindow: what any window like the program's main window costs before it holds anything of the
 // program's own, which bench/startup measures beside the minimal window. It loads the Qt modules the
-// program links (Widgets, Xml, Svg) and shows one window at the main window's size (777 x 665) whose
-// layout holds one line of text in the main window's font (Tahoma, bold, 16 pixels). Like the main
-// window, it needs the font database and that font before it maps, since a layout works out its
-// sizes from the text first, and it draws into a back buffer of the main window's size.
+// program links (Widgets, Xml, Svg; Qt TextToSpeech, which the program links too, moved this window's
+// start by no measurable amount, so it is left out) and shows one window at the main window's size
+// (777 x 665) whose layout holds one line of text in the main window's font (Tahoma, bold, 16 pixels).
+// Like the main window, it needs the font database and that font before it maps, since a layout works
+// out its sizes from the text first, and it draws into a back buffer of the main window's size.
 
 #include <QApplication>
 #include <QDomDocument>
