@@ -340,8 +340,8 @@ void MainWindow::showFirstState(const QStringList &fonts)
     m_levelBox->selectRow(0);
     m_listBox->selectRow(0);
     setWindowTitle(m_texts.current().text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
-    if (m_listEditorTab->isMade()) {
-        listEditorPage()->clear();
+    if (ListEditorPage *editor = madeListEditor()) {
+        editor->clear();
     }
     {
         const QSignalBlocker blocker(m_pages);
@@ -388,7 +388,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Unwritten changes of the word file are asked about in the editor, made for it.
-    if ((m_listEditorTab->isMade() || m_library.hasUnwrittenChanges()) &&
+    if ((madeListEditor() || m_library.hasUnwrittenChanges()) &&
         !listEditorPage()->settleEditsBeforeClosing(this)) {
         event->ignore();
         return;
@@ -399,20 +399,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::settleListEdits(QWidget *parent)
 {
-    return !m_listEditorTab->isMade() || listEditorPage()->settleEdits(parent ? parent : this);
+    ListEditorPage *editor = madeListEditor();
+    return !editor || editor->settleEdits(parent ? parent : this);
 }
 
 void MainWindow::setReadingAids(ReadingAids &aids)
 {
     m_readingAids = &aids;
-    if (m_listEditorTab->isMade()) {
-        listEditorPage()->setReadingAids(&aids);
+    if (ListEditorPage *editor = madeListEditor()) {
+        editor->setReadingAids(&aids);
     }
 }
 
 ListEditorPage *MainWindow::listEditorPage() const
 {
     return static_cast<ListEditorPage *>(m_listEditorTab->page());
+}
+
+ListEditorPage *MainWindow::madeListEditor() const
+{
+    return m_listEditorTab->isMade() ? listEditorPage() : nullptr;
 }
 
 void MainWindow::onLevelPicked()
@@ -435,13 +441,14 @@ void MainWindow::onListPicked()
     const int row = m_listBox->selectedRow();
     const WordLibrary::ListKey chosen = m_library.listKey(row);
     const bool inForce = row == m_library.listRow();
-    const bool newList = m_listEditorTab->isMade() && listEditorPage()->showsNewList();
+    ListEditorPage *editor = madeListEditor();
+    const bool newList = editor && editor->showsNewList();
     if ((!inForce || newList) && !settleListEdits(this)) {
         m_listBox->selectRow(m_library.listRow());
         return;
     }
     if (inForce && newList) {
-        listEditorPage()->showLoadedList();
+        editor->showLoadedList();
     }
     Messages::tell(this, m_library.chooseList(chosen), m_texts.current());
 }
@@ -465,8 +472,8 @@ void MainWindow::retranslate()
     m_pages->setTabText(ResultsTab, texts.text(Text::Results));
     setWindowTitle(texts.text(Text::MainCaption) + QLatin1Char(' ') + TextTable::Version);
     m_practicePage->retranslate();
-    if (m_listEditorTab->isMade()) {
-        listEditorPage()->retranslate();
+    if (ListEditorPage *editor = madeListEditor()) {
+        editor->retranslate();
     }
     if (m_finderPage) {
         m_finderPage->retranslate();
@@ -576,8 +583,7 @@ void MainWindow::onLanguagePicked()
 
 bool MainWindow::isWide(int page) const
 {
-    return isWidePage(page) ||
-           (page == ListEditorTab && m_listEditorTab->isMade() && listEditorPage()->showsFinder());
+    return isWidePage(page) || (page == ListEditorTab && madeListEditor() && madeListEditor()->showsFinder());
 }
 
 void MainWindow::onPageChanged()

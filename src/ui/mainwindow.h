@@ -98,6 +98,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The list editor when it has been made, else null: a page not made holds no edits.
+    ListEditorPage *madeListEditor() const;
     void setUpTitlePanel();
     void setUpPages(std::function<ColourPicker &()> colourPicker);
     void connectWordLibrary();
